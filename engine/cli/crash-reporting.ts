@@ -1,0 +1,80 @@
+import { randomUUID } from 'node:crypto';
+import chalk from 'chalk';
+import { isBrokenPipe, safeError } from './safe-console.js';
+
+// Replaced by the bundler with the reporting address chosen at build time; empty means "report nowhere".
+declare const __VANDREL_SENTRY_DSN__: string | undefined;
+const SENTRY_DSN = typeof __VANDREL_SENTRY_DSN__ === 'string' ? __VANDREL_SENTRY_DSN__ : '';
+
+const REJECTION_WARNING =
+  'This error originated either by throwing inside of an async function without a catch block, or by rejecting a promise which was not handled with .catch(). The promise rejected with the reason:';
+
+// The longest the engine waits for pending reports before it ends.
+const FLUSH_TIMEOUT_MS = 2000;
+
+export interface CaptureContext {
+  extra?: Record<string, unknown>;
+  tags?: Record<string, string>;
+  [other: string]: unknown;
+}
+
+type SentryModule = typeof import('@sentry/node');
+let sentry: SentryModule | undefined;
+
+/**
+ * Starts the crash-reporting client and the stream guards. Runs before anything else in the engine.
+ * Without a reporting address the client is not loaded at all; what the user sees stays the same.
+ */
+export async function initCrashReporting(): Promise<void> {
+  if (SENTRY_DSN) {
+    sentry = await import('@sentry/node');
+    sentry.init({
+      dsn: SENTRY_DSN,
+      sendDefaultPii: true,
+      tracesSampleRate: 1,
+      shutdownTimeout: FLUSH_TIMEOUT_MS,
+      integrations: (defaults) => [
+        // A command-line run is no server session: end-of-run session reports only delay the exit.
+        ...defaults.filter((integration) => integration.name !== 'ProcessSession'),
+        sentry!.onUncaughtExceptionIntegration({ exitEvenIfOtherHandlersAreRegistered: false }),
+        sentry!.onUnhandledRejectionIntegration({ mode: 'warn' }),
+      ],
+    });
+  } else {
+    process.on('unhandledRejection', warnAboutRejection);
+  }
+  process.stdout.on('error', handleFailure);
+  process.stderr.on('error', handleFailure);
+  process.on('SIGPIPE', () => process.exit(0));
+  process.on('uncaughtException', handleFailure);
+  process.on('unhandledRejection', handleFailure);
+}
+
+/** Reports a handled failure in the background and returns its event id at once. */
+export function captureException(error: unknown, context?: CaptureContext): string {
+  if (!sentry) return randomUUID().replace(/-/g, '');
+  return sentry.captureException(error, { extra: context?.extra, tags: context?.tags });
+}
+
+/** Waits a bounded time for reports still on their way; an unreachable service never holds the engine open. */
+export async function flushCrashReports(): Promise<boolean> {
+  if (!sentry) return false;
+  await sentry.close(FLUSH_TIMEOUT_MS);
+  return true;
+}
+
+// The same warning the reporting client prints, so a build without an address reads the same.
+function warnAboutRejection(reason: unknown): void {
+  console.warn(REJECTION_WARNING);
+  const hasStack = typeof reason === 'object' && reason !== null && 'stack' in reason;
+  console.error(hasStack ? (reason as { stack: unknown }).stack : reason);
+}
+
+function handleFailure(error: unknown): void {
+  if (isBrokenPipe(error)) process.exit(0);
+  captureException(error);
+  // The work still pending goes on, but the run must not read as a success.
+  const message = error instanceof Error ? error.message : String(error);
+  safeError(chalk.red(`❌ Unexpected error: ${message}`));
+  process.exitCode = 1;
+}

@@ -1,0 +1,15 @@
+import { flushCrashReports, initCrashReporting } from './crash-reporting.js';
+import { createProgram } from './program.js';
+
+async function main(): Promise<void> {
+  await initCrashReporting();
+  const program = createProgram((status) => {
+    if (status !== 0) process.exitCode = status;
+  });
+  await program.parseAsync(process.argv);
+  // With a reporting client loaded, end once its reports are flushed (or the flush timed out):
+  // an unreachable service must not hold the engine open.
+  if (await flushCrashReports()) process.exit();
+}
+
+void main();

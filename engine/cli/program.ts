@@ -1,0 +1,78 @@
+import { Command } from 'commander';
+import { PACKAGE_METADATA } from './metadata.js';
+import { safeWrite } from './safe-console.js';
+
+export interface MigrateCommandOptions {
+  yes?: boolean;
+  install?: boolean;
+  dryRun?: boolean;
+  enhanced?: boolean;
+  legacy?: boolean;
+}
+
+export interface ConvertCommandOptions {
+  output?: string;
+  transform?: string;
+  dryRun?: boolean;
+  showDiff?: boolean;
+  legacy?: boolean;
+  list?: boolean;
+}
+
+/** Receives the exit status of the command that ran; the entry decides how the engine ends. */
+export type StatusSink = (status: number) => void;
+
+/**
+ * Declares the command line. Each action loads its handler on demand, so `--help` and `info`
+ * do not pay for the codemod toolkit.
+ */
+export function createProgram(reportStatus: StatusSink): Command {
+  const program = new Command();
+  program.configureOutput({
+    writeOut: (text) => safeWrite(process.stdout, text),
+    writeErr: (text) => safeWrite(process.stderr, text),
+  });
+  program
+    .name(PACKAGE_METADATA.name)
+    .description('Convert React projects to Next.js with intelligent transformations')
+    .version(PACKAGE_METADATA.version);
+
+  program
+    .command('info')
+    .description('Show build and author information')
+    .action(async () => {
+      const { infoHandler } = await import('./info.js');
+      infoHandler();
+    });
+
+  program
+    .command('migrate')
+    .argument('<source>', 'Source project folder to transform')
+    .argument('[target]', 'Target project folder', 'next-app')
+    .option('-y, --yes', 'Skip confirmation prompt')
+    .option('-i, --install', 'Install dependencies after migration')
+    .option('-d, --dry-run', 'Show what would be migrated without making any changes')
+    .option('-e, --enhanced', 'Use enhanced migration with improved pattern detection (default)')
+    .option('--legacy', 'Use legacy migration mode')
+    .action(async (source: string, target: string, options: MigrateCommandOptions) => {
+      const { migrateHandler } = await import('../migration/migrate-handler.js');
+      reportStatus(await migrateHandler(source, target, options));
+    });
+
+  program
+    .command('convert')
+    .description('Convert a single file')
+    .argument('[file]')
+    .option('-o, --output <path>', 'Output file path (default: overwrite input file)')
+    .option('-t, --transform <types>', 'Comma-separated list of transformations to apply (default: all)', 'all')
+    .option('-d, --dry-run', 'Show what would be converted without making changes')
+    .option('--show-diff', 'Show before/after diff (only with --dry-run)')
+    .option('--legacy', 'Use legacy transformers instead of enhanced ones')
+    .option('--list', 'List available transformations and exit')
+    .action(async (file: string | undefined, options: ConvertCommandOptions) => {
+      const { convertHandler } = await import('../convert/convert-handler.js');
+      reportStatus(await convertHandler(file, options));
+    });
+
+  return program;
+}

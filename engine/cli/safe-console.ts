@@ -1,0 +1,70 @@
+import { format } from 'node:util';
+
+type Stream = NodeJS.WritableStream & { destroyed?: boolean; writable?: boolean };
+
+/** A broken pipe means the reader went away: the engine ends quietly with status 0. */
+export function isBrokenPipe(error: unknown): boolean {
+  const failure = error as { code?: unknown; errno?: unknown } | null | undefined;
+  return failure?.code === 'EPIPE' || failure?.errno === -32;
+}
+
+export function safeWrite(stream: Stream | null | undefined, text: string): boolean {
+  if (!stream || typeof stream.write !== 'function' || stream.destroyed || stream.writable === false) {
+    return false;
+  }
+  try {
+    stream.write(text);
+    return true;
+  } catch (error) {
+    if (isBrokenPipe(error)) process.exit(0);
+    return false;
+  }
+}
+
+function formatValue(value: unknown): string {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'object') {
+    try {
+      return JSON.stringify(value, null, 2);
+    } catch {
+      return format('%O', value);
+    }
+  }
+  return String(value);
+}
+
+export function formatLine(values: unknown[]): string {
+  return `${values.map(formatValue).join(' ')}\n`;
+}
+
+export function safeLog(...values: unknown[]): void {
+  safeWrite(process.stdout, formatLine(values));
+}
+
+export function safeError(...values: unknown[]): void {
+  safeWrite(process.stderr, formatLine(values));
+}
+
+export const safeInfo = safeLog;
+export const safeWarn = safeError;
+
+export function createSafeConsole() {
+  const nothing = () => {};
+  return {
+    log: safeLog,
+    debug: safeLog,
+    trace: safeLog,
+    dir: safeLog,
+    group: safeLog,
+    groupCollapsed: safeLog,
+    info: safeLog,
+    error: safeError,
+    warn: safeError,
+    time: nothing,
+    timeEnd: nothing,
+    groupEnd: nothing,
+    clear: () => {
+      safeWrite(process.stdout, '\u001bc');
+    },
+  };
+}

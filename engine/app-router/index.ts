@@ -1,0 +1,2 @@
+// Route extraction, page generation, root layout, providers and global stylesheet.
+export {};

@@ -1,0 +1,3 @@
+export function addUseClientIfNeeded(code: string, _filePath: string): string {
+  return code;
+}

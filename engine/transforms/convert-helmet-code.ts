@@ -1,0 +1,3 @@
+export function convertHelmetCode(code: string): string {
+  return code;
+}

@@ -1,0 +1,3 @@
+export function convertRouterCodeEnhanced(code: string, _filePath: string): string {
+  return code;
+}

@@ -1,0 +1,3 @@
+export function convertRouterCode(code: string, _filePath: string): string {
+  return code;
+}

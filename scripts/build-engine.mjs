@@ -19,9 +19,9 @@ const stubFlowParser = {
   },
 };
 
-export async function buildEngine({ outfile, sentryDsn = '' }) {
+export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
   await build({
-    entryPoints: [path.join(root, 'engine/cli/main.ts')],
+    entryPoints: [entryPoint],
     outfile,
     bundle: true,
     platform: 'node',

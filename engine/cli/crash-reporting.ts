@@ -3,8 +3,8 @@ import chalk from 'chalk';
 import { isBrokenPipe, safeError } from './safe-console.js';
 
 // Replaced by the bundler with the reporting address chosen at build time; empty means "report nowhere".
-declare const __VANDREL_SENTRY_DSN__: string | undefined;
-const SENTRY_DSN = typeof __VANDREL_SENTRY_DSN__ === 'string' ? __VANDREL_SENTRY_DSN__ : '';
+// It is tested as a literal condition so that a build without an address leaves the client out of the bundle.
+declare const __VANDREL_SENTRY_DSN__: string;
 
 const REJECTION_WARNING =
   'This error originated either by throwing inside of an async function without a catch block, or by rejecting a promise which was not handled with .catch(). The promise rejected with the reason:';
@@ -26,10 +26,10 @@ let sentry: SentryModule | undefined;
  * Without a reporting address the client is not loaded at all; what the user sees stays the same.
  */
 export async function initCrashReporting(): Promise<void> {
-  if (SENTRY_DSN) {
+  if (typeof __VANDREL_SENTRY_DSN__ === 'string' && __VANDREL_SENTRY_DSN__) {
     sentry = await import('@sentry/node');
     sentry.init({
-      dsn: SENTRY_DSN,
+      dsn: __VANDREL_SENTRY_DSN__,
       sendDefaultPii: true,
       tracesSampleRate: 1,
       shutdownTimeout: FLUSH_TIMEOUT_MS,

@@ -1,5 +1,34 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
 import type { MigrateCommandOptions } from '../cli/program.js';
+import { safeError, safeLog } from '../cli/safe-console.js';
+import { reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
+import { reactToNextjsMigration } from './legacy-run.js';
+import { messageOf } from './lib/message-of.js';
+import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE } from './texts.js';
 
-export async function migrateHandler(_source: string, _target: string, _options: MigrateCommandOptions): Promise<number> {
-  throw new Error('migrate is not built yet');
+/** The `migrate` action: runs one migration and turns its outcome into the exit status. */
+export async function migrateHandler(source: string, target: string, options: MigrateCommandOptions): Promise<number> {
+  // `--enhanced` is the default anyway; only `--legacy` changes the run.
+  const legacy = options.legacy === true;
+  safeLog(legacy ? chalk.yellow(LEGACY_RUN_LINE) : chalk.cyan(ENHANCED_RUN_LINE));
+  const targetExisted = await fs.pathExists(target);
+  const runOptions: MigrationOptions = {
+    skipConfirmation: options.yes === true,
+    install: options.install === true,
+    dryRun: options.dryRun === true,
+  };
+  try {
+    const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
+    await run(source, target, runOptions);
+    return 0;
+  } catch (error) {
+    safeError(chalk.red(`❌ Migration failed: ${messageOf(error)}`));
+    return 1;
+  } finally {
+    // A dry run leaves no trace, whatever happened; a folder that was there before is never touched.
+    if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) {
+      await fs.remove(target).catch(() => undefined);
+    }
+  }
 }

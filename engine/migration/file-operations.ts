@@ -1,0 +1,102 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import path from 'node:path';
+import type { DryRunLogger } from './dry-run-logger.js';
+import { messageOf } from './lib/message-of.js';
+import { isSameOrInside, isStrictlyInside, realPathOf } from './lib/real-path.js';
+
+/**
+ * Every change a run makes to the disk goes through here: a real run acts, a dry run records
+ * with the recorder and touches nothing. Each path must lie inside the target folder, also once
+ * symbolic links are resolved, so no step can write into the source project or anywhere else.
+ */
+export interface FileOperations {
+  /** Creates the target folder with any missing parents. */
+  createTargetFolder(): Promise<void>;
+  /** Copies a file into the target; a linked source file arrives as a regular file. */
+  copy(from: string, to: string): Promise<void>;
+  /** Writes a new or replaced text file. */
+  write(filePath: string, text: string): Promise<void>;
+  /** Puts back the transformed text of a file that is already there; a dry run records it elsewhere. */
+  rewrite(filePath: string, text: string): Promise<void>;
+  move(from: string, to: string): Promise<void>;
+  /** Removes a file or a folder with everything in it. */
+  remove(entry: string): Promise<void>;
+}
+
+export function createFileOperations(target: string, dryRun: boolean, logger: DryRunLogger): FileOperations {
+  async function guard(entry: string): Promise<void> {
+    const root = path.resolve(target);
+    const absolute = path.resolve(entry);
+    const realParent = await realPathOf(path.dirname(absolute));
+    const realRoot = await realPathOf(root);
+    if (!isStrictlyInside(absolute, root) || !isSameOrInside(realParent, realRoot)) {
+      throw new Error(`Refusing to change ${entry}: it lies outside the target directory ${target}`);
+    }
+  }
+
+  /** A link at the destination is dropped first, so the write cannot land wherever it points. */
+  async function prepareDestination(entry: string): Promise<void> {
+    await guard(entry);
+    await fs.mkdirp(path.dirname(entry));
+    const existing = await fs.lstat(entry).catch(() => undefined);
+    if (existing?.isSymbolicLink()) await fs.unlink(entry);
+  }
+
+  return {
+    async createTargetFolder() {
+      if (dryRun) return;
+      await fs.mkdirp(target);
+    },
+
+    async copy(from, to) {
+      if (dryRun) {
+        logger.logCreate(to);
+        return;
+      }
+      await prepareDestination(to);
+      // copyFile follows a linked source and carries the permission bits over.
+      await fs.copyFile(from, to);
+    },
+
+    async write(filePath, text) {
+      if (dryRun) {
+        logger.logCreate(filePath);
+        return;
+      }
+      try {
+        await prepareDestination(filePath);
+        await fs.writeFile(filePath, text, 'utf8');
+      } catch (error) {
+        console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(messageOf(error)));
+        throw error;
+      }
+    },
+
+    async rewrite(filePath, text) {
+      if (dryRun) return;
+      await prepareDestination(filePath);
+      await fs.writeFile(filePath, text, 'utf8');
+    },
+
+    async move(from, to) {
+      if (dryRun) {
+        logger.logMove(from, to);
+        return;
+      }
+      await guard(from);
+      await guard(to);
+      await fs.mkdirp(path.dirname(to));
+      await fs.move(from, to, { overwrite: true });
+    },
+
+    async remove(entry) {
+      if (dryRun) {
+        logger.logDelete(entry);
+        return;
+      }
+      await guard(entry);
+      await fs.remove(entry);
+    },
+  };
+}

@@ -1,0 +1,175 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import { glob } from 'glob';
+import path from 'node:path';
+import {
+  createEnhancedGlobalsCss,
+  createNextAppStructureEnhanced,
+  extractContextFromApp,
+  extractRoutesEnhanced,
+  generateEnhancedLayout,
+  type ProviderInfo,
+  type RouteEntry,
+} from '../app-router/index.js';
+import { convertHelmetCode, convertRouterCode, convertRouterCodeEnhanced, smartAddUseClient } from '../transforms/index.js';
+import {
+  analyzeProject,
+  calculateMigrationTime,
+  calculateTimeSavings,
+  estimateManualEffort,
+  getComplexityLevel,
+  type ProjectAnalysis,
+  type TimeSavings,
+} from './analysis.js';
+import type { DryRunLogger } from './dry-run-logger.js';
+import type { FileOperations } from './file-operations.js';
+import { messageOf } from './lib/message-of.js';
+import { printLines } from './lib/print-lines.js';
+import type { MigrationStats } from './stats.js';
+import {
+  LAYOUT_HEADING,
+  PAGES_HEADING,
+  ROUTE_ANALYSIS_HEADING,
+  TRANSFORM_HEADING,
+  analysisReportLines,
+  valueBlockLines,
+} from './texts.js';
+
+/** What one run works with; every pass reads the same folders, mode and recorder. */
+export interface RunContext {
+  source: string;
+  target: string;
+  dryRun: boolean;
+  logger: DryRunLogger;
+  files: FileOperations;
+}
+
+export interface PreflightResult {
+  analysis: ProjectAnalysis;
+  savings: TimeSavings;
+}
+
+/** Pass A: measures the source project and prints the report and the value block. */
+export async function runPreflightPass(source: string): Promise<PreflightResult> {
+  const analysis = await analyzeProject(source);
+  const router = analysis.reactRouterComplexity;
+  const minutes = calculateMigrationTime(analysis);
+  printLines(
+    analysisReportLines(
+      router.routeCount,
+      analysis.contextProviders.length,
+      analysis.cssFiles.length,
+      analysis.seoUsage,
+      analysis.customHooks,
+      analysis.componentComplexity.total,
+      minutes,
+      getComplexityLevel(analysis),
+    ),
+  );
+  const manual = estimateManualEffort(
+    router,
+    analysis.contextProviders.length,
+    analysis.cssFiles.length,
+    analysis.componentComplexity.total,
+    analysis.seoUsage,
+    analysis.customHooks,
+  );
+  const savings = calculateTimeSavings(manual, minutes);
+  printLines(valueBlockLines(manual, minutes, savings));
+  return { analysis, savings };
+}
+
+/** Pass B: reads the routes that the source's src/App.tsx declares. */
+export async function runRoutePass(source: string): Promise<RouteEntry[]> {
+  console.log(ROUTE_ANALYSIS_HEADING);
+  const appFile = path.join(source, 'src/App.tsx');
+  if (!(await fs.pathExists(appFile))) return [];
+  const routes = extractRoutesEnhanced(await fs.readFile(appFile, 'utf8'));
+  console.log(`📊 Enhanced analysis found ${routes.length} routes`);
+  for (const route of routes) {
+    const redirect = route.isRedirect ? ' (redirect)' : '';
+    const layout = route.hasLayout ? ' (with layout)' : '';
+    console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
+  }
+  return routes;
+}
+
+/** Pass C: the App Router page tree (the generator keeps every page inside src/app). */
+export async function runPagePass(context: RunContext, routes: RouteEntry[]): Promise<void> {
+  console.log(PAGES_HEADING);
+  await createNextAppStructureEnhanced(context.target, routes, context.dryRun, context.logger);
+}
+
+/** Pass D: root layout, providers file and global stylesheet. */
+export async function runLayoutPass(context: RunContext, analysis: ProjectAnalysis, stats: MigrationStats): Promise<void> {
+  console.log(LAYOUT_HEADING);
+  const providers: ProviderInfo[] = [];
+  if (await fs.pathExists(path.join(context.source, 'src/App.tsx'))) {
+    const found = await extractContextFromApp(context.source);
+    if (found) providers.push(...found);
+    console.log(`🔧 Found ${providers.length} context providers:`);
+    for (const provider of providers) console.log(`  📦 ${provider.name} from ${provider.source}`);
+  }
+  await generateEnhancedLayout(context.target, providers, context.dryRun, context.logger);
+  await createEnhancedGlobalsCss(context.target, context.dryRun, context.logger);
+  stats.providersSetup = providers.length + 3;
+  stats.cssFilesCombined = analysis.cssFiles.length;
+}
+
+const ROUTER_MARKERS = ['react-router-dom', 'useNavigate', 'useLocation'];
+
+/**
+ * Pass E: every source under src through the router, head and client-directive transforms.
+ * A real run works on the target's files, a dry run reads the source project's.
+ */
+export async function runTransformPass(context: RunContext, stats: MigrationStats): Promise<void> {
+  console.log(TRANSFORM_HEADING);
+  const base = context.dryRun ? context.source : context.target;
+  const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
+  for (const relative of files) {
+    const fullPath = path.join(base, relative);
+    if (!(await fs.pathExists(fullPath))) continue;
+    console.log(`Transforming ${relative}...`);
+    stats.filesProcessed += 1;
+    const record = (label: string) => {
+      if (context.dryRun) context.logger.logTransformation(relative, label);
+    };
+    try {
+      let text = await fs.readFile(fullPath, 'utf8');
+      let changed = false;
+
+      const enhanced = ROUTER_MARKERS.some((marker) => text.includes(marker));
+      const routed = enhanced ? convertRouterCodeEnhanced(text, fullPath) : convertRouterCode(text, fullPath);
+      if (routed !== text) {
+        text = routed;
+        changed = true;
+        stats.componentsTransformed += 1;
+        record(enhanced ? 'enhanced router code migration' : 'router code migration');
+      }
+
+      if (text.includes('react-helmet')) {
+        const headed = convertHelmetCode(text);
+        if (headed !== text) {
+          text = headed;
+          changed = true;
+          stats.seoMigrated = true;
+          record('helmet to metadata migration');
+        }
+      }
+
+      const directed = smartAddUseClient(text, fullPath);
+      if (directed !== text) {
+        text = directed;
+        changed = true;
+        stats.clientDirectives += 1;
+        record('add "use client" directive');
+      }
+
+      if (changed) await context.files.rewrite(fullPath, text);
+    } catch (error) {
+      const message = messageOf(error);
+      console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
+      record(`failed: ${message}`);
+    }
+  }
+}

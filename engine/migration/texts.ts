@@ -1,0 +1,331 @@
+import { PACKAGE_METADATA } from '../cli/metadata.js';
+import type { TimeSavings } from './analysis.js';
+import type { MigrationStats } from './stats.js';
+
+/** A terminal colour of the output convention; a line without one prints plain. */
+export type LineStyle = 'cyan' | 'gray' | 'blue' | 'green' | 'yellow' | 'red' | 'magenta';
+
+/** One printed line; a text that begins with "\n" is printed after an empty line. */
+export interface Line {
+  text: string;
+  style?: LineStyle;
+}
+
+export const DONE_FOR_YOU_URL = `${PACKAGE_METADATA.homepage}/done-for-you`;
+export const NEXTJS_DOCS_URL = 'https://nextjs.org';
+
+// Handler and run openings.
+export const ENHANCED_RUN_LINE = '🚀 Using enhanced migration with improved pattern detection';
+export const LEGACY_RUN_LINE = '⚠️  Using legacy migration mode';
+export const DRY_RUN_START = '\n🔍 ENHANCED DRY RUN: Analyzing changes...';
+export const REAL_RUN_START = '\n🚀 Starting enhanced migration...';
+
+export const FEATURE_NOTICE: Line[] = [
+  { text: '\n⚡ Enhanced Migration Notice:', style: 'cyan' },
+  { text: 'This enhanced migration includes:' },
+  { text: '• Improved React Router to Next.js navigation conversion' },
+  { text: '• Better "use client" directive detection' },
+  { text: '• Enhanced dynamic route handling' },
+  { text: '• Smarter URLSearchParams transformation' },
+  { text: '• Better error boundaries and loading states' },
+  { text: '• CSS combination (App.css + index.css → globals.css)' },
+  { text: '• SEO utilities migration with Next.js metadata guidance' },
+  { text: '• Enhanced context provider detection and setup' },
+  { text: '• SSR-safe browser API usage' },
+  { text: '• Comprehensive edge case handling' },
+  { text: '' },
+  { text: '🔍 Pre-flight analysis...', style: 'cyan' },
+];
+
+export const IMPORTANT_NOTICE: Line[] = [
+  { text: '\n⚠️  Important Notice:', style: 'yellow' },
+  { text: 'This migration tool automates most of the conversion, but may require some manual tweaks:', style: 'gray' },
+  { text: '• Adding "use client" directives to some components', style: 'gray' },
+  { text: '• Some Next.js and React knowledge may be helpful', style: 'gray' },
+  { text: '\n💡 Alternative: Done-for-you service', style: 'cyan' },
+  { text: "If you don't have Next.js experience, consider our done-for-you migration service", style: 'gray' },
+  { text: 'where our developers handle the entire migration for you.', style: 'gray' },
+  { text: `Learn more: ${DONE_FOR_YOU_URL}`, style: 'blue' },
+  { text: '' },
+];
+
+export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration?\n\nDo you want to continue?';
+export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
+
+// Step headings.
+export const ROUTE_ANALYSIS_HEADING = '\n🔍 Enhanced route structure analysis...';
+export const COPY_HEADING = '\n📁 Enhanced file analysis and copying...';
+export const VITE_CLEANUP_HEADING = '\n🗑️ Enhanced Vite cleanup...';
+export const PACKAGE_JSON_HEADING = '\n📦 Enhanced package.json updates...';
+export const PACKAGE_JSON_COPIED = '✅ Copied package.json from source';
+export const RESTRUCTURE_HEADING = '\n📂 Enhanced directory restructuring...';
+export const PAGES_HEADING = '\n📄 Enhanced page migration to app router...';
+export const LAYOUT_HEADING = '\n📝 Enhanced layout and context provider setup...';
+export const TRANSFORM_HEADING = '\n🔄 Enhanced component transformations...';
+export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configuration...';
+export const NEXT_CONFIG_CJS_NOTE = '📝 Using .cjs extension for next.config due to original "type": "module"';
+export const TSCONFIG_HEADING = '\n📝 Creating TypeScript configuration...';
+export const SUPABASE_NOTE = '📁 Detected Supabase folder - excluding from TypeScript compilation';
+export const SUPABASE_DETAILS = 'Supabase folder excluded from TypeScript compilation';
+export const FINAL_CLEANUP_HEADING = '\n🧹 Enhanced final cleanup...';
+export const DRY_RUN_DONE = '\n✅ Enhanced simulation completed successfully!';
+export const INSTALL_HEADING = '\n📦 Installing dependencies...';
+export const INSTALL_DONE = '✅ Dependencies installed successfully!';
+export const INSTALL_FAILED = '❌ Failed to install dependencies:';
+
+// Generated configuration files, line by line.
+export const POSTCSS_CONFIG_LINES = [
+  'module.exports = {',
+  '  plugins: {',
+  '    tailwindcss: {},',
+  '    autoprefixer: {},',
+  '  },',
+  '};',
+];
+
+export const NEXT_CONFIG_LINES = [
+  "/** @type {import('next').NextConfig} */",
+  'const nextConfig = {',
+  '  experimental: {',
+  '    typedRoutes: true,',
+  '  },',
+  '  typescript: {',
+  '    // Dangerously allow production builds to successfully complete even if',
+  '    // your project has TypeScript type errors.',
+  "    ignoreBuildErrors: process.env.NODE_ENV === 'production',",
+  '  },',
+  '  eslint: {',
+  '    // Allow production builds to successfully complete even if',
+  '    // your project has ESLint errors.',
+  "    ignoreDuringBuilds: process.env.NODE_ENV === 'production',",
+  '  },',
+  '};',
+  '',
+  'module.exports = nextConfig;',
+];
+
+export const GITIGNORE_LINES = [
+  '# Dependencies',
+  '/node_modules',
+  '/.pnp',
+  '.pnp.js',
+  '',
+  '# Testing',
+  '/coverage',
+  '',
+  '# Next.js',
+  '/.next/',
+  '/out/',
+  '',
+  '# Production',
+  '/build',
+  '',
+  '# Misc',
+  '.DS_Store',
+  '*.pem',
+  '',
+  '# Debug',
+  'npm-debug.log*',
+  'yarn-debug.log*',
+  'yarn-error.log*',
+  '',
+  '# Local env files',
+  '.env*.local',
+  '',
+  '# Vercel',
+  '.vercel',
+  '',
+  '# TypeScript',
+  '*.tsbuildinfo',
+  'next-env.d.ts',
+];
+
+/** The generated tsconfig.json; `exclude` is filled per project. */
+export function tsconfigRecord(exclude: string[]) {
+  return {
+    compilerOptions: {
+      lib: ['dom', 'dom.iterable', 'es2015'],
+      allowJs: true,
+      skipLibCheck: true,
+      strict: false,
+      noEmit: true,
+      incremental: true,
+      esModuleInterop: true,
+      module: 'esnext',
+      moduleResolution: 'bundler',
+      resolveJsonModule: true,
+      isolatedModules: true,
+      jsx: 'preserve',
+      plugins: [{ name: 'next' }],
+      baseUrl: '.',
+      paths: { '@/*': ['./src/*'] },
+    },
+    include: ['next-env.d.ts', '**/*.ts', '**/*.tsx', '.next/types/**/*.ts'],
+    exclude,
+  };
+}
+
+// Pre-flight report.
+export function analysisReportLines(
+  routeCount: number,
+  contexts: number,
+  cssFiles: number,
+  seo: boolean,
+  hooks: number,
+  components: number,
+  minutes: number,
+  level: string,
+): Line[] {
+  return [
+    { text: '📊 Analysis Results:', style: 'blue' },
+    { text: `  🛣️  Routes detected: ${routeCount}` },
+    { text: `  🔧 Context providers: ${contexts}` },
+    { text: `  🎨 CSS files to combine: ${cssFiles}` },
+    { text: `  📄 SEO utilities found: ${seo ? 'Yes' : 'No'}` },
+    { text: `  🪝 Custom hooks: ${hooks}` },
+    { text: `  📦 Components to transform: ${components}` },
+    { text: '' },
+    { text: `⏱️  Estimated migration time: ${minutes} minutes`, style: 'yellow' },
+    { text: `💡 Complexity level: ${level}`, style: 'yellow' },
+    { text: '' },
+  ];
+}
+
+export function valueBlockLines(manualHours: number, automatedMinutes: number, savings: TimeSavings): Line[] {
+  // Whole eight-hour work days.
+  const days = Math.floor(savings.totalMinutes / 480);
+  return [
+    { text: '💰 Value Proposition - Time Savings:', style: 'green' },
+    { text: `  ⏰ Manual migration estimate: ${manualHours} hours`, style: 'gray' },
+    { text: `  🚀 Automated migration: ${automatedMinutes} minutes`, style: 'gray' },
+    { text: `  ⚡ Time saved: ${savings.hours} hours ${savings.minutes} minutes`, style: 'green' },
+    { text: `  📈 Efficiency gain: ${savings.percentage}% faster`, style: 'green' },
+    { text: `  💡 That's ${days} ${days === 1 ? 'work day' : 'work days'} saved!`, style: 'blue' },
+    { text: '' },
+  ];
+}
+
+// Closing report of a real run.
+export function statisticsLines(stats: MigrationStats): Line[] {
+  return [
+    { text: '📊 Migration Statistics:', style: 'cyan' },
+    { text: `  📁 Files processed: ${stats.filesProcessed}` },
+    { text: `  📄 Components transformed: ${stats.componentsTransformed}` },
+    { text: `  🛣️  Routes migrated: ${stats.routesMigrated}` },
+    { text: `  🔧 Context providers configured: ${stats.providersSetup}` },
+    { text: `  🎨 CSS files combined: ${stats.cssFilesCombined}` },
+    { text: `  ⚡ "use client" directives added: ${stats.clientDirectives}` },
+    { text: `  🔄 SEO utilities migrated: ${stats.seoMigrated ? 'Yes' : 'No'}` },
+    { text: '' },
+  ];
+}
+
+export const MIGRATION_DONE: Line[] = [
+  { text: '\n🎉 Enhanced Migration Completed Successfully!', style: 'green' },
+  { text: '' },
+];
+
+export const FEATURES_READY: Line[] = [
+  { text: '🚀 Next.js Features Ready:', style: 'blue' },
+  { text: '  ✅ App Router file-based routing' },
+  { text: '  ✅ Server and Client Components properly separated' },
+  { text: '  ✅ Context providers configured in layout' },
+  { text: '  ✅ CSS properly consolidated' },
+  { text: '  ✅ SSR-safe browser API usage' },
+  { text: '  ✅ Production-ready error boundaries' },
+  { text: '' },
+];
+
+export const NEXT_STEPS_HEADING: Line = { text: '🔗 Next Steps:', style: 'yellow' };
+
+const BOX_TOP = '┌─────────────────────────────────────────────────────────────┐';
+const BOX_BOTTOM = '└─────────────────────────────────────────────────────────────┘';
+
+const NEXT_STEPS_HEAD = [
+  BOX_TOP,
+  '│ 1. Install dependencies:                                   │',
+];
+const NEXT_STEPS_MIDDLE = [
+  '│    npm install                                              │',
+  '│                                                             │',
+  '│ 2. Start development server:                               │',
+  '│    npm run dev                                              │',
+  '│                                                             │',
+  '│ 3. Review auto-generated files:                            │',
+  '│    • app/layout.tsx (context providers)                    │',
+  '│    • app/globals.css (combined CSS)                        │',
+];
+const NEXT_STEPS_SEO_ROW = '│    • Check SEO comments for Next.js metadata migration     │';
+const NEXT_STEPS_TAIL = [
+  '│                                                             │',
+  '│ 4. Test key functionality:                                 │',
+  '│    • Navigation between pages                              │',
+  '│    • Context provider functionality                        │',
+  '│    • Browser API dependent features                        │',
+  BOX_BOTTOM,
+];
+
+// Row 3 names the target folder, padded to 48 characters; a longer name pushes its border out.
+export function nextStepsBox(targetName: string, seoMigrated: boolean): string[] {
+  return [
+    ...NEXT_STEPS_HEAD,
+    `│    cd ${targetName.padEnd(48)}│`,
+    ...NEXT_STEPS_MIDDLE,
+    ...(seoMigrated ? [NEXT_STEPS_SEO_ROW] : []),
+    ...NEXT_STEPS_TAIL,
+  ];
+}
+
+export const PERFORMANCE_TIPS: Line[] = [
+  { text: '⚡ Performance Optimization Tips:', style: 'magenta' },
+  { text: '  🎯 Consider using dynamic imports for large components' },
+  { text: '  🖼️  Add next/image for optimized image loading' },
+  { text: '  📦 Review bundle size with npm run build' },
+  { text: '  🔍 Use Next.js built-in SEO components' },
+  { text: '  💾 Consider implementing Next.js caching strategies' },
+  { text: '' },
+];
+
+export const HELPFUL_RESOURCES: Line[] = [
+  { text: '📚 Helpful Resources:', style: 'green' },
+  { text: `  📖 Next.js App Router: ${NEXTJS_DOCS_URL}/docs/app` },
+  { text: `  🎨 CSS Modules: ${NEXTJS_DOCS_URL}/docs/app/building-your-application/styling` },
+  { text: `  🔍 SEO in Next.js: ${NEXTJS_DOCS_URL}/docs/app/building-your-application/optimizing/metadata` },
+  { text: `  ⚡ Performance: ${NEXTJS_DOCS_URL}/docs/app/building-your-application/optimizing` },
+  { text: '' },
+];
+
+export const QUALITY_CHECKLIST: Line[] = [
+  { text: '✅ Quality Assurance Checklist:', style: 'cyan' },
+  { text: '  □ npm run build completes without errors' },
+  { text: '  □ npm run dev starts successfully' },
+  { text: '  □ All routes are accessible' },
+  { text: '  □ Context providers work correctly' },
+  { text: '  □ No hydration mismatches in console' },
+  { text: '  □ Browser APIs work in client components' },
+  { text: '  □ CSS styles are properly applied' },
+  { text: '  □ No duplicate "use client" directives' },
+  { text: '' },
+];
+
+export const VALUE_HEADING: Line = { text: '💰 Enhanced Migration Value:', style: 'green' };
+
+// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
+const VALUE_BOX_TAIL = [
+  '│                                                             │',
+  '│ Enhanced Features vs Basic Migration:                      │',
+  '│ • Advanced router pattern detection                        │',
+  '│ • Automatic CSS consolidation                              │',
+  '│ • Context provider auto-configuration                      │',
+  '│ • SSR-safe browser API conversion                          │',
+  '│ • Production-ready error handling                          │',
+  BOX_BOTTOM,
+];
+
+export function valueBox(savings: Pick<TimeSavings, 'hours' | 'minutes'>): string[] {
+  return [
+    BOX_TOP,
+    `│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`,
+    ...VALUE_BOX_TAIL,
+  ];
+}

@@ -1,11 +1,11 @@
 # One build for the whole product: the engine bundle, then the launcher that embeds it.
-# Build-time settings (all optional): VERSION, DEVELOPER, COMPANY, SENTRY_DSN.
+# Build-time settings (all optional): DEVELOPER, COMPANY, SENTRY_DSN; the version comes from package.json.
 SHELL := /bin/bash
 ROOT := $(abspath .)
 ENGINE := $(ROOT)/build/engine/vandrel.cjs
 LAUNCHER_BUILD := $(ROOT)/build/launcher
 PKG = node -p "require('./package.json').$(1)"
-VERSION ?= $(shell $(call PKG,version))
+VERSION := $(shell $(call PKG,version))
 DEVELOPER ?= $(shell $(call PKG,author.name))
 COMPANY ?= $(shell $(call PKG,author.company))
 SENTRY_DSN ?=

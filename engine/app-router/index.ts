@@ -1,2 +1,15 @@
 // Route extraction, page generation, root layout, providers and global stylesheet.
-export {};
+export type { ExistingLayout, ProviderInfo, RouteEntry } from './types.js';
+export { extractRoutes, extractRoutesEnhanced } from './extract-routes.js';
+export {
+  createNextAppStructure,
+  createNextAppStructureEnhanced,
+  enhancedRouteFolder,
+  legacyRouteFolder,
+  pageComponentName,
+  pageTitle,
+} from './create-next-app-structure.js';
+export { extractContextFromApp } from './extract-context-from-app.js';
+export { generateEnhancedLayout, generateProvidersFile } from './generate-layout.js';
+export { createEnhancedGlobalsCss } from './create-globals-css.js';
+export { convertLayoutCode, findExistingLayout } from './existing-layout.js';

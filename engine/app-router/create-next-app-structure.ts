@@ -1,0 +1,118 @@
+import path from 'node:path';
+import type { DryRunLogger } from '../migration/dry-run-logger.js';
+import { isInsideFolder } from './lib/is-inside-folder.js';
+import { writeGeneratedFile } from './lib/write-generated-file.js';
+import {
+  ERROR_PAGE_LINES,
+  LEGACY_ERROR_LINES,
+  LEGACY_LOADING_LINES,
+  LEGACY_NOT_FOUND_COMPONENT_LINES,
+  LEGACY_NOT_FOUND_PAGE_LINES,
+  LOADING_PAGE_LINES,
+  NOT_FOUND_PAGE_LINES,
+  componentPageLines,
+  joinLines,
+  legacyPageLines,
+  redirectPageLines,
+} from './templates.js';
+import type { RouteEntry } from './types.js';
+
+// Words that cannot name an imported binding.
+const RESERVED_WORDS = new Set(
+  ('await break case catch class const continue debugger default delete do else enum export extends false finally ' +
+    'for function if implements import in instanceof interface let new null package private protected public return ' +
+    'static super switch this throw true try typeof var void while with yield').split(' '),
+);
+
+/** Writes src/app/**\/page.tsx for each route, then the app-wide not-found, error and loading files. */
+export async function createNextAppStructureEnhanced(
+  targetDir: string,
+  routes: RouteEntry[] = [],
+  dryRun = false,
+  logger?: DryRunLogger,
+): Promise<void> {
+  const appDir = path.join(targetDir, 'src', 'app');
+  const generatedPaths = new Set<string>();
+  for (const route of routes) {
+    if (!route.path || route.path === '*' || generatedPaths.has(route.path)) continue;
+    const routeDir = path.join(appDir, enhancedRouteFolder(route.path));
+    if (!isInsideFolder(appDir, routeDir)) continue;
+    await writeGeneratedFile(path.join(routeDir, 'page.tsx'), joinLines(enhancedPageLines(route)), dryRun, logger);
+    generatedPaths.add(route.path);
+  }
+  const appFiles: Array<[string, readonly string[]]> = [
+    ['not-found.tsx', NOT_FOUND_PAGE_LINES],
+    ['error.tsx', ERROR_PAGE_LINES],
+    ['loading.tsx', LOADING_PAGE_LINES],
+  ];
+  for (const [fileName, lines] of appFiles) {
+    await writeGeneratedFile(path.join(appDir, fileName), joinLines(lines), dryRun, logger);
+  }
+}
+
+/** The older page tree: bare re-exports, lower-cased folders, loading and error files per dynamic route. */
+export async function createNextAppStructure(targetDir: string, routes: RouteEntry[]): Promise<void> {
+  const appDir = path.join(targetDir, 'src', 'app');
+  const componentsDir = path.join(targetDir, 'src', 'components');
+  await writeGeneratedFile(path.join(componentsDir, 'NotFound.tsx'), joinLines(LEGACY_NOT_FOUND_COMPONENT_LINES));
+  await writeGeneratedFile(path.join(appDir, 'not-found.tsx'), joinLines(LEGACY_NOT_FOUND_PAGE_LINES));
+  for (const route of routes) {
+    if (!route.path || route.path === '*') continue;
+    const routeDir = path.join(appDir, legacyRouteFolder(route.path));
+    if (!isInsideFolder(appDir, routeDir)) continue;
+    const component = pageComponentName(route.component);
+    await writeGeneratedFile(path.join(routeDir, 'page.tsx'), joinLines(legacyPageLines(component)));
+    if (route.path.includes(':')) {
+      await writeGeneratedFile(path.join(routeDir, 'loading.tsx'), joinLines(LEGACY_LOADING_LINES));
+      await writeGeneratedFile(path.join(routeDir, 'error.tsx'), joinLines(LEGACY_ERROR_LINES));
+    }
+  }
+}
+
+/** The folder of a route below src/app: `:id` becomes `[id]`, a trailing `*` becomes `[...slug]`. */
+export function enhancedRouteFolder(routePath: string): string {
+  return routePath
+    .replace(/^\//, '')
+    .replace(/:(\w+)/g, '[$1]')
+    .replace(/\*$/, '[...slug]');
+}
+
+/** The older folder rule: letter-only parameter names, everything lower-cased. */
+export function legacyRouteFolder(routePath: string): string {
+  return routePath
+    .replace(/^\//, '')
+    .replace(/:([a-zA-Z]+)/g, '[$1]')
+    .toLowerCase();
+}
+
+/** "/about-us" gives "About Us", "/blog/:slug/comments" gives "Blog - Comments". */
+export function pageTitle(routePath: string): string {
+  if (routePath === '' || routePath === '/') return 'Home';
+  const segments = routePath
+    .replace(/^\//, '')
+    .replace(/\/:\w+/g, '')
+    .replaceAll('/*', '')
+    .split('/');
+  return segments.map((segment) => segment.split('-').map(capitalize).join(' ')).join(' - ');
+}
+
+/**
+ * The page component as an identifier the generated import can bind: characters that cannot stand
+ * in an identifier are dropped, and "Page" takes the place of nothing or of a reserved word.
+ */
+export function pageComponentName(component: string): string {
+  const identifier = component
+    .trim()
+    .replace(/[^\p{ID_Continue}$\u200c\u200d]/gu, '')
+    .replace(/^[^\p{ID_Start}$_]+/u, '');
+  return identifier && !RESERVED_WORDS.has(identifier) ? identifier : 'Page';
+}
+
+function enhancedPageLines(route: RouteEntry): string[] {
+  if (route.isRedirect) return redirectPageLines(route.redirectTo ?? '/');
+  return componentPageLines(pageComponentName(route.component), pageTitle(route.path));
+}
+
+function capitalize(word: string): string {
+  return word.charAt(0).toUpperCase() + word.slice(1);
+}

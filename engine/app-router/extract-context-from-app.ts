@@ -1,0 +1,41 @@
+import fs from 'fs-extra';
+import jscodeshift from 'jscodeshift';
+import path from 'node:path';
+import { foundProviderMessage } from './templates.js';
+import type { ProviderInfo } from './types.js';
+
+const j = jscodeshift.withParser('tsx');
+
+/**
+ * Lists the context providers that src/App.tsx renders and imports, in import order, so the
+ * generated providers file can import them the same way. Gives undefined when there is no App.tsx.
+ */
+export async function extractContextFromApp(projectDir: string): Promise<ProviderInfo[] | undefined> {
+  const appFile = path.join(projectDir, 'src', 'App.tsx');
+  if (!(await fs.pathExists(appFile))) return undefined;
+  const root = j(await fs.readFile(appFile, 'utf8'));
+
+  const rendered = new Set<string>();
+  root.find(j.JSXElement).forEach(({ node }) => {
+    const tag = node.openingElement.name;
+    if (tag.type === 'JSXIdentifier' && tag.name.endsWith('Provider')) rendered.add(tag.name);
+  });
+
+  const providers: ProviderInfo[] = [];
+  root.find(j.ImportDeclaration).forEach(({ node }) => {
+    const source = projectModule(String(node.source.value));
+    for (const specifier of node.specifiers ?? []) {
+      const name = specifier.local?.name;
+      if (typeof name !== 'string' || !rendered.has(name)) continue;
+      console.log(foundProviderMessage(name, source));
+      providers.push({ name, source });
+    }
+  });
+  return providers;
+}
+
+// Relative imports of App.tsx become imports through the "@/" alias that points at src/.
+function projectModule(source: string): string {
+  const relative = /^\.\.?\//.exec(source);
+  return relative ? `@/${source.slice(relative[0].length)}` : source;
+}

@@ -1,0 +1,335 @@
+// Every fixed text that the App Router generators write, line by line as it appears in the file.
+import { singleQuoted } from './lib/single-quoted.js';
+
+/** Lines joined by single line feeds, with no line feed after the last one. */
+export function joinLines(lines: readonly string[]): string {
+  return lines.join('\n');
+}
+
+// ---- Pages -----------------------------------------------------------------
+
+export function componentPageLines(component: string, title: string): string[] {
+  return [
+    `import { Metadata } from 'next';`,
+    `import ${component} from '@/components/${component}';`,
+    ``,
+    `export const metadata: Metadata = {`,
+    `  title: ${singleQuoted(title)},`,
+    `  description: ${singleQuoted(`${title} page - Access and manage your content`)},`,
+    `};`,
+    ``,
+    `export default function ${component}Page() {`,
+    `  return <${component} />;`,
+    `}`,
+  ];
+}
+
+export function redirectPageLines(target: string): string[] {
+  return [
+    `import { redirect } from 'next/navigation';`,
+    ``,
+    `export default function RedirectPage() {`,
+    `  // Handle redirect logic here`,
+    `  redirect(${singleQuoted(target)});`,
+    `}`,
+  ];
+}
+
+export const NOT_FOUND_PAGE_LINES: readonly string[] = [
+  `import { Metadata } from 'next';`,
+  ``,
+  `export const metadata: Metadata = {`,
+  `  title: '404 - Page Not Found',`,
+  `  description: 'The page you are looking for does not exist.',`,
+  `};`,
+  ``,
+  `export default function NotFound() {`,
+  `  return (`,
+  `    <div className="min-h-screen flex items-center justify-center">`,
+  `      <div className="text-center">`,
+  `        <h1 className="text-4xl font-bold mb-4">404 - Page Not Found</h1>`,
+  `        <p className="text-gray-600 mb-8">The page you are looking for does not exist.</p>`,
+  `        <a href="/" className="bg-blue-500 text-white px-6 py-2 rounded hover:bg-blue-600">`,
+  `          Go Home`,
+  `        </a>`,
+  `      </div>`,
+  `    </div>`,
+  `  );`,
+  `}`,
+];
+
+export const ERROR_PAGE_LINES: readonly string[] = [
+  `'use client';`,
+  ``,
+  `import { useEffect } from 'react';`,
+  ``,
+  `export default function Error({`,
+  `  error,`,
+  `  reset,`,
+  `}: {`,
+  `  error: Error & { digest?: string };`,
+  `  reset: () => void;`,
+  `}) {`,
+  `  useEffect(() => {`,
+  `    console.error(error);`,
+  `  }, [error]);`,
+  ``,
+  `  return (`,
+  `    <div className="min-h-screen flex items-center justify-center">`,
+  `      <div className="text-center">`,
+  `        <h2 className="text-2xl font-bold mb-4">Something went wrong!</h2>`,
+  `        <button`,
+  `          onClick={reset}`,
+  `          className="bg-red-500 text-white px-6 py-2 rounded hover:bg-red-600"`,
+  `        >`,
+  `          Try again`,
+  `        </button>`,
+  `      </div>`,
+  `    </div>`,
+  `  );`,
+  `}`,
+];
+
+export const LOADING_PAGE_LINES: readonly string[] = [
+  `export default function Loading() {`,
+  `  return (`,
+  `    <div className="min-h-screen flex items-center justify-center">`,
+  `      <div className="animate-spin rounded-full h-32 w-32 border-b-2 border-gray-900"></div>`,
+  `    </div>`,
+  `  );`,
+  `}`,
+];
+
+// ---- Legacy pages (their odd indentation is what earlier releases wrote) ---
+
+export const LEGACY_NOT_FOUND_COMPONENT_LINES: readonly string[] = [
+  ``,
+  `  export default function NotFound() {`,
+  `    return (`,
+  `      <div>`,
+  `        <h1>404 - Page Not Found</h1>`,
+  `      </div>`,
+  `    );`,
+  `  }`,
+];
+
+export const LEGACY_NOT_FOUND_PAGE_LINES: readonly string[] = [
+  `import NotFound from '@/components/NotFound';`,
+  `  export default NotFound;`,
+];
+
+export function legacyPageLines(component: string): string[] {
+  return [
+    ``,
+    `      import ${component} from '@/components/${component}';`,
+    `      export default ${component};`,
+  ];
+}
+
+export const LEGACY_LOADING_LINES: readonly string[] = [
+  `export default function Loading() {`,
+  `    return <div>Loading...</div>;`,
+  `  }`,
+];
+
+export const LEGACY_ERROR_LINES: readonly string[] = [
+  `'use client';`,
+  `  export default function Error({ error, reset }) {`,
+  `    return (`,
+  `      <div>`,
+  `        <h2>Something went wrong!</h2>`,
+  `        <button onClick={reset}>Try again</button>`,
+  `      </div>`,
+  `    );`,
+  `  }`,
+];
+
+// ---- Root layout -----------------------------------------------------------
+
+export function rootLayoutLines(withProviders: boolean): string[] {
+  const imports = [
+    `import type { Metadata } from 'next';`,
+    `import { Inter } from 'next/font/google';`,
+    `import './globals.css';`,
+    ...(withProviders ? [`import { Providers } from './providers';`] : []),
+  ];
+  const content = withProviders
+    ? [`        <Providers>`, `          {children}`, `        </Providers>`]
+    : [`        {children}`];
+  return [
+    ...imports,
+    ``,
+    `const inter = Inter({ subsets: ['latin'] });`,
+    ``,
+    `export const metadata: Metadata = {`,
+    `  title: {`,
+    `    default: 'Your App',`,
+    `    template: '%s | Your App',`,
+    `  },`,
+    `  description: 'Generated by Next.js',`,
+    `};`,
+    ``,
+    `export default function RootLayout({`,
+    `  children,`,
+    `}: {`,
+    `  children: React.ReactNode;`,
+    `}) {`,
+    `  return (`,
+    `    <html lang="en">`,
+    `      <body className={inter.className}>`,
+    ...content,
+    `      </body>`,
+    `    </html>`,
+    `  );`,
+    `}`,
+  ];
+}
+
+// ---- Providers file --------------------------------------------------------
+
+export const QUERY_CLIENT_PROVIDER = 'QueryClientProvider';
+
+export const PROVIDERS_LEADING_IMPORT_LINES: readonly string[] = [
+  `'use client';`,
+  ``,
+  `import { useState } from 'react';`,
+];
+
+export function providerImportLine(name: string, source: string): string {
+  return `import { ${name} } from ${singleQuoted(source)};`;
+}
+
+export const QUERY_CLIENT_IMPORT_LINE = `import { QueryClient, QueryClientProvider } from '@tanstack/react-query';`;
+
+const QUERY_CLIENT_BLOCK_LINES: readonly string[] = [
+  `  // Create QueryClient in useState to ensure it's only created once on the client`,
+  `  const [queryClient] = useState(() => new QueryClient({`,
+  `    defaultOptions: {`,
+  `      queries: {`,
+  `        // With SSR, we usually want to set some default staleTime`,
+  `        // above 0 to avoid refetching immediately on the client`,
+  `        staleTime: 60 * 1000,`,
+  `      },`,
+  `    },`,
+  `  }));`,
+];
+
+/** The providers file; the first provider is the outermost, tags are not indented by depth. */
+export function providersFileLines(importLines: readonly string[], providerNames: readonly string[]): string[] {
+  const withQueryClient = providerNames.includes(QUERY_CLIENT_PROVIDER);
+  return [
+    ...importLines,
+    ``,
+    `export function Providers({ children }: { children: React.ReactNode }) {`,
+    ...(withQueryClient ? QUERY_CLIENT_BLOCK_LINES : []),
+    ``,
+    `  return (`,
+    ...providerNames.map((name) =>
+      name === QUERY_CLIENT_PROVIDER ? `      <QueryClientProvider client={queryClient}>` : `      <${name}>`,
+    ),
+    `        {children}`,
+    ...providerNames.map((name) => `      </${name}>`).reverse(),
+    `  );`,
+    `}`,
+  ];
+}
+
+// ---- Global stylesheet -----------------------------------------------------
+
+export const GLOBALS_HEADER_LINES: readonly string[] = [
+  `/* `,
+  ` * Next.js Global Styles`,
+  ` * This file combines Tailwind CSS with your original React app styles`,
+  ` * - Tailwind CSS utilities and component system`,
+  ` * - Original index.css content (if found)`,
+  ` * - Original App.css content (if found)`,
+  ` */`,
+];
+
+// [variable, light value, dark value]; the radius is set once, for the light theme.
+const THEME_VARIABLES: ReadonlyArray<readonly [string, string, string | null]> = [
+  ['--background', '0 0% 100%', '222.2 84% 4.9%'],
+  ['--foreground', '222.2 84% 4.9%', '210 40% 98%'],
+  ['--card', '0 0% 100%', '222.2 84% 4.9%'],
+  ['--card-foreground', '222.2 84% 4.9%', '210 40% 98%'],
+  ['--popover', '0 0% 100%', '222.2 84% 4.9%'],
+  ['--popover-foreground', '222.2 84% 4.9%', '210 40% 98%'],
+  ['--primary', '222.2 47.4% 11.2%', '210 40% 98%'],
+  ['--primary-foreground', '210 40% 98%', '222.2 47.4% 11.2%'],
+  ['--secondary', '210 40% 96%', '217.2 32.6% 17.5%'],
+  ['--secondary-foreground', '222.2 84% 4.9%', '210 40% 98%'],
+  ['--muted', '210 40% 96%', '217.2 32.6% 17.5%'],
+  ['--muted-foreground', '215.4 16.3% 46.9%', '215 20.2% 65.1%'],
+  ['--accent', '210 40% 96%', '217.2 32.6% 17.5%'],
+  ['--accent-foreground', '222.2 84% 4.9%', '210 40% 98%'],
+  ['--destructive', '0 84.2% 60.2%', '0 62.8% 30.6%'],
+  ['--destructive-foreground', '210 40% 98%', '210 40% 98%'],
+  ['--border', '214.3 31.8% 91.4%', '217.2 32.6% 17.5%'],
+  ['--input', '214.3 31.8% 91.4%', '217.2 32.6% 17.5%'],
+  ['--ring', '222.2 84% 4.9%', '212.7 26.8% 83.9%'],
+  ['--radius', '0.5rem', null],
+];
+
+export const TAILWIND_BLOCK_LINES: readonly string[] = [
+  `@tailwind base;`,
+  `@tailwind components;`,
+  `@tailwind utilities;`,
+  ``,
+  `@layer base {`,
+  `  :root {`,
+  ...THEME_VARIABLES.map(([name, light]) => `    ${name}: ${light};`),
+  `  }`,
+  ``,
+  `  .dark {`,
+  ...THEME_VARIABLES.filter(([, , dark]) => dark !== null).map(([name, , dark]) => `    ${name}: ${dark};`),
+  `  }`,
+  `}`,
+  ``,
+  `@layer base {`,
+  `  * {`,
+  `    @apply border-border;`,
+  `  }`,
+  `  body {`,
+  `    @apply bg-background text-foreground;`,
+  `  }`,
+  `}`,
+];
+
+export function originalStylesheetHeading(fileName: string): string {
+  return `/* === Original ${fileName} === */`;
+}
+
+export const FOUND_APP_CSS_MESSAGE = '📄 Found App.css - combining into globals.css';
+export const FOUND_INDEX_CSS_MESSAGE = '📄 Found index.css - combining into globals.css';
+
+// ---- Providers and layouts: messages ----------------------------------------
+
+export function foundProviderMessage(name: string, source: string): string {
+  return `Found context provider: ${name} from ${source}`;
+}
+
+export function layoutSearchErrorLines(eventId: string, folder: string, message: string): string[] {
+  return [
+    'Failed to locate existing layout file.',
+    `Error ID: ${eventId}`,
+    `Directory: ${folder}`,
+    `Specific error: ${message}`,
+    'Checked locations:',
+    '- src/components/Layout.tsx',
+    '- src/pages/layout.tsx',
+    'Ensure you have read permissions and the directory structure is correct.',
+  ];
+}
+
+export function layoutConversionErrorLines(eventId: string, message: string): string[] {
+  return [
+    'Failed to convert layout component.',
+    `Error ID: ${eventId}`,
+    `Specific error: ${message}`,
+    'Common causes:',
+    '- Invalid JSX structure in layout component',
+    '- Missing or malformed return statement',
+    '- Unsupported nesting of components',
+    'Try simplifying the layout structure and checking the JSX syntax.',
+  ];
+}

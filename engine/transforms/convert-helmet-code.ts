@@ -1,3 +1,198 @@
+import chalk from 'chalk';
+import type {
+  ASTNode,
+  ASTPath,
+  Collection,
+  ImportDeclaration,
+  JSXElement,
+  JSXFragment,
+  JSXText,
+} from 'jscodeshift';
+import { captureException } from '../cli/crash-reporting.js';
+import { codeSnippet } from './lib/code-snippet.js';
+import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
+import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
+import { parserForExtension } from './lib/parser-for-extension.js';
+import { printModule } from './lib/print-module.js';
+
+// Head management of any file is parsed as TSX, whatever its extension.
+const j = parserForExtension('tsx');
+
+const HEAD_PACKAGES = new Set(['react-helmet', 'react-helmet-async', '@docusaurus/Head', '@reach/router']);
+
+const SERVER_RENDER_NOTE = ' Next.js handles head rendering automatically';
+const PROVIDER_NOTE = ' HelmetProvider removed - Next.js handles head content without providers';
+const HEAD_HOOK_NOTE = ' Converted from useHelmet to use Next.js Head component';
+
+const PROVIDER_WARNING = '⚠️  Removing HelmetProvider - Next.js handles head content without providers';
+const FAILURE_WARNING = 'Warning: Failed to convert React Helmet code. Returning original code to prevent data loss. Error ID: ';
+const FAILURE_CAUSES = [
+  'Common causes:',
+  '- Complex Helmet configurations',
+  '- Dynamic meta tags with complex logic',
+  '- Nested Helmet components',
+  'Consider manually reviewing and updating the head management code.',
+];
+
+/**
+ * Turns React Helmet head management into the Next.js `Head` component. Never throws: on failure
+ * the input comes back unchanged after a warning, so no caller can lose a file's text.
+ */
 export function convertHelmetCode(code: string): string {
-  return code;
+  try {
+    const root = j(code);
+    const header = holdFileHeader(root);
+    const notes = createNoteLineStatements(j);
+    if (removeHelmetImports(root)) insertHeadImport(root);
+    renameHelmetElements(root);
+    neutraliseServerRender(root, notes);
+    removeHelmetProviders(root);
+    noteHeadHooks(root);
+    restoreFileHeader(root, header);
+    return notes.fill(printModule(root));
+  } catch (error) {
+    const eventId = captureException(error, {
+      extra: { codeSnippet: codeSnippet(code) },
+      tags: { converter: 'helmet' },
+    });
+    console.warn(`${FAILURE_WARNING}${eventId}`);
+    console.warn(FAILURE_CAUSES.join('\n'));
+    return code;
+  }
+}
+
+function isHelmetSpecifier(specifier: NonNullable<ImportDeclaration['specifiers']>[number]): boolean {
+  if (specifier.type === 'ImportDefaultSpecifier') return specifier.local?.name === 'Helmet';
+  if (specifier.type !== 'ImportSpecifier') return false;
+  const imported = specifier.imported as { name?: string; value?: string };
+  return (imported.name ?? imported.value) === 'Helmet';
+}
+
+/** Drops the Helmet specifiers of the head packages' imports; true when any was there. */
+function removeHelmetImports(root: Collection): boolean {
+  let importedHelmet = false;
+  root
+    .find(j.ImportDeclaration)
+    .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
+    .forEach((path) => {
+      const specifiers = path.node.specifiers ?? [];
+      const kept = specifiers.filter((specifier) => !isHelmetSpecifier(specifier));
+      if (kept.length < specifiers.length) importedHelmet = true;
+      if (kept.length === 0) path.prune();
+      else if (kept.length < specifiers.length) path.node.specifiers = kept;
+    });
+  return importedHelmet;
+}
+
+function insertHeadImport(root: Collection): void {
+  const headImport = j.importDeclaration([j.importDefaultSpecifier(j.identifier('Head'))], j.stringLiteral('next/head'));
+  const firstImport = root.find(j.ImportDeclaration).paths()[0];
+  if (firstImport) firstImport.insertBefore(headImport);
+  else root.get().node.program.body.unshift(headImport);
+}
+
+function renameHelmetElements(root: Collection): void {
+  root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Helmet' } } }).forEach((path) => {
+    renameElement(path.node, 'Head');
+  });
+}
+
+function renameElement(element: JSXElement, name: string): void {
+  element.openingElement.name = j.jsxIdentifier(name);
+  if (element.closingElement) element.closingElement.name = j.jsxIdentifier(name);
+}
+
+/** `Helmet.renderStatic()` has nothing to collect under Next.js. */
+function neutraliseServerRender(root: Collection, notes: NoteLineStatements): void {
+  root
+    .find(j.CallExpression, {
+      callee: {
+        computed: false,
+        object: { type: 'Identifier', name: 'Helmet' },
+        property: { type: 'Identifier', name: 'renderStatic' },
+      },
+    })
+    .forEach((path) => {
+      const parent = path.parent.node as ASTNode;
+      if (parent.type === 'VariableDeclarator' && parent.init === path.node) {
+        const emptyObject = j.objectExpression([]);
+        addLeadingNote(emptyObject, SERVER_RENDER_NOTE);
+        path.replace(emptyObject);
+      } else if (parent.type === 'ExpressionStatement' && parent.expression === path.node) {
+        notes.replace(path.parent, SERVER_RENDER_NOTE);
+      }
+    });
+}
+
+function addLeadingNote(node: ASTNode, text: string): void {
+  const commented = node as { comments?: unknown[] | null };
+  commented.comments = [...(commented.comments ?? []), j.commentLine(text, true, false)];
+}
+
+function findFirstProvider(root: Collection): ASTPath<JSXElement> | undefined {
+  return root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
+}
+
+/**
+ * Takes every HelmetProvider out of the tree, keeping what it wrapped. Searched afresh after each
+ * removal, outermost first, because a removal moves the providers nested inside it.
+ */
+function removeHelmetProviders(root: Collection): void {
+  for (let path = findFirstProvider(root); path; path = findFirstProvider(root)) {
+    const children = path.node.children ?? [];
+    if (children.length === 0) {
+      path.prune();
+      continue;
+    }
+    console.log(chalk.yellow(PROVIDER_WARNING));
+    const kept = children.filter((child) => !isBlankText(child));
+    const replacement: JSXElement | JSXFragment =
+      kept.length === 1 && kept[0].type === 'JSXElement'
+        ? kept[0]
+        : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), kept);
+    if (isJsxContainer(path.parent.node)) replaceAmongJsxChildren(path, replacement);
+    else {
+      addLeadingNote(replacement, PROVIDER_NOTE);
+      path.replace(replacement);
+    }
+  }
+}
+
+function isBlankText(node: ASTNode): boolean {
+  return node.type === 'JSXText' && (node as JSXText).value.trim() === '';
+}
+
+function isJsxContainer(node: ASTNode): boolean {
+  return node.type === 'JSXElement' || node.type === 'JSXFragment';
+}
+
+/**
+ * Among JSX children a line comment would render as text, so the note becomes a JSX comment
+ * container on the line above the replacement, indented like the provider was.
+ */
+function replaceAmongJsxChildren(path: ASTPath<JSXElement>, replacement: JSXElement | JSXFragment): void {
+  const empty = j.jsxEmptyExpression();
+  (empty as { comments?: unknown[] }).comments = [j.commentBlock(`${PROVIDER_NOTE} `, false, true)];
+  const note = j.jsxExpressionContainer(empty);
+  const siblings = path.parent.node.children as ASTNode[];
+  const before = siblings[(path.name as number) - 1];
+  const lineBreak = before?.type === 'JSXText' ? /\n[ \t]*$/.exec((before as JSXText).value)?.[0] : undefined;
+  if (lineBreak) path.replace(note, j.jsxText(lineBreak), replacement);
+  else path.replace(note, replacement);
+}
+
+/** Marks head hooks written as arrow functions; their `<Helmet>` already became `<Head>`. */
+function noteHeadHooks(root: Collection): void {
+  const noted = new Set<ASTNode>();
+  root
+    .find(j.VariableDeclarator, { id: { type: 'Identifier' }, init: { type: 'ArrowFunctionExpression' } })
+    .filter((path) => (path.node.id as { name: string }).name.includes('useHelmet'))
+    .forEach((path) => {
+      const declaration = path.parent;
+      const exported = declaration.parent?.node.type === 'ExportNamedDeclaration';
+      const statement: ASTNode = exported ? declaration.parent.node : declaration.node;
+      if (noted.has(statement)) return;
+      noted.add(statement);
+      addLeadingNote(statement, HEAD_HOOK_NOTE);
+    });
 }

@@ -1,11 +1,110 @@
-export function addUseClientIfNeededEnhanced(code: string, _filePath: string): string {
-  return code;
+import type { Collection, JSCodeshift } from 'jscodeshift';
+import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
+import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
+import { parserForExtension } from './lib/parser-for-extension.js';
+import { printModule } from './lib/print-module.js';
+import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+import { errorMessage, reportTransformFailure } from './lib/report-transform-failure.js';
+
+/** Signs in the text that a component runs in the browser, tested in this order. */
+const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
+  { pattern: /use(State|Effect|Reducer|Context|Callback|Memo|Ref|ImperativeHandle|LayoutEffect|DebugValue)/, reason: 'React hooks' },
+  { pattern: /\b(window|document|navigator|localStorage|sessionStorage|location|history)\b/, reason: 'Browser APIs' },
+  { pattern: /\bon(Click|Change|Submit|Load|Error|Focus|Blur|KeyDown|KeyUp|MouseOver|MouseOut)/, reason: 'Event handlers' },
+  { pattern: /\.(querySelector|getElementById|createElement|addEventListener)/, reason: 'DOM manipulation' },
+  { pattern: /\.(preventDefault|stopPropagation|target\.value)/, reason: 'Form handling' },
+  { pattern: /use(Router|Pathname|SearchParams)/, reason: 'Next.js client hooks' },
+  { pattern: /\.(toast|useToast|useQuery|useMutation)/, reason: 'Client-side libraries' },
+  { pattern: /\.(animate|gsap|framer|lottie)/, reason: 'Animation libraries' },
+  { pattern: /\.(files|FileReader|FormData|Blob)/, reason: 'File handling' },
+  { pattern: /\.(canvas|getContext|WebGL)/, reason: 'Canvas/Graphics' },
+  { pattern: /\.(play|pause|currentTime|volume)/, reason: 'Media controls' },
+];
+
+/** Import sources (as substrings) of libraries that only work in the browser. */
+const BROWSER_LIBRARIES = [
+  'react-dropzone',
+  'react-query',
+  '@tanstack/react-query',
+  'react-hook-form',
+  'use-toast',
+  'framer-motion',
+  'react-spring',
+  'react-transition-group',
+];
+
+/** Signs that a module must stay a server component. */
+const SERVER_PATTERNS = [
+  /export\s+default\s+async\s+function/,
+  /export\s+async\s+function/,
+  /async\s+function\s+\w+\s*\([^)]*\)\s*{[^}]*return\s+</,
+  /cookies\(\)/,
+  /headers\(\)/,
+  /notFound\(\)/,
+  /redirect\(\)/,
+  /generateMetadata/,
+  /generateStaticParams/,
+];
+
+/**
+ * Adds `'use client';` to a TypeScript module that shows signs of running in the browser, saying
+ * why. Never throws: on failure the input comes back unchanged after an error line.
+ */
+export function addUseClientIfNeededEnhanced(code: string, filePath: string): string {
+  const extension = fileExtension(filePath);
+  if (!isTypeScriptExtension(extension)) return code;
+  try {
+    const j = parserForExtension(extension);
+    const root = j(code);
+    if (isMarkedClient(j, root, code)) return code;
+    const reason = clientTextReason(code) ?? clientTreeReason(j, root);
+    // Nothing changed in the tree: this only turns every line break into a line feed.
+    if (!reason) return printModule(root, SINGLE_QUOTE_LF);
+    console.log(`🔧 Adding "use client" to ${filePath}: ${reason}`);
+    return insertUseClientDirective(code);
+  } catch (error) {
+    reportTransformFailure(error, { filePath, code, converter: 'use-client-enhanced', fileType: extension });
+    console.error(`❌ Error adding use client directive to ${filePath}: ${errorMessage(error)}`);
+    return code;
+  }
 }
 
-export function shouldRemainServerComponent(_code: string, _filePath: string): boolean {
-  return false;
+/** True for texts that must stay server components (async components, server-only calls). */
+export function shouldRemainServerComponent(code: string, _filePath: string): boolean {
+  return SERVER_PATTERNS.some((pattern) => pattern.test(code));
 }
 
-export function smartAddUseClient(code: string, _filePath: string): string {
-  return code;
+/** Keeps server components as they are; anything else goes to the enhanced adder. */
+export function smartAddUseClient(code: string, filePath: string): string {
+  if (shouldRemainServerComponent(code, filePath)) {
+    console.log(`🖥️ Keeping ${filePath} as server component`);
+    return code;
+  }
+  return addUseClientIfNeededEnhanced(code, filePath);
+}
+
+/** The directive is already there if the text names it in either quotes, or a literal or JSX text holds it. */
+function isMarkedClient(j: JSCodeshift, root: Collection, code: string): boolean {
+  if (code.includes("'use client'") || code.includes('"use client"')) return true;
+  return root.find(j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
+}
+
+function clientTextReason(code: string): string | undefined {
+  return CLIENT_TEXT_PATTERNS.find(({ pattern }) => pattern.test(code))?.reason;
+}
+
+function clientTreeReason(j: JSCodeshift, root: Collection): string | undefined {
+  const callsHook = root
+    .find(j.CallExpression, { callee: { type: 'Identifier' } })
+    .some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
+  if (callsHook) return 'React hooks detected';
+  const hasEventAttribute = root
+    .find(j.JSXAttribute, { name: { type: 'JSXIdentifier' } })
+    .some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
+  if (hasEventAttribute) return 'Event handlers detected';
+  const importsBrowserLibrary = root
+    .find(j.ImportDeclaration)
+    .some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
+  if (importsBrowserLibrary) return 'Browser library imports detected';
+  return undefined;
 }

@@ -1,0 +1,86 @@
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import {
+  addUseClientIfNeededEnhanced,
+  shouldRemainServerComponent,
+  smartAddUseClient,
+} from '../add-use-client-if-needed-enhanced.js';
+import { captureConsole } from './support/capture-console.js';
+
+const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed-enhanced'));
+
+const filePathOf = (name: string, extension: string) => `src/components/${name}.${extension}`;
+const adding = (name: string, extension: string, reason: string) =>
+  `🔧 Adding "use client" to ${filePathOf(name, extension)}: ${reason}`;
+
+/** The reason each case prints on standard output; cases not listed print nothing there. */
+const REASONS: Record<string, string> = {
+  'use-state': 'React hooks',
+  'line-comments-head': 'React hooks detected',
+  'block-comment-head': 'React hooks',
+  'custom-hook': 'React hooks detected',
+  'other-event-attribute': 'Event handlers detected',
+  'browser-library': 'Browser library imports detected',
+  'location-word': 'Browser APIs',
+  'crlf-with-directive': 'React hooks',
+  'type-assertion': 'React hooks',
+};
+
+describe('addUseClientIfNeededEnhanced', () => {
+  for (const fixture of CASES) {
+    test(fixture.name, () => {
+      const filePath = filePathOf(fixture.name, fixture.extension);
+      const { result, stdout, stderr } = captureConsole(() => addUseClientIfNeededEnhanced(fixture.input, filePath));
+      assert.equal(result, fixture.output);
+      const reason = REASONS[fixture.name];
+      assert.deepEqual(stdout, reason ? [adding(fixture.name, fixture.extension, reason)] : []);
+      if (fixture.name === 'syntax-error') {
+        assert.deepEqual(stderr, [
+          '❌ Error adding use client directive to src/components/syntax-error.tsx: Unterminated JSX contents. (4:14)',
+        ]);
+      } else {
+        assert.deepEqual(stderr, []);
+      }
+      assert.equal(
+        captureConsole(() => addUseClientIfNeededEnhanced(result, filePath)).result,
+        result,
+        'a second run changes nothing',
+      );
+    });
+  }
+});
+
+describe('server components', () => {
+  const serverTexts = [
+    'export default async function Page() { return <main />; }',
+    'export async function load() {}',
+    'async function Page() { const data = await get(); return <main />; }',
+    'const token = cookies().get("token");',
+    'const agent = headers().get("user-agent");',
+    'if (!item) notFound();',
+    'redirect();',
+    'export const generateMetadata = () => ({ title: "Shop" });',
+    'export function generateStaticParams() { return []; }',
+  ];
+  test('each server pattern keeps a text on the server', () => {
+    for (const text of serverTexts) assert.equal(shouldRemainServerComponent(text, 'page.tsx'), true, text);
+    assert.equal(shouldRemainServerComponent('export function Card() { return <div />; }', 'page.tsx'), false);
+    assert.equal(shouldRemainServerComponent('redirect("/login");', 'page.tsx'), false);
+  });
+
+  test('smartAddUseClient keeps a server text even when it reads browser APIs', () => {
+    const code = 'export default async function Page() {\n  return <p>{window.name}</p>;\n}\n';
+    const { result, stdout } = captureConsole(() => smartAddUseClient(code, 'src/app/page.tsx'));
+    assert.equal(result, code);
+    assert.deepEqual(stdout, ['🖥️ Keeping src/app/page.tsx as server component']);
+  });
+
+  test('smartAddUseClient hands any other text to the enhanced adder', () => {
+    const code = 'export const Clock = () => <p>{new Date().toString()}</p>;\nuseEffect(() => {});\n';
+    const { result, stdout } = captureConsole(() => smartAddUseClient(code, 'src/components/Clock.tsx'));
+    assert.equal(result, `'use client';\n\n${code}`);
+    assert.deepEqual(stdout, ['🔧 Adding "use client" to src/components/Clock.tsx: React hooks']);
+  });
+});

@@ -1,0 +1,157 @@
+import assert from 'node:assert/strict';
+import chalk from 'chalk';
+import { describe, test } from 'node:test';
+import { DryRunLogger } from '../dry-run-logger.js';
+
+/** Runs `action` and gives what it wrote on standard output, at the given colour level (off by default). */
+function captureStdout(action: () => void, colourLevel: 0 | 1 = 0): string {
+  const level = chalk.level;
+  const write = process.stdout.write;
+  let output = '';
+  chalk.level = colourLevel;
+  process.stdout.write = ((chunk: string) => {
+    output += chunk;
+    return true;
+  }) as typeof process.stdout.write;
+  try {
+    action();
+  } finally {
+    process.stdout.write = write;
+    chalk.level = level;
+  }
+  return output;
+}
+
+const EMPTY_SUMMARY = [
+  '',
+  '📋 Dry Run Summary:',
+  '',
+  'File Operations:',
+  '➕ Files to create: 0',
+  '🔄 Files to modify: 0',
+  '🗑️  Files to delete: 0',
+  '📦 Files to move: 0',
+  '',
+  '⚠️  No changes would be made to your project.',
+  '',
+  '💡 To proceed with these changes, run the command without --dry-run',
+  '',
+].join('\n');
+
+describe('DryRunLogger', () => {
+  test('prints one line per file operation, the details in parentheses or a trailing blank', () => {
+    const logger = new DryRunLogger();
+    const printed = captureStdout(() => {
+      logger.logCreate('a/b.tsx');
+      logger.logCreate('a/b.tsx', 'note');
+      logger.logModify('tsconfig.json', 'why');
+      logger.logDelete('vite.config.ts');
+      logger.logMove('x', 'y');
+      logger.logMove('p', 'q', 'moved');
+      logger.logDependencyChange('next', 'dependency', 'add');
+      logger.logTransformation('src/a.tsx', 'router');
+      logger.logRoute('/about');
+    });
+    assert.equal(
+      printed,
+      [
+        '➕ Would create: a/b.tsx ',
+        '➕ Would create: a/b.tsx (note)',
+        '🔄 Would modify: tsconfig.json (why)',
+        '🗑️  Would delete: vite.config.ts ',
+        '📦 Would move: x → y ',
+        '📦 Would move: p → q (moved)',
+        '',
+      ].join('\n'),
+    );
+    assert.deepEqual(logger.actions.create, [
+      { path: 'a/b.tsx', details: '' },
+      { path: 'a/b.tsx', details: 'note' },
+    ]);
+    assert.deepEqual(logger.actions.move[0], { from: 'x', to: 'y', details: '' });
+  });
+
+  const summaries: Array<{ name: string; record: (logger: DryRunLogger) => void; expected: string }> = [
+    { name: 'nothing recorded', record: () => {}, expected: EMPTY_SUMMARY },
+    {
+      name: 'dependencies and transformations only still count as no change',
+      record: (logger) => {
+        logger.logDependencyChange('next', 'dependency', 'add');
+        logger.logDependencyChange('vite', 'devDependency', 'remove');
+        logger.logDependencyChange('react-router', 'dependency', 'Add');
+        logger.logDependencyChange('left', 'dependency');
+        logger.logTransformation('src/a.tsx', 'router code migration');
+      },
+      expected: [
+        '',
+        '📋 Dry Run Summary:',
+        '',
+        'File Operations:',
+        '➕ Files to create: 0',
+        '🔄 Files to modify: 0',
+        '🗑️  Files to delete: 0',
+        '📦 Files to move: 0',
+        '',
+        'Dependencies:',
+        'To be added:',
+        '  + next (dependency)',
+        'To be removed:',
+        '  - vite (devDependency)',
+        '  - react-router (dependency)',
+        '  - left (dependency)',
+        '',
+        'Code Transformations:',
+        '🔄 src/a.tsx: router code migration',
+        '',
+        '⚠️  No changes would be made to your project.',
+        '',
+        '💡 To proceed with these changes, run the command without --dry-run',
+        '',
+      ].join('\n'),
+    },
+    {
+      name: 'file operations are counted, repeats included, and routes listed',
+      record: (logger) => {
+        logger.logCreate('a');
+        logger.logCreate('a');
+        logger.logModify('b');
+        logger.logDelete('c');
+        logger.logMove('d', 'e');
+        logger.logRoute('/shop');
+      },
+      expected: [
+        '',
+        '📋 Dry Run Summary:',
+        '',
+        'File Operations:',
+        '➕ Files to create: 2',
+        '🔄 Files to modify: 1',
+        '🗑️  Files to delete: 1',
+        '📦 Files to move: 1',
+        '',
+        'Routes to be created:',
+        '📄 /shop',
+        '',
+        '💡 To proceed with these changes, run the command without --dry-run',
+        '',
+      ].join('\n'),
+    },
+  ];
+
+  for (const c of summaries) {
+    test(`summary: ${c.name}`, () => {
+      const logger = new DryRunLogger();
+      const printed = captureStdout(() => {
+        c.record(logger);
+        logger.printSummary();
+      });
+      assert.equal(printed.replace(/^(➕|🔄|🗑️ |📦) Would .*\n/gmu, ''), c.expected);
+    });
+  }
+
+  test('the label and the details are coloured, the path is not', () => {
+    const logger = new DryRunLogger();
+    const printed = captureStdout(() => logger.logCreate('plain/path', 'note'), 1);
+    assert.equal(printed, '\u001b[32m➕ Would create:\u001b[39m plain/path \u001b[90m(note)\u001b[39m\n');
+  });
+});

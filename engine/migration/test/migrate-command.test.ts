@@ -1,0 +1,480 @@
+import assert from 'node:assert/strict';
+import { chmod, lstat, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { plainEnv, runEngine } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, listFiles, treeDigest } from './project-helpers.js';
+
+const roots: string[] = [];
+after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
+
+const OUTSIDE_TEXT = "import { useState } from 'react';\nexport function useCounter() {\n  return useState(0);\n}\n";
+
+/**
+ * The basic fixture plus what a real checkout carries but git does not: installed packages, build
+ * output, a repository folder, a log, and a source file linked from outside the project.
+ */
+async function basicProject() {
+  const { root, project } = await copyFixture('basic');
+  roots.push(root);
+  const extras: Record<string, string> = {
+    'node_modules/left-pad/index.js': 'module.exports = 1;\n',
+    'dist/assets/index.js': 'console.log(1);\n',
+    // Excluded at any depth, like a top-level build folder.
+    'src/build/generated.ts': 'export {};\n',
+    '.git/HEAD': 'ref: refs/heads/main\n',
+    'npm-debug.log': 'log\n',
+  };
+  for (const [name, text] of Object.entries(extras)) {
+    await mkdir(path.dirname(path.join(project, name)), { recursive: true });
+    await writeFile(path.join(project, name), text);
+  }
+  await mkdir(path.join(root, 'outside'));
+  await writeFile(path.join(root, 'outside/shared.ts'), OUTSIDE_TEXT);
+  await symlink(path.join(root, 'outside/shared.ts'), path.join(project, 'src/linked.ts'));
+  return { root, project, before: await treeDigest(root) };
+}
+
+async function esmProject() {
+  const { root, project } = await copyFixture('esm-supabase');
+  roots.push(root);
+  return { root, project, before: await treeDigest(project) };
+}
+
+const read = (file: string) => readFile(file, 'utf8');
+
+const BASIC_PACKAGE_JSON = `{
+  "name": "basic-shop",
+  "private": true,
+  "version": "1.0.0",
+  "scripts": {
+    "dev": "next dev",
+    "build": "next build",
+    "start": "next start",
+    "lint": "next lint",
+    "type-check": "tsc --noEmit"
+  },
+  "dependencies": {
+    "react": "^18.0.0",
+    "react-dom": "^18.0.0",
+    "next": "^14.0.0"
+  },
+  "devDependencies": {
+    "tailwindcss": "^3.4.10",
+    "@types/node": "^20.0.0",
+    "@types/react": "^18.0.0",
+    "@types/react-dom": "^18.0.0",
+    "eslint": "^8.0.0",
+    "eslint-config-next": "^14.0.0",
+    "typescript": "^5.0.0"
+  }
+}`;
+
+const GENERATED_APP_FILES = [
+  'src/app/page.tsx',
+  'src/app/about-us/page.tsx',
+  'src/app/not-found.tsx',
+  'src/app/error.tsx',
+  'src/app/loading.tsx',
+  'src/app/providers.tsx',
+  'src/app/layout.tsx',
+  'src/app/globals.css',
+];
+
+describe('migrate, real run', () => {
+  test('-y copies, cleans up, rewrites and generates; the source stays as it was', async () => {
+    const { root, project, before } = await basicProject();
+    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stderr, '');
+    const target = path.join(root, 'next-app');
+
+    assertLinesInOrder(result.stdout, [
+      '🚀 Using enhanced migration with improved pattern detection',
+      '',
+      '🚀 Starting enhanced migration...',
+      '⚡ Enhanced Migration Notice:',
+      '• Comprehensive edge case handling',
+      '',
+      '🔍 Pre-flight analysis...',
+      '📊 Analysis Results:',
+      '  🛣️  Routes detected: 5',
+      '  🔧 Context providers: 1',
+      '  🎨 CSS files to combine: 2',
+      '  📄 SEO utilities found: No',
+      '  🪝 Custom hooks: 1',
+      '  📦 Components to transform: 8',
+      '',
+      '⏱️  Estimated migration time: 12 minutes',
+      '💡 Complexity level: Moderate',
+      '',
+      '💰 Value Proposition - Time Savings:',
+      '  ⏰ Manual migration estimate: 12.5 hours',
+      '  🚀 Automated migration: 12 minutes',
+      '  ⚡ Time saved: 12 hours 18 minutes',
+      '  📈 Efficiency gain: 98% faster',
+      "  💡 That's 1 work day saved!",
+      '',
+      '',
+      '🔍 Enhanced route structure analysis...',
+      '📊 Enhanced analysis found 4 routes',
+      '  📄 / → Home',
+      '  📄 /about-us → About',
+      '  📄 /../../../../escaped → Home',
+      '  📄 * → Home',
+      '📁 Enhanced file analysis and copying...',
+      '🗑️ Enhanced Vite cleanup...',
+      '📦 Enhanced package.json updates...',
+      '📂 Enhanced directory restructuring...',
+      '📄 Enhanced page migration to app router...',
+      '📝 Enhanced layout and context provider setup...',
+      '🔧 Found 1 context providers:',
+      '  📦 ThemeProvider from @/contexts/ThemeContext',
+      '🔄 Enhanced component transformations...',
+      'Transforming src/app/about-us/page.tsx...',
+      'Transforming src/components/About.tsx...',
+      'Transforming src/components/Home.tsx...',
+      'Transforming src/linked.ts...',
+      '⚙️ Creating enhanced Next.js configuration...',
+      '📝 Creating TypeScript configuration...',
+      '🧹 Enhanced final cleanup...',
+      '🎉 Enhanced Migration Completed Successfully!',
+      '',
+      '📊 Migration Statistics:',
+      '  📁 Files processed: 12',
+      '  🛣️  Routes migrated: 4',
+      '  🔧 Context providers configured: 4',
+      '  🎨 CSS files combined: 2',
+      '🔗 Next Steps:',
+      '┌─────────────────────────────────────────────────────────────┐',
+      '│ 1. Install dependencies:                                   │',
+      `│    cd next-app${' '.repeat(40)}│`,
+      '💰 Enhanced Migration Value:',
+      '┌─────────────────────────────────────────────────────────────┐',
+      `│ • Time savings: 12 hours 18 minutes${' '.repeat(24)}│`,
+    ]);
+    assert.ok(!result.stdout.includes('Important Notice'), 'no question with -y');
+    assert.ok(!result.stdout.includes('Transforming src/.hidden.ts'));
+    assert.ok(!result.stdout.includes('Installing dependencies'));
+
+    assert.deepEqual(
+      await listFiles(target),
+      [
+        '.env',
+        '.gitignore',
+        'next.config.js',
+        'package.json',
+        'postcss.config.cjs',
+        ...GENERATED_APP_FILES,
+        'src/.hidden.ts',
+        'src/components/About.tsx',
+        'src/components/Home.tsx',
+        'src/contexts/ThemeContext.tsx',
+        'src/hooks/useTheme.ts',
+        'src/index.css',
+        'src/linked.ts',
+        'tsconfig.json',
+      ].sort((a, b) => a.localeCompare(b)),
+    );
+    assert.equal(await read(path.join(target, 'package.json')), BASIC_PACKAGE_JSON);
+    assert.equal(
+      await read(path.join(target, 'postcss.config.cjs')),
+      'module.exports = {\n  plugins: {\n    tailwindcss: {},\n    autoprefixer: {},\n  },\n};',
+    );
+    const nextConfig = await read(path.join(target, 'next.config.js'));
+    assert.ok(nextConfig.startsWith("/** @type {import('next').NextConfig} */\nconst nextConfig = {\n"));
+    assert.ok(nextConfig.endsWith('};\n\nmodule.exports = nextConfig;'));
+    const tsconfig = await read(path.join(target, 'tsconfig.json'));
+    assert.deepEqual(JSON.parse(tsconfig).exclude, ['node_modules']);
+    assert.deepEqual(JSON.parse(tsconfig).compilerOptions.paths, { '@/*': ['./src/*'] });
+    assert.ok(!tsconfig.endsWith('\n'));
+    // The copied .gitignore is kept, not replaced.
+    assert.equal(await read(path.join(target, '.gitignore')), await read(path.join(project, '.gitignore')));
+    // The page replaced the component of the same name.
+    assert.match(await read(path.join(target, 'src/components/Home.tsx')), /Home page from src\/pages/);
+    const globals = await read(path.join(target, 'src/app/globals.css'));
+    assert.ok(globals.includes('.index-marker') && globals.includes('.app-shell'));
+    // A linked source arrives as a regular file, so no later write can go through the link.
+    assert.ok((await lstat(path.join(target, 'src/linked.ts'))).isFile());
+
+    assert.equal(await read(path.join(root, 'outside/shared.ts')), OUTSIDE_TEXT);
+    assert.ok(!existsSync(path.join(root, 'escaped')), 'no page outside src/app');
+    const after = await treeDigest(root);
+    for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
+  });
+});
+
+/** The paths of the "Would create" lines, in printed order. */
+function recordedCreates(stdout: string): string[] {
+  return [...stdout.matchAll(/^➕ Would create: (.*) $/gmu)].map((match) => match[1]);
+}
+
+describe('migrate --dry-run', () => {
+  test('records every step, asks nothing and leaves no trace', async () => {
+    const { root, before } = await basicProject();
+    const result = runEngine(['migrate', 'shop', '--dry-run'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assert.ok(result.stdout.includes('\n🔍 ENHANCED DRY RUN: Analyzing changes...\n'));
+    assert.ok(!result.stdout.includes('Important Notice'));
+    const copied = [
+      '.env',
+      '.eslintrc.cjs',
+      '.gitignore',
+      'package.json',
+      'postcss.config.js',
+      'src/.hidden.ts',
+      'src/App.css',
+      'src/App.tsx',
+      'src/components/Home.tsx',
+      'src/contexts/ThemeContext.tsx',
+      'src/hooks/useTheme.ts',
+      'src/index.css',
+      'src/linked.ts',
+      'src/pages/About.tsx',
+      'src/pages/Home.tsx',
+      'src/vite-env.d.ts',
+      'tsconfig.json',
+      'tsconfig.node.json',
+    ];
+    const expected = [
+      ...copied,
+      'postcss.config.cjs',
+      'package.json',
+      'package.json',
+      ...GENERATED_APP_FILES,
+      'next.config.js',
+      'tsconfig.json',
+      '.gitignore',
+    ].map((entry) => `next-app/${entry}`);
+    assert.deepEqual(recordedCreates(result.stdout), expected);
+    assertLinesInOrder(result.stdout, [
+      '📦 Enhanced package.json updates...',
+      '➕ Would create: next-app/package.json ',
+      '✅ Copied package.json from source',
+      '➕ Would create: next-app/package.json ',
+      // The source's own files are read; the target does not exist yet.
+      'Transforming src/pages/About.tsx...',
+      '✅ Enhanced simulation completed successfully!',
+      '',
+      '',
+      '📋 Dry Run Summary:',
+      '',
+      'File Operations:',
+      `➕ Files to create: ${expected.length}`,
+      '🔄 Files to modify: 0',
+      '🗑️  Files to delete: 0',
+      '📦 Files to move: 0',
+      'Code Transformations:',
+      '💡 To proceed with these changes, run the command without --dry-run',
+    ]);
+    assert.ok(!result.stdout.includes('Transforming src/.hidden.ts'));
+    assert.deepEqual(await treeDigest(root), before, 'nothing on disk changed');
+  });
+
+  test('a target that already exists is left exactly as it was', async () => {
+    const { root } = await basicProject();
+    const existing = path.join(root, 'next-app');
+    for (const name of ['vite.config.ts', 'src/pages/Old.tsx', 'src/App.css', 'keep.txt']) {
+      await mkdir(path.dirname(path.join(existing, name)), { recursive: true });
+      await writeFile(path.join(existing, name), `${name}\n`);
+    }
+    const before = await treeDigest(root);
+    const result = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '🗑️  Would delete: next-app/vite.config.ts ',
+      '📂 Enhanced directory restructuring...',
+      '📦 Would move: next-app/src/pages/Old.tsx → next-app/src/components/Old.tsx ',
+      '🗑️  Would delete: next-app/src/pages ',
+      '🗑️  Would delete: next-app/src/App.css ',
+      '🗑️  Files to delete: 3',
+      '📦 Files to move: 1',
+    ]);
+    assert.deepEqual(await treeDigest(root), before, 'neither the source nor the existing target changed');
+  });
+
+  test('a Supabase folder is recorded as a tsconfig change; a failing file is recorded too', async () => {
+    const { root, project, before } = await esmProject();
+    const result = runEngine(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '➕ Would create: out/next.config.cjs ',
+      '📁 Detected Supabase folder - excluding from TypeScript compilation',
+      '🔄 Would modify: tsconfig.json (Supabase folder excluded from TypeScript compilation)',
+      '➕ Would create: out/tsconfig.json ',
+      '🔄 Files to modify: 1',
+      '🔄 src/weird.tsx: failed: EISDIR: illegal operation on a directory, read',
+    ]);
+    assert.ok(!existsSync(path.join(root, 'out')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
+describe('migrate, confirmation', () => {
+  test('declining writes nothing and ends with status 0', async () => {
+    const { root, before } = await basicProject();
+    const result = runEngine(['migrate', 'shop'], { cwd: root, input: 'n\n' });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '💰 Value Proposition - Time Savings:',
+      '',
+      '⚠️  Important Notice:',
+      'This migration tool automates most of the conversion, but may require some manual tweaks:',
+      '💡 Alternative: Done-for-you service',
+      'Learn more: https://vandrel.dev/done-for-you',
+    ]);
+    assert.ok(result.stdout.includes('🚀 Ready to proceed with enhanced migration?'));
+    assert.ok(!result.stdout.includes('Enhanced route structure analysis'));
+    assert.deepEqual(await treeDigest(root), before);
+  });
+
+  test('with no answer to read, the run fails before writing anything', async () => {
+    const { root, before } = await basicProject();
+    const result = runEngine(['migrate', 'shop'], { cwd: root, input: '' });
+    assert.equal(result.status, 1);
+    assert.equal(
+      result.stderr,
+      '❌ Migration failed: no answer to the confirmation question (use --yes to skip it)\n',
+    );
+    assert.deepEqual(await treeDigest(root), before);
+  });
+});
+
+describe('migrate, an ES module project with Supabase and no App.tsx', () => {
+  test('an empty answer means yes; next.config.cjs, supabase excluded, a failing file reported', async () => {
+    const { root, project, before } = await esmProject();
+    const result = runEngine(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
+    assert.equal(result.status, 0, result.stderr);
+    const target = path.join(root, 'out');
+    assert.equal(result.stderr.trim(), '❌ Error transforming src/weird.tsx: EISDIR: illegal operation on a directory, read');
+    assertLinesInOrder(result.stdout, [
+      '🔍 Enhanced route structure analysis...',
+      '',
+      '📁 Enhanced file analysis and copying...',
+      '📝 Enhanced layout and context provider setup...',
+      '🔄 Enhanced component transformations...',
+      'Transforming src/lib/util.ts...',
+      'Transforming src/weird.tsx...',
+      '⚙️ Creating enhanced Next.js configuration...',
+      '📝 Using .cjs extension for next.config due to original "type": "module"',
+      '📝 Creating TypeScript configuration...',
+      '📁 Detected Supabase folder - excluding from TypeScript compilation',
+      '  🛣️  Routes migrated: 0',
+      '  🔧 Context providers configured: 3',
+      '  🎨 CSS files combined: 0',
+    ]);
+    assert.ok(!result.stdout.includes('🔧 Found'));
+    assert.ok(existsSync(path.join(target, 'next.config.cjs')));
+    assert.ok(!existsSync(path.join(target, 'next.config.js')));
+    const manifest = JSON.parse(await read(path.join(target, 'package.json')));
+    assert.ok(!('type' in manifest));
+    assert.deepEqual(JSON.parse(await read(path.join(target, 'tsconfig.json'))).exclude, ['node_modules', 'supabase']);
+    const gitignore = (await read(path.join(target, '.gitignore'))).split('\n');
+    assert.equal(gitignore.length, 33);
+    assert.equal(gitignore[0], '# Dependencies');
+    assert.equal(gitignore[32], 'next-env.d.ts');
+    assert.ok(existsSync(path.join(target, 'supabase/config.toml')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
+describe('migrate --install', () => {
+  const cases = [
+    { name: 'a successful install', npmStatus: 0 },
+    { name: 'a failing install is reported and the run still succeeds', npmStatus: 3 },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const { root, project, before } = await esmProject();
+      // A stand-in npm, first on the search path, that notes where it ran and with what.
+      const bin = path.join(root, 'bin');
+      await mkdir(bin);
+      await writeFile(path.join(bin, 'npm'), '#!/bin/sh\nprintf "%s\\n" "$PWD" "$@" > "$NPM_LOG"\nexit "$NPM_STATUS"\n');
+      await chmod(path.join(bin, 'npm'), 0o755);
+      const log = path.join(root, 'npm.log');
+      const env = plainEnv({ PATH: `${bin}${path.delimiter}${process.env.PATH}`, NPM_LOG: log, NPM_STATUS: String(c.npmStatus) });
+      const result = runEngine(['migrate', 'shop', 'my app', '-y', '-i'], { cwd: root, env });
+      assert.equal(result.status, 0, result.stderr);
+      assert.equal(await read(log), `${path.join(root, 'my app')}\ninstall\n`);
+      assertLinesInOrder(result.stdout, ['', '📦 Installing dependencies...']);
+      if (c.npmStatus === 0) {
+        assert.ok(result.stdout.endsWith('📦 Installing dependencies...\n✅ Dependencies installed successfully!\n'));
+      } else {
+        assert.ok(!result.stdout.includes('installed successfully'));
+        assert.ok(
+          result.stderr.endsWith('❌ Failed to install dependencies: Command failed: npm install (exit status 3)\n'),
+          result.stderr,
+        );
+      }
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
+});
+
+describe('migrate, failures', () => {
+  const cases: Array<{ name: string; fixture: string; project?: string; args: string[]; stdout: string; stderr: string }> = [
+    {
+      name: 'a missing source',
+      fixture: 'esm-supabase',
+      args: ['migrate', 'missing', 'out', '-y'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Source directory missing does not exist',
+    },
+    {
+      name: 'a missing source in a dry run',
+      fixture: 'esm-supabase',
+      args: ['migrate', 'missing', 'out', '--dry-run'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Source directory missing does not exist',
+    },
+    {
+      name: 'a source without package.json',
+      fixture: 'no-package-json',
+      args: ['migrate', 'shop', 'out', '-y'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Source directory must contain a package.json file',
+    },
+    {
+      name: 'source and target the same folder',
+      fixture: 'esm-supabase',
+      args: ['migrate', 'shop', 'shop/', '-y'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Source and destination must not be the same.',
+    },
+    {
+      name: 'a target inside the source',
+      fixture: 'esm-supabase',
+      args: ['migrate', 'shop', 'shop/next-app', '-y'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Target directory shop/next-app must not be inside the source directory shop',
+    },
+    {
+      name: 'a source inside the target',
+      fixture: 'esm-supabase',
+      project: 'out/shop',
+      args: ['migrate', 'out/shop', 'out', '-y'],
+      stdout: '🚀 Using enhanced migration with improved pattern detection',
+      stderr: 'Source directory out/shop must not be inside the target directory out',
+    },
+    {
+      name: 'the legacy run',
+      fixture: 'esm-supabase',
+      args: ['migrate', 'shop', 'out', '-y', '-e', '--legacy'],
+      stdout: '⚠️  Using legacy migration mode',
+      stderr: 'The legacy migration run is not available in this build; run without --legacy',
+    },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const { root } = await copyFixture(c.fixture, c.project);
+      roots.push(root);
+      const before = await treeDigest(root);
+      const result = runEngine(c.args, { cwd: root });
+      assert.equal(result.status, 1);
+      assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
+      assert.equal(result.stdout.split('\n')[0], c.stdout);
+      assert.deepEqual(await treeDigest(root), before, 'nothing was written');
+    });
+  }
+});

@@ -1,0 +1,54 @@
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { cp, lstat, mkdtemp, readdir, readFile, readlink } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+
+export const FIXTURES = path.join(import.meta.dirname, 'fixtures');
+
+/** A fresh temporary folder holding a copy of the fixture project under `name`. */
+export async function copyFixture(fixture: string, name = 'shop'): Promise<{ root: string; project: string }> {
+  const root = await mkdtemp(path.join(os.tmpdir(), 'vandrel-migrate-'));
+  const project = path.join(root, name);
+  await cp(path.join(FIXTURES, fixture), project, { recursive: true });
+  return { root, project };
+}
+
+/** Every entry below `folder` (relative, sorted) with its kind, mode and content or link text. */
+export async function treeDigest(folder: string): Promise<Map<string, string>> {
+  const digest = new Map<string, string>();
+  async function walk(relative: string): Promise<void> {
+    for (const name of await readdir(path.join(folder, relative))) {
+      const entry = path.join(relative, name);
+      const full = path.join(folder, entry);
+      const stats = await lstat(full);
+      if (stats.isSymbolicLink()) digest.set(entry, `link ${await readlink(full)}`);
+      else if (stats.isDirectory()) {
+        digest.set(entry, `folder ${stats.mode}`);
+        await walk(entry);
+      } else {
+        const hash = createHash('sha256').update(await readFile(full)).digest('hex');
+        digest.set(entry, `file ${stats.mode} ${hash}`);
+      }
+    }
+  }
+  await walk('');
+  return new Map([...digest].sort(([a], [b]) => a.localeCompare(b)));
+}
+
+/** The relative paths of the files (and links) below `folder`, sorted. */
+export async function listFiles(folder: string): Promise<string[]> {
+  const digest = await treeDigest(folder);
+  return [...digest].filter(([, kind]) => !kind.startsWith('folder')).map(([entry]) => entry);
+}
+
+/** Asserts that each expected line occurs in `output`, in this order (other lines may come between). */
+export function assertLinesInOrder(output: string, expected: string[]): void {
+  const lines = output.split('\n');
+  let at = 0;
+  for (const line of expected) {
+    const found = lines.indexOf(line, at);
+    assert.ok(found >= 0, `missing or out of order: ${JSON.stringify(line)}\n--- output ---\n${output}`);
+    at = found + 1;
+  }
+}

@@ -1,3 +1,240 @@
-export function convertRouterCode(code: string, _filePath: string): string {
-  return code;
+import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
+import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { insertAtModuleTop } from './lib/insert-at-module-top.js';
+import { renameLinkToHref } from './lib/link-href.js';
+import { rewriteNavigateCalls } from './lib/navigate-calls.js';
+import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
+import { isCallOf, isIdentifierNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
+import { parserForExtension } from './lib/parser-for-extension.js';
+import { printModule } from './lib/print-module.js';
+import { takeReactRouterImports } from './lib/react-router-imports.js';
+import { errorMessage, reportTransformFailure } from './lib/report-transform-failure.js';
+import { legacyRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
+
+// Nodes are read by shape; the checks before each access stand in for the toolkit's narrow types.
+type AnyNode = any;
+
+// What each React Router hook turns into on the Next.js side; `useSearchParams` has no entry here.
+const HOOK_REPLACEMENTS: Record<string, string[]> = {
+  useNavigate: ['useRouter'],
+  useParams: ['useParams'],
+  useLocation: ['usePathname'],
+};
+
+// Names the router values are renamed to.
+const RENAMES: Record<string, string> = { navigate: 'router', location: 'pathname' };
+
+/**
+ * The first-generation router rewrite: React Router navigation to "next/navigation" and "next/link",
+ * `<Outlet />` to `{children}`, and a `children` prop for every `FC`-typed component.
+ */
+export function convertRouterCode(code: string, filePath: string): string {
+  const extension = fileExtension(filePath);
+  if (!isTypeScriptExtension(extension)) throw new Error(unsupportedExtensionMessage(extension));
+  try {
+    return rewrite(code, extension);
+  } catch (error) {
+    const eventId = reportTransformFailure(error, { filePath, code, converter: 'router', fileType: extension });
+    throw new Error(legacyRouterFailureMessage(eventId, filePath, errorMessage(error)));
+  }
+}
+
+function rewrite(code: string, extension: TypeScriptExtension): string {
+  const j = parserForExtension(extension);
+  const root = j(code);
+  const header = holdFileHeader(root);
+
+  const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
+  addNextImports(j, root, importsLink, navigationNames);
+
+  renameHooks(j, root);
+  rewriteNavigateCalls(j, root);
+  renameLinkToHref(j, root);
+  renameObjectPatterns(j, root);
+  renameDependencyArrays(j, root);
+  renameReturnedProperties(j, root);
+  replacePathnameReads(j, root);
+  replaceOutlets(j, root);
+  addChildrenToFcComponents(j, root);
+
+  restoreFileHeader(root, header);
+  return printModule(root);
+}
+
+/**
+ * New declarations go on top whatever the file already imports; only a name that an import from
+ * the same module already binds is left out, since binding it twice would not parse.
+ */
+function addNextImports(j: JSCodeshift, root: Collection, importsLink: boolean, navigationNames: string[]): void {
+  const imports = [];
+  if (importsLink && !bindsFrom(j, root, 'next/link', 'Link')) imports.push(buildLinkImport(j));
+  const missing = navigationNames.filter((name) => !bindsFrom(j, root, 'next/navigation', name));
+  if (missing.length > 0) imports.push(buildNavigationImport(j, missing));
+  insertAtModuleTop(root, imports);
+}
+
+function bindsFrom(j: JSCodeshift, root: Collection, source: string, localName: string): boolean {
+  return root
+    .find(j.ImportDeclaration, { source: { value: source } })
+    .some((path) => (path.node.specifiers ?? []).some((specifier) => specifier.local?.name === localName));
+}
+
+function renameHooks(j: JSCodeshift, root: Collection): void {
+  const hooks: Record<string, { hook: string; from: string; to: string }> = {
+    useNavigate: { hook: 'useRouter', from: 'navigate', to: 'router' },
+    useLocation: { hook: 'usePathname', from: 'location', to: 'pathname' },
+  };
+  root.find(j.VariableDeclarator).forEach((path) => {
+    const init: AnyNode = path.node.init;
+    const rename = Object.entries(hooks).find(([hook]) => isCallOf(init, hook))?.[1];
+    if (!rename) return;
+    init.callee.name = rename.hook;
+    if (isIdentifierNamed(path.node.id, rename.from)) (path.node.id as AnyNode).name = rename.to;
+  });
+}
+
+/**
+ * `{ navigate }` becomes `{ router }`; a renamed binding keeps its own name (`{ navigate: goTo }`
+ * becomes `{ router: goTo }`), since the code below still uses it.
+ */
+function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
+  root.find(j.ObjectPattern).forEach((path) => {
+    for (const property of path.node.properties as AnyNode[]) {
+      const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
+      if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
+      const newName = RENAMES[oldName];
+      property.key = j.identifier(newName);
+      const binding = property.value.type === 'AssignmentPattern' ? property.value.left : property.value;
+      if (isIdentifierNamed(binding, oldName)) binding.name = newName;
+      if (property.shorthand && !isIdentifierNamed(binding, newName)) property.shorthand = false;
+    }
+  });
+}
+
+function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
+  root
+    .find(j.CallExpression)
+    .filter((path) => isCallOf(path.node, 'useEffect', { includeOptional: true }))
+    .forEach((path) => {
+      const dependencies = path.node.arguments[1] as AnyNode;
+      if (dependencies?.type !== 'ArrayExpression') return;
+      dependencies.elements.forEach((element: AnyNode, index: number) => {
+        if (isIdentifierNamed(element, 'navigate')) element.name = 'router';
+        else if (isMemberOf(element, 'location', 'pathname')) dependencies.elements[index] = j.identifier('pathname');
+      });
+    });
+}
+
+/** `return { navigate, location }` and `return { navigate: navigate }` name the renamed values. */
+function renameReturnedProperties(j: JSCodeshift, root: Collection): void {
+  root.find(j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
+    for (const property of (path.node.argument as AnyNode).properties as AnyNode[]) {
+      const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
+      if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
+      if (!property.shorthand && !isIdentifierNamed(property.value, oldName)) continue;
+      property.key = j.identifier(RENAMES[oldName]);
+      property.value = j.identifier(RENAMES[oldName]);
+    }
+  });
+}
+
+function replacePathnameReads(j: JSCodeshift, root: Collection): void {
+  root
+    .find(j.MemberExpression)
+    .filter((path) => isMemberOf(path.node, 'location', 'pathname'))
+    .forEach((path) => {
+      path.replace(j.identifier('pathname'));
+    });
+}
+
+/**
+ * `<Outlet />` becomes `{children}` among markup and as an attribute value; where it stands as an
+ * expression (returned, an arrow's body, a branch) the container would read as an object literal,
+ * so the plain `children` takes its place.
+ */
+function replaceOutlets(j: JSCodeshift, root: Collection): void {
+  root
+    .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Outlet' } } })
+    .forEach((path) => {
+      const parentType = (path.parent as ASTPath<AnyNode>).node.type;
+      const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
+      path.replace(inMarkup ? j.jsxExpressionContainer(j.identifier('children')) : j.identifier('children'));
+    });
+}
+
+function addChildrenToFcComponents(j: JSCodeshift, root: Collection): void {
+  root.find(j.VariableDeclaration).forEach((path) => {
+    for (const declarator of path.node.declarations as AnyNode[]) {
+      const annotation = fcAnnotation(declarator);
+      if (!annotation) continue;
+      addChildrenType(j, annotation);
+      const init = declarator.init;
+      if (init?.type === 'ArrowFunctionExpression') addChildrenParameter(j, init);
+    }
+  });
+}
+
+/** The `FC` or `X.FC` type reference annotating the declarator's name, if any. */
+function fcAnnotation(declarator: AnyNode): AnyNode | undefined {
+  if (declarator?.id?.type !== 'Identifier') return undefined;
+  const type = declarator.id.typeAnnotation?.typeAnnotation;
+  if (type?.type !== 'TSTypeReference') return undefined;
+  const name = type.typeName;
+  const isFc = isIdentifierNamed(name, 'FC') || (name?.type === 'TSQualifiedName' && isIdentifierNamed(name.right, 'FC'));
+  return isFc ? type : undefined;
+}
+
+/**
+ * `FC` gets `<{ children?: React.ReactNode }>`; a props type literal gains the member; a named
+ * props type is kept and joined with the children literal, so the component's own props stay typed.
+ */
+function addChildrenType(j: JSCodeshift, reference: AnyNode): void {
+  const first = reference.typeParameters?.params?.[0];
+  if (!first) {
+    reference.typeParameters = j.tsTypeParameterInstantiation([buildChildrenTypeLiteral(j)]);
+  } else if (first.type === 'TSTypeLiteral') {
+    if (!declaresChildren(first)) first.members.push(buildChildrenMember(j));
+  } else if (!(first.type === 'TSIntersectionType' && first.types.some(declaresChildren))) {
+    reference.typeParameters = j.tsTypeParameterInstantiation([
+      j.tsIntersectionType([first, buildChildrenTypeLiteral(j)]),
+    ]);
+  }
+}
+
+function declaresChildren(type: AnyNode): boolean {
+  return type.type === 'TSTypeLiteral' && type.members.some((member: AnyNode) => propertyKeyName(member) === 'children');
+}
+
+function addChildrenParameter(j: JSCodeshift, arrow: AnyNode): void {
+  if (arrow.params.length === 0) {
+    arrow.params = [j.objectPattern([buildChildrenProperty(j)])];
+    return;
+  }
+  const [pattern] = arrow.params;
+  if (arrow.params.length !== 1 || pattern.type !== 'ObjectPattern') return;
+  if (pattern.properties.some((property: AnyNode) => propertyKeyName(property) === 'children')) return;
+  // A rest element must stay last.
+  const restIndex = pattern.properties.findIndex((property: AnyNode) => property.type === 'RestElement');
+  pattern.properties.splice(restIndex === -1 ? pattern.properties.length : restIndex, 0, buildChildrenProperty(j));
+}
+
+/** `{ children?: React.ReactNode }` */
+function buildChildrenTypeLiteral(j: JSCodeshift) {
+  return j.tsTypeLiteral([buildChildrenMember(j)]);
+}
+
+/** `children?: React.ReactNode` */
+function buildChildrenMember(j: JSCodeshift) {
+  const reactNode = j.tsTypeReference(j.tsQualifiedName(j.identifier('React'), j.identifier('ReactNode')));
+  const member = j.tsPropertySignature(j.identifier('children'), j.tsTypeAnnotation(reactNode));
+  member.optional = true;
+  return member;
+}
+
+/** The shorthand `children` of an object pattern. */
+function buildChildrenProperty(j: JSCodeshift) {
+  const property = j.objectProperty(j.identifier('children'), j.identifier('children'));
+  property.shorthand = true;
+  return property;
 }

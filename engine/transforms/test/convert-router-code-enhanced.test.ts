@@ -1,0 +1,63 @@
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { convertRouterCodeEnhanced } from '../convert-router-code-enhanced.js';
+
+const FIXTURES = path.join(import.meta.dirname, 'fixtures', 'convert-router-code-enhanced');
+
+describe('convertRouterCodeEnhanced', () => {
+  for (const fixture of listFixtureCases(FIXTURES)) {
+    test(fixture.name, () => {
+      const filePath = `src/components/${fixture.name}.${fixture.extension}`;
+      const output = convertRouterCodeEnhanced(fixture.input, filePath);
+      assert.equal(output, fixture.output);
+      assert.equal(convertRouterCodeEnhanced(output, filePath), output, 'a second run changes nothing');
+    });
+  }
+
+  test('line breaks become line feeds and nothing else changes', () => {
+    const code = 'const a = 1;\r\nconst b = 2;\rconst c = 3;\n';
+    assert.equal(convertRouterCodeEnhanced(code, 'a.tsx'), 'const a = 1;\nconst b = 2;\nconst c = 3;\n');
+  });
+
+  test('blank text comes back as it was', () => {
+    for (const code of ['', ' \r\n\t ']) assert.equal(convertRouterCodeEnhanced(code, 'a.tsx'), code);
+  });
+
+  test('only .ts and .tsx files are accepted, even when empty', () => {
+    const cases = [
+      ['src/App.jsx', 'jsx'],
+      ['src/main.js', 'js'],
+      ['Makefile', 'Makefile'],
+    ];
+    for (const [filePath, extension] of cases) {
+      assert.throws(() => convertRouterCodeEnhanced('', filePath), {
+        message: `Unsupported file extension: ${extension}. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.`,
+      });
+    }
+  });
+
+  test('a syntax error raises the four-line failure with the crash report id', () => {
+    const cases = [
+      ['src/Broken.tsx', 'export const A = () => <div>;'],
+      // JSX is not TypeScript: a .ts file is parsed without it.
+      ['src/view.ts', 'export const a = <div />;'],
+    ];
+    for (const [filePath, code] of cases) {
+      assert.throws(
+        () => convertRouterCodeEnhanced(code, filePath),
+        (error: Error) => {
+          const lines = error.message.split('\n');
+          assert.equal(lines.length, 5);
+          assert.equal(lines[0], 'Enhanced router conversion failed.');
+          assert.match(lines[1], /^Error ID: [0-9a-f]{32}$/);
+          assert.equal(lines[2], `File: ${filePath}`);
+          assert.match(lines[3], /^Specific error: .+\(\d+:\d+\)$/);
+          assert.equal(lines[4], '');
+          return true;
+        },
+      );
+    }
+  });
+});

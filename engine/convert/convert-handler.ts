@@ -1,5 +1,46 @@
+import chalk from 'chalk';
 import type { ConvertCommandOptions } from '../cli/program.js';
+import { safeError, safeLog } from '../cli/safe-console.js';
+import { convertSingleFile } from './convert-single-file.js';
+import { errorMessage } from './lib/error-message.js';
+import { paint } from './lib/paint.js';
+import { listTransformations } from './list-transformations.js';
+import * as texts from './texts.js';
 
-export async function convertHandler(_file: string | undefined, _options: ConvertCommandOptions): Promise<number> {
-  throw new Error('convert is not built yet');
+/** `--transform` text to type names: "all" unless a list is given; empty pieces stay to be rejected. */
+function transformationList(transform: string | undefined): string[] {
+  if (!transform || transform === 'all') return ['all'];
+  return transform.split(',').map((name) => name.trim());
+}
+
+/** The `convert` action: lists the transformations or converts one file; returns the exit status. */
+export async function convertHandler(file: string | undefined, options: ConvertCommandOptions): Promise<number> {
+  if (options.list) {
+    listTransformations();
+    return 0;
+  }
+  if (!file) {
+    const [required, ...hints] = texts.FILE_REQUIRED;
+    safeError(paint(required));
+    for (const hint of hints) safeLog(paint(hint));
+    return 1;
+  }
+  try {
+    safeLog(chalk.cyan(texts.CONVERTER_TITLE));
+    const result = await convertSingleFile(file, {
+      outputPath: options.output,
+      transformations: transformationList(options.transform),
+      enhanced: !options.legacy,
+      dryRun: options.dryRun === true,
+      showDiff: options.showDiff === true,
+    });
+    // The converter has printed why; a failed conversion must not read as success to a script.
+    if (!result.success) return 1;
+    safeLog(chalk.green(texts.CONVERSION_DONE));
+    if (!options.dryRun && result.changes) for (const line of texts.MIGRATE_TIP) safeLog(paint(line));
+    return 0;
+  } catch (error) {
+    safeError(chalk.red(`❌ File conversion failed: ${errorMessage(error)}`));
+    return 1;
+  }
 }

@@ -1,0 +1,230 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { runEngine } from '../../../test/support/engine.js';
+
+const FIXTURES = path.join(import.meta.dirname, 'fixtures');
+
+const LISTING = `
+📋 Available Transformations:
+
+router [Enhanced Available]
+  Convert React Router hooks and components to Next.js equivalents
+
+helmet
+  Convert React Helmet components to Next.js Head
+
+client [Enhanced Available]
+  Add "use client" directive to components that need client-side rendering
+
+context
+  Extract and transform React Context usage for Next.js compatibility
+
+Usage Examples:
+  vandrel convert MyComponent.tsx
+  vandrel convert MyComponent.tsx --transform router,client
+  vandrel convert MyComponent.tsx --output ./converted/MyComponent.tsx
+  vandrel convert MyComponent.tsx --dry-run --show-diff
+`;
+
+const ALL_FOUR = '   Transformations: router, helmet, client, context';
+const CONTEXT_SKIPPED = 'ℹ️ Context transformation skipped for single file conversion';
+const DONE = ['', '✅ File conversion completed successfully!'];
+const TIP = ['', '💡 Tip: You can test full project migration with:', '   vandrel migrate <project-folder>'];
+
+const lines = (...parts: Array<string | string[]>) => `${parts.flat().join('\n')}\n`;
+const opening = (file: string, types = ALL_FOUR, mode = 'enabled') => [
+  '🔄 Next.js File Converter',
+  `🔄 Converting file: ${file}`,
+  types,
+  `   Enhanced mode: ${mode}`,
+];
+
+describe('convert command', () => {
+  let work: string;
+  let caseNumber = 0;
+
+  before(() => {
+    work = mkdtempSync(path.join(tmpdir(), 'vandrel-convert-'));
+  });
+  after(() => rmSync(work, { recursive: true, force: true }));
+
+  /** A fresh folder holding copies of the fixture files, so every case starts from the same texts. */
+  function freshFolder(): string {
+    const folder = path.join(work, `case-${++caseNumber}`);
+    cpSync(FIXTURES, folder, { recursive: true });
+    return folder;
+  }
+  const read = (folder: string, file: string) => readFileSync(path.join(folder, file), 'utf8');
+  const fixture = (file: string) => readFileSync(path.join(FIXTURES, file), 'utf8');
+
+  test('--list prints the registry and ignores the file', () => {
+    const result = runEngine(['convert', '--list', 'Missing.tsx'], { cwd: freshFolder() });
+    assert.deepEqual(result, { status: 0, signal: null, stdout: LISTING, stderr: '' });
+  });
+
+  test('without a file it asks for one and fails', () => {
+    const result = runEngine(['convert'], { cwd: freshFolder() });
+    assert.equal(result.status, 1);
+    assert.equal(result.stderr, '❌ Error: File argument is required\n');
+    assert.equal(
+      result.stdout,
+      lines('💡 Use --list to see available transformations', '   Example: vandrel convert MyComponent.tsx'),
+    );
+  });
+
+  test('all transformations run in registry order and the file is rewritten in place', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx'], { cwd: folder });
+    assert.equal(result.stderr, '');
+    assert.equal(result.status, 0);
+    assert.equal(
+      result.stdout,
+      lines(
+        opening('Home.tsx'),
+        '🔧 Adding "use client" to Home.tsx: Event handlers',
+        CONTEXT_SKIPPED,
+        '✅ 4 transformation(s) applied successfully',
+        '   Changes made by:',
+        '   • React Router to Next.js Router (enhanced)',
+        '   • React Helmet to Next.js Head',
+        '   • Add "use client" directive (enhanced)',
+        '💾 File updated in place: Home.tsx',
+        DONE,
+        TIP,
+      ),
+    );
+    const converted = read(folder, 'Home.tsx');
+    assert.ok(converted.startsWith("'use client';\n\n"), converted);
+    assert.match(converted, /^import Head from "next\/head";$/m);
+    assert.match(converted, /router\.push\('\/shop'\)/);
+    assert.doesNotMatch(converted, /react-router-dom|react-helmet|Helmet/);
+  });
+
+  test('-t picks transformations in the order given', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx', '-t', 'router, client'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.equal(
+      result.stdout,
+      lines(
+        opening('Home.tsx', '   Transformations: router, client'),
+        '🔧 Adding "use client" to Home.tsx: Event handlers',
+        '✅ 2 transformation(s) applied successfully',
+        '   Changes made by:',
+        '   • React Router to Next.js Router (enhanced)',
+        '   • Add "use client" directive (enhanced)',
+        '💾 File updated in place: Home.tsx',
+        DONE,
+        TIP,
+      ),
+    );
+    // The head transform did not run.
+    assert.match(read(folder, 'Home.tsx'), /from 'react-helmet'/);
+  });
+
+  test('legacy mode uses the first-generation transformers', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx', '--legacy', '-t', 'router'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.ok(
+      result.stdout.startsWith(lines(opening('Home.tsx', '   Transformations: router', 'disabled'))),
+      result.stdout,
+    );
+    assert.match(result.stdout, /^ {3}• React Router to Next\.js Router\n/m);
+  });
+
+  const rejected = [
+    { name: 'a misspelt type', args: ['Home.tsx', '-t', 'routr'], message: 'Invalid transformation types: routr' },
+    { name: 'an empty piece', args: ['Home.tsx', '-t', 'router,'], message: 'Invalid transformation types: ' },
+    { name: 'an inherited name', args: ['Home.tsx', '-t', 'constructor'], message: 'Invalid transformation types: constructor' },
+    { name: 'a missing file', args: ['Nothing.tsx'], message: 'Input file does not exist: Nothing.tsx' },
+  ];
+  for (const { name, args, message } of rejected) {
+    test(`${name} fails before converting anything`, () => {
+      const folder = freshFolder();
+      const result = runEngine(['convert', ...args], { cwd: folder });
+      assert.equal(result.status, 1);
+      assert.equal(result.stdout, lines('🔄 Next.js File Converter'));
+      assert.equal(result.stderr, `❌ File conversion failed: ${message}\n`);
+      assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
+    });
+  }
+
+  test('an empty -t, or "all" among other names, runs everything', () => {
+    for (const transform of ['', 'all,routr']) {
+      const result = runEngine(['convert', 'Price.tsx', '-t', transform], { cwd: freshFolder() });
+      assert.equal(result.status, 0, transform);
+      assert.match(result.stdout, new RegExp(`^${ALL_FOUR}$`, 'm'), transform);
+    }
+  });
+
+  test('a failed transformation ends with status 1 and writes nothing', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Widget.jsx', '-o', 'out/Widget.jsx'], { cwd: folder });
+    assert.equal(result.status, 1);
+    assert.equal(result.stdout, lines(opening('Widget.jsx'), CONTEXT_SKIPPED));
+    assert.equal(
+      result.stderr,
+      lines(
+        '❌ 1 transformation(s) failed:',
+        '   • React Router to Next.js Router: Unsupported file extension: jsx. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.',
+      ),
+    );
+    assert.equal(read(folder, 'Widget.jsx'), fixture('Widget.jsx'));
+    assert.equal(existsSync(path.join(folder, 'out')), false);
+  });
+
+  test('--output writes into a missing folder and leaves the input alone', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx', '--output', 'converted/deep/Home.tsx'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.match(result.stdout, /^💾 Converted file saved to: converted\/deep\/Home\.tsx$/m);
+    assert.ok(result.stdout.endsWith(lines(DONE, TIP)));
+    assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
+    assert.ok(read(folder, 'converted/deep/Home.tsx').startsWith("'use client';"));
+  });
+
+  test('--dry-run --show-diff prints both texts and writes nothing', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx', '--dry-run', '--show-diff'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
+    const [, afterDryRun] = result.stdout.split('\n📋 Dry run - no files were modified\n');
+    const [original, transformed] = afterDryRun.split('\n--- Transformed content ---\n');
+    assert.equal(original, `\n--- Original content ---\n${fixture('Home.tsx')}\n`);
+    assert.ok(transformed.startsWith("'use client';"));
+    assert.ok(transformed.endsWith(lines('', DONE)), 'no tip after a dry run');
+    assert.equal(readdirSync(folder).sort().join(), 'Home.tsx,Price.tsx,Widget.jsx');
+  });
+
+  test('--show-diff alone writes the file and prints no texts', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Home.tsx', '--show-diff'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.doesNotMatch(result.stdout, /--- Original content ---/);
+    assert.notEqual(read(folder, 'Home.tsx'), fixture('Home.tsx'));
+  });
+
+  test('a file needing no change is not written, not even to --output', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Price.tsx', '-o', 'out/Price.tsx'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.equal(
+      result.stdout,
+      lines(opening('Price.tsx'), CONTEXT_SKIPPED, 'ℹ️  No changes needed - file is already compatible', DONE),
+    );
+    assert.equal(existsSync(path.join(folder, 'out')), false);
+  });
+
+  test('CRLF line breaks count as a change and come back as line feeds', () => {
+    const folder = freshFolder();
+    writeFileSync(path.join(folder, 'Price.tsx'), fixture('Price.tsx').replace(/\n/g, '\r\n'));
+    const result = runEngine(['convert', 'Price.tsx', '-t', 'router,client'], { cwd: folder });
+    assert.equal(result.status, 0);
+    assert.match(result.stdout, /Changes made by:\n {3}• React Router to Next\.js Router \(enhanced\)\n💾/);
+    assert.equal(read(folder, 'Price.tsx'), fixture('Price.tsx'));
+  });
+});

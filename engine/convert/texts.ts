@@ -1,0 +1,49 @@
+/** A terminal colour of the output convention; a line without one prints plain. */
+export type LineStyle = 'cyan' | 'gray' | 'blue' | 'green' | 'yellow' | 'red';
+
+/** One printed line; a text that begins with "\n" is printed after an empty line. */
+export interface Line {
+  text: string;
+  style?: LineStyle;
+}
+
+// Registry rows.
+export const ROUTER_NAME = 'React Router to Next.js Router';
+export const ROUTER_DESCRIPTION = 'Convert React Router hooks and components to Next.js equivalents';
+export const HELMET_NAME = 'React Helmet to Next.js Head';
+export const HELMET_DESCRIPTION = 'Convert React Helmet components to Next.js Head';
+export const CLIENT_NAME = 'Add "use client" directive';
+export const CLIENT_DESCRIPTION = 'Add "use client" directive to components that need client-side rendering';
+export const CONTEXT_NAME = 'Context Provider transformations';
+export const CONTEXT_DESCRIPTION = 'Extract and transform React Context usage for Next.js compatibility';
+export const CONTEXT_SKIPPED = 'ℹ️ Context transformation skipped for single file conversion';
+
+// The listing of `convert --list`.
+export const LIST_HEADING = '\n📋 Available Transformations:';
+export const ENHANCED_AVAILABLE = ' [Enhanced Available]';
+export const USAGE_EXAMPLES: Line[] = [
+  { text: 'Usage Examples:', style: 'cyan' },
+  { text: '  vandrel convert MyComponent.tsx', style: 'gray' },
+  { text: '  vandrel convert MyComponent.tsx --transform router,client', style: 'gray' },
+  { text: '  vandrel convert MyComponent.tsx --output ./converted/MyComponent.tsx', style: 'gray' },
+  { text: '  vandrel convert MyComponent.tsx --dry-run --show-diff', style: 'gray' },
+];
+
+// The convert handler.
+export const CONVERTER_TITLE = '🔄 Next.js File Converter';
+export const FILE_REQUIRED: Line[] = [
+  { text: '❌ Error: File argument is required', style: 'red' },
+  { text: '💡 Use --list to see available transformations', style: 'yellow' },
+  { text: '   Example: vandrel convert MyComponent.tsx', style: 'gray' },
+];
+export const CONVERSION_DONE = '\n✅ File conversion completed successfully!';
+export const MIGRATE_TIP: Line[] = [
+  { text: '\n💡 Tip: You can test full project migration with:', style: 'blue' },
+  { text: '   vandrel migrate <project-folder>', style: 'gray' },
+];
+
+// The single-file converter.
+export const NO_CHANGES = 'ℹ️  No changes needed - file is already compatible';
+export const DRY_RUN_NOTE = '\n📋 Dry run - no files were modified';
+export const ORIGINAL_MARKER = '\n--- Original content ---';
+export const TRANSFORMED_MARKER = '\n--- Transformed content ---';

@@ -3,8 +3,8 @@ import { chmod, lstat, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/p
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { plainEnv, runEngine } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, listFiles, treeDigest } from './project-helpers.js';
+import { plainEnv, REPO_ROOT, runEngine } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, copyProject, listFiles, treeDigest } from './project-helpers.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -477,4 +477,44 @@ describe('migrate, failures', () => {
       assert.deepEqual(await treeDigest(root), before, 'nothing was written');
     });
   }
+});
+
+describe('migrate, the example shop', () => {
+  test('the vite-shop example becomes an App Router project', async () => {
+    const { root, project } = await copyProject(path.join(REPO_ROOT, 'examples/vite-shop'), 'vite-shop');
+    roots.push(root);
+    const before = await treeDigest(project);
+    const result = runEngine(['migrate', 'vite-shop', 'shop-next', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '📊 Enhanced analysis found 6 routes',
+      '  📄 / → Home (with layout)',
+      '  📄 /products/:id → ProductDetail (with layout)',
+      '  📄 /orders → Navigate (redirect)',
+      '  📄 * → NotFound',
+      '🔧 Found 3 context providers:',
+      '🎉 Enhanced Migration Completed Successfully!',
+      '  🛣️  Routes migrated: 6',
+      '  🔧 Context providers configured: 6',
+      '  🎨 CSS files combined: 2',
+    ]);
+    const files = await listFiles(path.join(root, 'shop-next'));
+    for (const expected of [
+      'src/app/page.tsx',
+      'src/app/products/[id]/page.tsx',
+      'src/app/orders/page.tsx',
+      'src/app/providers.tsx',
+      'src/app/layout.tsx',
+      'src/app/globals.css',
+      'src/components/ProductDetail.tsx',
+      'next.config.cjs',
+    ]) {
+      assert.ok(files.includes(expected), `${expected} is missing`);
+    }
+    for (const gone of ['index.html', 'vite.config.ts', 'src/main.tsx', 'src/App.tsx', 'src/App.css', 'tsconfig.node.json']) {
+      assert.ok(!files.includes(gone), `${gone} is still there`);
+    }
+    assert.ok(!files.some((file) => file.startsWith('src/pages/')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
 });

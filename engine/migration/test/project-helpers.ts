@@ -6,11 +6,16 @@ import path from 'node:path';
 
 export const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 
-/** A fresh temporary folder holding a copy of the fixture project under `name`. */
+/** A fresh temporary folder holding a copy of a fixture project under `name`. */
 export async function copyFixture(fixture: string, name = 'shop'): Promise<{ root: string; project: string }> {
+  return copyProject(path.join(FIXTURES, fixture), name);
+}
+
+/** A fresh temporary folder holding a copy of the project folder `from` under `name`. */
+export async function copyProject(from: string, name: string): Promise<{ root: string; project: string }> {
   const root = await mkdtemp(path.join(os.tmpdir(), 'vandrel-migrate-'));
   const project = path.join(root, name);
-  await cp(path.join(FIXTURES, fixture), project, { recursive: true });
+  await cp(from, project, { recursive: true });
   return { root, project };
 }
 

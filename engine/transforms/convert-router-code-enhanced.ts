@@ -288,10 +288,10 @@ function removeCall(j: JSCodeshift, path: ASTPath): void {
     else parent.replace(j.blockStatement([]));
     return;
   }
+  const list = path.parentPath?.name;
   const inList =
-    (path.name !== undefined && typeof path.name === 'number') &&
-    ((path.parentPath?.name === 'arguments' && ['CallExpression', 'OptionalCallExpression', 'NewExpression'].includes(parent.node.type!)) ||
-      (path.parentPath?.name === 'elements' && parent.node.type === 'ArrayExpression'));
+    (list === 'arguments' && ['CallExpression', 'OptionalCallExpression', 'NewExpression'].includes(parent.node.type)) ||
+    (list === 'elements' && parent.node.type === 'ArrayExpression');
   if (inList) path.prune();
   else path.replace(j.identifier('undefined'));
 }

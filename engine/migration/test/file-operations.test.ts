@@ -1,0 +1,116 @@
+import assert from 'node:assert/strict';
+import chalk from 'chalk';
+import { existsSync } from 'node:fs';
+import { lstat, mkdir, mkdtemp, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { DryRunLogger } from '../dry-run-logger.js';
+import { createFileOperations } from '../file-operations.js';
+import { treeDigest } from './project-helpers.js';
+
+const roots: string[] = [];
+after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
+
+/** A temporary folder with `source/a.txt`, an `outside` folder, and the path of a target folder. */
+async function workspace() {
+  const root = await mkdtemp(path.join(os.tmpdir(), 'vandrel-fileops-'));
+  roots.push(root);
+  await mkdir(path.join(root, 'source'));
+  await mkdir(path.join(root, 'outside'));
+  await writeFile(path.join(root, 'source/a.txt'), 'from the source\n');
+  await writeFile(path.join(root, 'outside/keep.txt'), 'not yours\n');
+  return { root, source: path.join(root, 'source'), target: path.join(root, 'target') };
+}
+
+/** Runs `action` with the console silenced; gives what went to console.log and console.error. */
+async function quietly(action: () => Promise<void>): Promise<string> {
+  const { log, error } = console;
+  const level = chalk.level;
+  chalk.level = 0;
+  let printed = '';
+  console.log = (...values: unknown[]) => void (printed += `${values.join(' ')}\n`);
+  console.error = console.log;
+  try {
+    await action();
+  } finally {
+    console.log = log;
+    console.error = error;
+    chalk.level = level;
+  }
+  return printed;
+}
+
+describe('file operations', () => {
+  test('a dry run records every operation and changes nothing, not even the target folder', async () => {
+    const { root, source, target } = await workspace();
+    const before = await treeDigest(root);
+    const logger = new DryRunLogger();
+    const files = createFileOperations(target, true, logger);
+    await quietly(async () => {
+      await files.createTargetFolder();
+      await files.copy(path.join(source, 'a.txt'), path.join(target, 'a.txt'));
+      await files.write(path.join(target, 'b/c.txt'), 'text');
+      await files.rewrite(path.join(target, 'a.txt'), 'changed');
+      await files.move(path.join(target, 'a.txt'), path.join(target, 'd.txt'));
+      await files.remove(path.join(target, 'b'));
+    });
+    assert.deepEqual(logger.actions.create.map((entry) => path.relative(target, entry.path)), ['a.txt', path.join('b', 'c.txt')]);
+    assert.equal(logger.actions.move.length, 1);
+    assert.equal(logger.actions.delete.length, 1);
+    assert.deepEqual(await treeDigest(root), before);
+  });
+
+  test('a real run copies, writes, moves and removes inside the target', async () => {
+    const { source, target } = await workspace();
+    const files = createFileOperations(target, false, new DryRunLogger());
+    await files.createTargetFolder();
+    await files.copy(path.join(source, 'a.txt'), path.join(target, 'deep/a.txt'));
+    await files.write(path.join(target, 'x/y.txt'), 'written');
+    await files.move(path.join(target, 'deep/a.txt'), path.join(target, 'moved/a.txt'));
+    await files.remove(path.join(target, 'deep'));
+    assert.equal(await readFile(path.join(target, 'moved/a.txt'), 'utf8'), 'from the source\n');
+    assert.equal(await readFile(path.join(target, 'x/y.txt'), 'utf8'), 'written');
+    assert.ok(!existsSync(path.join(target, 'deep')));
+  });
+
+  test('a link at the destination is replaced, never written through', async () => {
+    const { root, target } = await workspace();
+    await mkdir(target);
+    await symlink(path.join(root, 'outside/keep.txt'), path.join(target, 'linked.txt'));
+    const files = createFileOperations(target, false, new DryRunLogger());
+    await files.rewrite(path.join(target, 'linked.txt'), 'new text');
+    assert.ok((await lstat(path.join(target, 'linked.txt'))).isFile());
+    assert.equal(await readFile(path.join(root, 'outside/keep.txt'), 'utf8'), 'not yours\n');
+  });
+
+  const escapes: Array<{ name: string; entry: (root: string, target: string) => string }> = [
+    { name: 'a path that climbs out of the target', entry: (root) => path.join(root, 'target/../outside/keep.txt') },
+    { name: 'the source folder', entry: (root) => path.join(root, 'source/a.txt') },
+    { name: 'a folder inside the target linked to elsewhere', entry: (_root, target) => path.join(target, 'escape/keep.txt') },
+  ];
+  for (const c of escapes) {
+    test(`refuses to write ${c.name}`, async () => {
+      const { root, target } = await workspace();
+      await mkdir(target);
+      await symlink(path.join(root, 'outside'), path.join(target, 'escape'));
+      const before = await treeDigest(root);
+      const files = createFileOperations(target, false, new DryRunLogger());
+      const entry = c.entry(root, target);
+      let failure: Error | undefined;
+      const printed = await quietly(async () => {
+        await files.write(entry, 'overwritten').catch((error: Error) => void (failure = error));
+      });
+      assert.match(failure?.message ?? '', /^Refusing to change .*: it lies outside the target directory /);
+      assert.equal(printed, `❌ Error writing file ${entry}: ${failure?.message}\n`);
+      for (const attempt of [
+        () => files.remove(entry),
+        () => files.copy(path.join(root, 'source/a.txt'), entry),
+        () => files.move(path.join(target, 'escape'), entry),
+      ]) {
+        await assert.rejects(attempt(), /Refusing to change/);
+      }
+      assert.deepEqual(await treeDigest(root), before);
+    });
+  }
+});

@@ -11,8 +11,8 @@ export interface Line {
   style?: LineStyle;
 }
 
-export const DONE_FOR_YOU_URL = `${PACKAGE_METADATA.homepage}/done-for-you`;
-export const NEXTJS_DOCS_URL = 'https://nextjs.org';
+const DONE_FOR_YOU_URL = `${PACKAGE_METADATA.homepage}/done-for-you`;
+const NEXTJS_DOCS_URL = 'https://nextjs.org';
 
 // Handler and run openings.
 export const ENHANCED_RUN_LINE = '🚀 Using enhanced migration with improved pattern detection';
@@ -193,7 +193,7 @@ export function analysisReportLines(
 
 export function valueBlockLines(manualHours: number, automatedMinutes: number, savings: TimeSavings): Line[] {
   // Whole eight-hour work days.
-  const days = Math.floor(savings.totalMinutes / 480);
+  const days = Math.trunc(savings.totalMinutes / 480);
   return [
     { text: '💰 Value Proposition - Time Savings:', style: 'green' },
     { text: `  ⏰ Manual migration estimate: ${manualHours} hours`, style: 'gray' },

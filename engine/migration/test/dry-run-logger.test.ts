@@ -22,21 +22,23 @@ function captureStdout(action: () => void, colourLevel: 0 | 1 = 0): string {
   return output;
 }
 
-const EMPTY_SUMMARY = [
-  '',
-  '📋 Dry Run Summary:',
-  '',
-  'File Operations:',
-  '➕ Files to create: 0',
-  '🔄 Files to modify: 0',
-  '🗑️  Files to delete: 0',
-  '📦 Files to move: 0',
-  '',
-  '⚠️  No changes would be made to your project.',
-  '',
-  '💡 To proceed with these changes, run the command without --dry-run',
-  '',
-].join('\n');
+/** The summary's opening lines with the four counts: create, modify, delete, move. */
+function summaryHead(create: number, modify: number, deletions: number, move: number): string[] {
+  return [
+    '',
+    '📋 Dry Run Summary:',
+    '',
+    'File Operations:',
+    `➕ Files to create: ${create}`,
+    `🔄 Files to modify: ${modify}`,
+    `🗑️  Files to delete: ${deletions}`,
+    `📦 Files to move: ${move}`,
+  ];
+}
+
+const NO_CHANGES = ['', '⚠️  No changes would be made to your project.'];
+const CLOSING_HINT = ['', '💡 To proceed with these changes, run the command without --dry-run', ''];
+const EMPTY_SUMMARY = [...summaryHead(0, 0, 0, 0), ...NO_CHANGES, ...CLOSING_HINT].join('\n');
 
 describe('DryRunLogger', () => {
   test('prints one line per file operation, the details in parentheses or a trailing blank', () => {
@@ -83,14 +85,7 @@ describe('DryRunLogger', () => {
         logger.logTransformation('src/a.tsx', 'router code migration');
       },
       expected: [
-        '',
-        '📋 Dry Run Summary:',
-        '',
-        'File Operations:',
-        '➕ Files to create: 0',
-        '🔄 Files to modify: 0',
-        '🗑️  Files to delete: 0',
-        '📦 Files to move: 0',
+        ...summaryHead(0, 0, 0, 0),
         '',
         'Dependencies:',
         'To be added:',
@@ -102,11 +97,8 @@ describe('DryRunLogger', () => {
         '',
         'Code Transformations:',
         '🔄 src/a.tsx: router code migration',
-        '',
-        '⚠️  No changes would be made to your project.',
-        '',
-        '💡 To proceed with these changes, run the command without --dry-run',
-        '',
+        ...NO_CHANGES,
+        ...CLOSING_HINT,
       ].join('\n'),
     },
     {
@@ -119,22 +111,7 @@ describe('DryRunLogger', () => {
         logger.logMove('d', 'e');
         logger.logRoute('/shop');
       },
-      expected: [
-        '',
-        '📋 Dry Run Summary:',
-        '',
-        'File Operations:',
-        '➕ Files to create: 2',
-        '🔄 Files to modify: 1',
-        '🗑️  Files to delete: 1',
-        '📦 Files to move: 1',
-        '',
-        'Routes to be created:',
-        '📄 /shop',
-        '',
-        '💡 To proceed with these changes, run the command without --dry-run',
-        '',
-      ].join('\n'),
+      expected: [...summaryHead(2, 1, 1, 1), '', 'Routes to be created:', '📄 /shop', ...CLOSING_HINT].join('\n'),
     },
   ];
 

@@ -413,40 +413,36 @@ describe('migrate --install', () => {
 });
 
 describe('migrate, failures', () => {
-  const cases: Array<{ name: string; fixture: string; project?: string; args: string[]; stdout: string; stderr: string }> = [
+  const ENHANCED = '🚀 Using enhanced migration with improved pattern detection';
+  const cases: Array<{ name: string; fixture: string; project?: string; args: string[]; stdout?: string; stderr: string }> = [
     {
       name: 'a missing source',
       fixture: 'esm-supabase',
       args: ['migrate', 'missing', 'out', '-y'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Source directory missing does not exist',
     },
     {
       name: 'a missing source in a dry run',
       fixture: 'esm-supabase',
       args: ['migrate', 'missing', 'out', '--dry-run'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Source directory missing does not exist',
     },
     {
       name: 'a source without package.json',
       fixture: 'no-package-json',
       args: ['migrate', 'shop', 'out', '-y'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Source directory must contain a package.json file',
     },
     {
       name: 'source and target the same folder',
       fixture: 'esm-supabase',
       args: ['migrate', 'shop', 'shop/', '-y'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Source and destination must not be the same.',
     },
     {
       name: 'a target inside the source',
       fixture: 'esm-supabase',
       args: ['migrate', 'shop', 'shop/next-app', '-y'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Target directory shop/next-app must not be inside the source directory shop',
     },
     {
@@ -454,7 +450,6 @@ describe('migrate, failures', () => {
       fixture: 'esm-supabase',
       project: 'out/shop',
       args: ['migrate', 'out/shop', 'out', '-y'],
-      stdout: '🚀 Using enhanced migration with improved pattern detection',
       stderr: 'Source directory out/shop must not be inside the target directory out',
     },
     {
@@ -473,7 +468,7 @@ describe('migrate, failures', () => {
       const result = runEngine(c.args, { cwd: root });
       assert.equal(result.status, 1);
       assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
-      assert.equal(result.stdout.split('\n')[0], c.stdout);
+      assert.equal(result.stdout.split('\n')[0], c.stdout ?? ENHANCED);
       assert.deepEqual(await treeDigest(root), before, 'nothing was written');
     });
   }

@@ -103,6 +103,18 @@ describe('convert command', () => {
     assert.doesNotMatch(converted, /react-router-dom|react-helmet|Helmet/);
   });
 
+  test('a file that begins with a directive keeps it first, printed once', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Nav.tsx'], { cwd: folder });
+    assert.equal(result.status, 0, result.stderr);
+    const converted = read(folder, 'Nav.tsx');
+    assert.ok(converted.startsWith("'use client';\n"), converted);
+    assert.equal(converted.match(/use client/g)?.length, 1, converted);
+    assert.doesNotMatch(converted, /;;/);
+    assert.match(converted, /^import Head from "next\/head";$/m);
+    assert.match(converted, /^import Link from 'next\/link';$/m);
+  });
+
   test('-t picks transformations in the order given', () => {
     const folder = freshFolder();
     const result = runEngine(['convert', 'Home.tsx', '-t', 'router, client'], { cwd: folder });
@@ -197,7 +209,7 @@ describe('convert command', () => {
     assert.equal(original, `\n--- Original content ---\n${fixture('Home.tsx')}\n`);
     assert.ok(transformed.startsWith("'use client';"));
     assert.ok(transformed.endsWith(lines('', DONE)), 'no tip after a dry run');
-    assert.equal(readdirSync(folder).sort().join(), 'Home.tsx,Price.tsx,Widget.jsx');
+    assert.equal(readdirSync(folder).sort().join(), 'Home.tsx,Nav.tsx,Price.tsx,Widget.jsx');
   });
 
   test('--show-diff alone writes the file and prints no texts', () => {

@@ -11,6 +11,7 @@ import type {
 import { captureException } from '../cli/crash-reporting.js';
 import { codeSnippet } from './lib/code-snippet.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
+import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
@@ -49,6 +50,7 @@ export function convertHelmetCode(code: string): string {
     removeHelmetProviders(root);
     noteHeadHooks(root);
     restoreFileHeader(root, header);
+    keepHashbangLineBreak(root);
     return notes.fill(printModule(root));
   } catch (error) {
     const eventId = captureException(error, {

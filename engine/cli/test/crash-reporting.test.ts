@@ -1,7 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -49,9 +49,13 @@ function events(envelopes: string[]): Array<Record<string, any>> {
 }
 
 // Asynchronous on purpose: the fake server answers from this same process.
-function runBundle(bundle: string, args: string[] = []): Promise<{ status: number | null; stdout: string; stderr: string }> {
+function runBundle(
+  bundle: string,
+  args: string[] = [],
+  cwd?: string,
+): Promise<{ status: number | null; stdout: string; stderr: string }> {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [bundle, ...args], { env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(process.execPath, [bundle, ...args], { cwd, env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
     let stdout = '';
     let stderr = '';
     child.stdout.on('data', (chunk) => (stdout += chunk));
@@ -64,7 +68,7 @@ function runBundle(bundle: string, args: string[] = []): Promise<{ status: numbe
 describe('crash reporting', () => {
   let work: string;
   let server: FakeReportingServer;
-  const bundles = { capture: '', captureReporting: '', uncaught: '', uncaughtReporting: '' };
+  const bundles = { capture: '', captureReporting: '', uncaught: '', uncaughtReporting: '', engineReporting: '' };
 
   before(async () => {
     work = mkdtempSync(path.join(tmpdir(), 'vandrel-crash-'));
@@ -76,7 +80,9 @@ describe('crash reporting', () => {
       build('capture-reporting', 'capture-entry.ts', server.dsn),
       build('uncaught', 'uncaught-entry.ts'),
       build('uncaught-reporting', 'uncaught-entry.ts', server.dsn),
+      buildEngine({ outfile: path.join(work, 'engine-reporting.cjs'), sentryDsn: server.dsn }),
     ]);
+    bundles.engineReporting = path.join(work, 'engine-reporting.cjs');
     bundles.capture = path.join(work, 'capture.cjs');
     bundles.captureReporting = path.join(work, 'capture-reporting.cjs');
     bundles.uncaught = path.join(work, 'uncaught.cjs');
@@ -105,6 +111,19 @@ describe('crash reporting', () => {
     assert.equal(event.exception.values[0].value, 'capture test failure');
     assert.deepEqual(event.extra, { filePath: 'src/pages/Home.tsx', codeSnippet: 'import x...' });
     assert.equal(event.tags.converter, 'test-converter');
+  });
+
+  test('a codemod failure in the engine reaches the service with its file and converter', async () => {
+    server.envelopes.length = 0;
+    writeFileSync(path.join(work, 'Broken.tsx'), "import { useNavigate } from 'react-router-dom';\nexport const Broken = () => <div>;\n");
+    const result = await runBundle(bundles.engineReporting, ['convert', 'Broken.tsx', '-t', 'router'], work);
+    assert.equal(result.status, 1);
+    const eventId = /Error ID: ([0-9a-f]{32})/.exec(result.stderr)?.[1];
+    const event = events(server.envelopes).find((candidate) => candidate.event_id === eventId);
+    assert.ok(event, `no report with the id shown to the user:\n${result.stderr}`);
+    assert.equal(event.extra.filePath, 'Broken.tsx');
+    assert.equal(event.extra.codeSnippet, "import { useNavigate } from 'react-router-dom';\nexport const Broken = () => <div>;\n...");
+    assert.equal(event.tags.converter, 'router-enhanced');
   });
 
   for (const reporting of [false, true]) {

@@ -1,0 +1,13 @@
+#ifndef VANDREL_LAUNCHER_ENGINE_SCRIPT_H_
+#define VANDREL_LAUNCHER_ENGINE_SCRIPT_H_
+
+#include <string_view>
+
+namespace vandrel {
+
+// The bundled engine program, byte for byte as built (generated source).
+std::string_view engine_script();
+
+}  // namespace vandrel
+
+#endif  // VANDREL_LAUNCHER_ENGINE_SCRIPT_H_

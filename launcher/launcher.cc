@@ -1,0 +1,78 @@
+#include "launcher.h"
+
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "fatal.h"
+#include "process.h"
+#include "temp_file.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr int kFatalStatus = 2;
+constexpr int kWaitFailedStatus = 1;
+constexpr std::chrono::seconds kPauseAfterFailure{1};
+
+// The launcher's status for the engine's ending, as shells report it.
+int status_of(const ChildEnding& ending) {
+  switch (ending.kind) {
+    case ChildEnding::Kind::kExited:
+      return ending.value;
+    case ChildEnding::Kind::kKilled:
+      return 128 + ending.value;
+    case ChildEnding::Kind::kWaitFailed:
+      break;
+  }
+  return kWaitFailedStatus;
+}
+
+}  // namespace
+
+bool asks_for_banner(const std::vector<std::string>& args) {
+  return !args.empty() && (args[0] == "--version" || args[0] == "-v");
+}
+
+std::string banner(const BuildInfo& build) {
+  std::string text;
+  text.append("vandrel v").append(build.version).append("\n");
+  text.append("Developed by ").append(build.developer).append("\n");
+  text.append("Company: ").append(build.company).append("\n");
+  return text;
+}
+
+int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args) {
+  if (asks_for_banner(args)) {
+    std::cout << banner(build) << std::flush;
+    return 0;
+  }
+
+  // Declared outside the try block so that the panic report is written before removal.
+  std::optional<TempFile> engine_file;
+  try {
+    engine_file.emplace(TempFile::create(system_temp_directory(), "vandrel-", ".js"));
+    engine_file->write_all(engine_script);
+    engine_file->close();
+
+    std::vector<std::string> engine_args{engine_file->path()};
+    engine_args.insert(engine_args.end(), args.begin(), args.end());
+    const ChildEnding ending = run_supervised("node", engine_args);
+    const int status = status_of(ending);
+    if (status != 0) {
+      // Only a clean run ends at once; every other ending comes a second later.
+      std::this_thread::sleep_for(kPauseAfterFailure);
+    }
+    return status;
+  } catch (const Fatal& error) {
+    std::cerr << "panic: " << error.what() << std::endl;
+  } catch (const std::exception& error) {
+    std::cerr << "panic: launch: " << error.what() << std::endl;
+  }
+  return kFatalStatus;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,28 @@
+#ifndef VANDREL_LAUNCHER_LAUNCHER_H_
+#define VANDREL_LAUNCHER_LAUNCHER_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build_info.h"
+
+namespace vandrel {
+
+// True when the first argument is exactly "--version" or "-v".
+bool asks_for_banner(const std::vector<std::string>& args);
+
+// The three banner lines, each ending with a line feed.
+std::string banner(const BuildInfo& build);
+
+// Runs the launcher for the arguments after the program name and returns its exit status:
+// prints the banner, or writes `engine_script` to a new temporary file, runs it with
+// `node` and ends with the engine's status (after a one-second pause when that is not 0;
+// 128 + the signal number when the engine was killed by a signal). Fatal errors print one
+// "panic: <operation>: <reason>" line on standard error and give 2. The temporary file is
+// removed on every way out.
+int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args);
+
+}  // namespace vandrel
+
+#endif  // VANDREL_LAUNCHER_LAUNCHER_H_

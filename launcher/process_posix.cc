@@ -1,0 +1,202 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "fatal.h"
+#include "process.h"
+
+extern char** environ;
+
+namespace vandrel {
+
+namespace {
+
+// Used like execvp does when PATH is not set at all.
+constexpr std::string_view kDefaultSearchPath = "/bin:/usr/bin";
+
+// The child as the signal relay sees it: signalled only between its start and the moment
+// its ending is seen, so a reused process id is never hit.
+class ChildHandle {
+ public:
+  void started(pid_t pid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pid_ = pid;
+  }
+
+  void ended() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pid_ = 0;
+  }
+
+  // A signal that arrives before the start or after the end is dropped.
+  void deliver(int signal_number) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (pid_ > 0) {
+      // A child that is already going away needs nothing more.
+      ::kill(pid_, signal_number);
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  pid_t pid_ = 0;
+};
+
+sigset_t relayed_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  return set;
+}
+
+// Blocks SIGINT and SIGTERM in the launcher, so they stay pending instead of ending it,
+// and starts a thread that takes the first one and passes it to the child. Later ones
+// stay blocked and pending for good. The thread is never joined; it ends with the process.
+void start_signal_relay(std::shared_ptr<ChildHandle> child) {
+  const sigset_t relayed = relayed_signals();
+  // Blocked before the thread exists, so that every thread of the launcher inherits it.
+  if (int error = pthread_sigmask(SIG_BLOCK, &relayed, nullptr); error != 0) {
+    throw system_failure("block signals", error);
+  }
+  try {
+    std::thread([child = std::move(child), relayed] {
+      int signal_number = 0;
+      if (sigwait(&relayed, &signal_number) == 0) {
+        child->deliver(signal_number);
+      }
+    }).detach();
+  } catch (const std::system_error& error) {
+    throw Fatal("start signal relay", error.code().message());
+  }
+}
+
+// posix_spawnattr_t with its destroy call tied to scope.
+class SpawnAttributes {
+ public:
+  explicit SpawnAttributes(const std::string& operation) {
+    if (int error = posix_spawnattr_init(&attributes_); error != 0) {
+      throw system_failure(operation, error);
+    }
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+  posix_spawnattr_t* get() { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
+pid_t spawn(const std::string& operation, const std::string& path,
+            const std::vector<std::string>& argv) {
+  SpawnAttributes attributes(operation);
+  // The child begins as if the launcher were not there: nothing blocked, and the
+  // relayed signals with their default action.
+  sigset_t unblocked;
+  sigemptyset(&unblocked);
+  const sigset_t relayed = relayed_signals();
+  int error = posix_spawnattr_setsigmask(attributes.get(), &unblocked);
+  if (error == 0) error = posix_spawnattr_setsigdefault(attributes.get(), &relayed);
+  if (error == 0) {
+    error = posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+  if (error != 0) {
+    throw system_failure(operation, error);
+  }
+
+  std::vector<char*> pointers;
+  pointers.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) {
+    pointers.push_back(const_cast<char*>(arg.c_str()));
+  }
+  pointers.push_back(nullptr);
+
+  pid_t pid = 0;
+  if (int spawn_error = posix_spawn(&pid, path.c_str(), nullptr, attributes.get(), pointers.data(), environ);
+      spawn_error != 0) {
+    throw system_failure(operation, spawn_error);
+  }
+  return pid;
+}
+
+ChildEnding wait_for(pid_t pid, ChildHandle& child) {
+  // Wait without reaping first: until the child is reaped its id cannot be reused, so the
+  // relay may still signal it safely up to this point.
+  siginfo_t info{};
+  while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0) {
+    if (errno != EINTR) {
+      const int error = errno;
+      child.ended();
+      return {ChildEnding::Kind::kWaitFailed, error};
+    }
+  }
+  child.ended();
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) != pid) {
+    if (errno != EINTR) {
+      return {ChildEnding::Kind::kWaitFailed, errno};
+    }
+  }
+  if (WIFEXITED(status)) {
+    return {ChildEnding::Kind::kExited, WEXITSTATUS(status)};
+  }
+  if (WIFSIGNALED(status)) {
+    return {ChildEnding::Kind::kKilled, WTERMSIG(status)};
+  }
+  return {ChildEnding::Kind::kWaitFailed, ECHILD};
+}
+
+bool is_executable_file(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> find_on_search_path(std::string_view name, std::string_view search_path) {
+  while (true) {
+    const std::size_t colon = search_path.find(':');
+    std::string directory(search_path.substr(0, colon));
+    std::string candidate = (directory.empty() ? std::string(".") : directory) + "/" + std::string(name);
+    if (is_executable_file(candidate)) {
+      return candidate;
+    }
+    if (colon == std::string_view::npos) {
+      return std::nullopt;
+    }
+    search_path.remove_prefix(colon + 1);
+  }
+}
+
+ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args) {
+  const std::string operation = "start " + program;
+  auto child = std::make_shared<ChildHandle>();
+  start_signal_relay(child);
+
+  const char* path_variable = std::getenv("PATH");
+  const std::optional<std::string> path =
+      find_on_search_path(program, path_variable != nullptr ? path_variable : kDefaultSearchPath);
+  if (!path) {
+    throw Fatal(operation, "executable file not found in $PATH");
+  }
+
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = spawn(operation, *path, argv);
+  child->started(pid);
+  return wait_for(pid, *child);
+}
+
+}  // namespace vandrel

@@ -140,6 +140,8 @@ describe('build information', () => {
   test('on a terminal colour is on, and NO_COLOR turns it off', () => {
     const onTerminal = (extra: NodeJS.ProcessEnv) => {
       const env = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
+      // Colour detection treats a CI run as colourless even on a terminal.
+      delete env.CI;
       delete env.NO_COLOR;
       if (extra.NO_COLOR) env.NO_COLOR = extra.NO_COLOR;
       const result = spawnSync('script', ['-qec', `'${process.execPath}' '${ENGINE_SCRIPT}' info`, '/dev/null'], { env, encoding: 'utf8' });

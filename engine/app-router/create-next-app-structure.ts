@@ -1,3 +1,4 @@
+import fs from 'fs-extra';
 import path from 'node:path';
 import type { DryRunLogger } from '../migration/dry-run-logger.js';
 import { isInsideFolder } from './lib/is-inside-folder.js';
@@ -17,11 +18,11 @@ import {
 } from './templates.js';
 import type { RouteEntry } from './types.js';
 
-// Words that cannot name an imported binding.
+// Words that cannot name an imported binding (eval and arguments only in strict code, which modules are).
 const RESERVED_WORDS = new Set(
   ('await break case catch class const continue debugger default delete do else enum export extends false finally ' +
     'for function if implements import in instanceof interface let new null package private protected public return ' +
-    'static super switch this throw true try typeof var void while with yield').split(' '),
+    'static super switch this throw true try typeof var void while with yield arguments eval').split(' '),
 );
 
 /** Writes src/app/**\/page.tsx for each route, then the app-wide not-found, error and loading files. */
@@ -54,6 +55,9 @@ export async function createNextAppStructureEnhanced(
 export async function createNextAppStructure(targetDir: string, routes: RouteEntry[]): Promise<void> {
   const appDir = path.join(targetDir, 'src', 'app');
   const componentsDir = path.join(targetDir, 'src', 'components');
+  // Both folders first: when one cannot be made, the project's own NotFound component stays untouched.
+  await fs.ensureDir(appDir);
+  await fs.ensureDir(componentsDir);
   await writeGeneratedFile(path.join(componentsDir, 'NotFound.tsx'), joinLines(LEGACY_NOT_FOUND_COMPONENT_LINES));
   await writeGeneratedFile(path.join(appDir, 'not-found.tsx'), joinLines(LEGACY_NOT_FOUND_PAGE_LINES));
   for (const route of routes) {

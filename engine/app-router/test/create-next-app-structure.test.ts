@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -76,6 +76,7 @@ describe('page folders, titles and component names', () => {
     ['Café', 'Café'],
     ['"/>{}', 'Page'],
     ['default', 'Page'],
+    ['eval', 'Page'],
   ];
   test('component names become identifiers', () => {
     for (const [component, name] of componentCases) assert.equal(pageComponentName(component), name, component);
@@ -177,6 +178,15 @@ describe('createNextAppStructure (legacy)', () => {
     assert.deepEqual(Object.keys(readTree(target)).sort(), ['src/app/not-found.tsx', 'src/components/NotFound.tsx']);
   });
 
+  test('when src/app cannot be made, the project\'s NotFound component is left alone', async () => {
+    const target = newTarget();
+    mkdirSync(path.join(target, 'src', 'components'), { recursive: true });
+    writeFileSync(path.join(target, 'src', 'app'), '');
+    writeFileSync(path.join(target, 'src', 'components', 'NotFound.tsx'), 'converted');
+    await assert.rejects(createNextAppStructure(target, []));
+    assert.equal(readFileSync(path.join(target, 'src', 'components', 'NotFound.tsx'), 'utf8'), 'converted');
+  });
+
   test('an empty component still gives a page that binds a name', async () => {
     const target = newTarget();
     await createNextAppStructure(target, [{ path: '/late', component: '' }]);
@@ -213,5 +223,18 @@ describe('no generated file leaves src/app', () => {
     await createNextAppStructure(path.join(target, 'project'), escaping);
     const pages = Object.keys(readTree(target)).filter((file) => file.endsWith('page.tsx'));
     assert.deepEqual(pages.sort(), expectedPages.map((file) => `project/${file}`));
+  });
+
+  test('a link in a page\'s place is replaced, not written through', async () => {
+    const target = newTarget();
+    const outside = path.join(target, 'outside.tsx');
+    const page = path.join(target, 'project', 'src', 'app', 'page.tsx');
+    mkdirSync(path.dirname(page), { recursive: true });
+    writeFileSync(outside, 'keep');
+    symlinkSync(outside, page);
+    await createNextAppStructureEnhanced(path.join(target, 'project'), [{ path: '/', component: 'Home' }]);
+    assert.equal(readFileSync(outside, 'utf8'), 'keep');
+    assert.ok(lstatSync(page).isFile());
+    assert.match(readFileSync(page, 'utf8'), /^import Home from '@\/components\/Home';$/m);
   });
 });

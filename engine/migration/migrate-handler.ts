@@ -21,14 +21,12 @@ export async function migrateHandler(source: string, target: string, options: Mi
   try {
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
     await run(source, target, runOptions);
+    // A dry run leaves no trace; a folder that was there before is never touched. After a failure
+    // nothing is removed, and a removal that fails is a failure of the command.
+    if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
     return 0;
   } catch (error) {
     safeError(chalk.red(`❌ Migration failed: ${messageOf(error)}`));
     return 1;
-  } finally {
-    // A dry run leaves no trace, whatever happened; a folder that was there before is never touched.
-    if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) {
-      await fs.remove(target).catch(() => undefined);
-    }
   }
 }

@@ -266,10 +266,12 @@ const NEXT_STEPS_TAIL = [
 ];
 
 // Row 3 names the target folder, padded to 48 characters; a longer name pushes its border out.
+// Characters, not UTF-16 units: padEnd would give a name with an emoji one blank too few.
 export function nextStepsBox(targetName: string, seoMigrated: boolean): string[] {
+  const padding = ' '.repeat(Math.max(0, 48 - [...targetName].length));
   return [
     ...NEXT_STEPS_HEAD,
-    `│    cd ${targetName.padEnd(48)}│`,
+    `│    cd ${targetName}${padding}│`,
     ...NEXT_STEPS_MIDDLE,
     ...(seoMigrated ? [NEXT_STEPS_SEO_ROW] : []),
     ...NEXT_STEPS_TAIL,

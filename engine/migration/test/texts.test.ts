@@ -20,10 +20,16 @@ describe('closing report boxes', () => {
     );
   });
 
-  test('next-steps box: a name longer than 48 characters is not cut', () => {
-    const name = 'a'.repeat(60);
-    assert.equal(nextStepsBox(name, false)[2], `│    cd ${name}│`);
-  });
+  const names = [
+    { name: 'a'.repeat(60), row: `│    cd ${'a'.repeat(60)}│` },
+    // An emoji is one character though two UTF-16 units: the row keeps the width of any other name.
+    { name: 'shop-📦', row: `│    cd shop-📦${' '.repeat(42)}│` },
+  ];
+  for (const c of names) {
+    test(`next-steps box: ${JSON.stringify(c.name)} is padded by characters and never cut`, () => {
+      assert.equal(nextStepsBox(c.name, false)[2], c.row);
+    });
+  }
 
   const savings = [
     { hours: 3, minutes: 55 },

@@ -11,6 +11,7 @@ import {
   getComplexityLevel,
   type ProjectAnalysis,
 } from '../analysis.js';
+import { valueBlockLines } from '../texts.js';
 
 function analysis(overrides: {
   routeCount?: number;
@@ -47,6 +48,8 @@ describe('estimates', () => {
     level: string;
     manual: number;
     savings: { totalMinutes: number; hours: number; minutes: number; percentage: number };
+    /** The closing line of the value block: whole eight-hour days of the saved minutes. */
+    days: string;
   }> = [
     {
       name: 'an empty project',
@@ -55,6 +58,7 @@ describe('estimates', () => {
       level: 'Simple',
       manual: 4,
       savings: { totalMinutes: 235, hours: 3, minutes: 55, percentage: 98 },
+      days: "  💡 That's 0 work days saved!",
     },
     {
       // 18.5 minutes rounds up; a score of exactly 15 is complex.
@@ -64,6 +68,7 @@ describe('estimates', () => {
       level: 'Complex',
       manual: 25.5,
       savings: { totalMinutes: 1511, hours: 25, minutes: 11, percentage: 99 },
+      days: "  💡 That's 3 work days saved!",
     },
     {
       // score 4.9 is still simple; 5 + 2 + 0.9 + 1 = 8.9 minutes.
@@ -73,6 +78,7 @@ describe('estimates', () => {
       level: 'Simple',
       manual: 10.3,
       savings: { totalMinutes: 609, hours: 10, minutes: 9, percentage: 99 },
+      days: "  💡 That's 1 work day saved!",
     },
     {
       name: 'a score of exactly 5',
@@ -81,6 +87,7 @@ describe('estimates', () => {
       level: 'Moderate',
       manual: 8.5,
       savings: { totalMinutes: 501, hours: 8, minutes: 21, percentage: 98 },
+      days: "  💡 That's 1 work day saved!",
     },
     {
       // 2 + 0.5·0 + 120·0.25 + 12 (the larger of 2 and 120·0.1) = 44 hours.
@@ -90,6 +97,7 @@ describe('estimates', () => {
       level: 'Moderate',
       manual: 44,
       savings: { totalMinutes: 2623, hours: 43, minutes: 43, percentage: 99 },
+      days: "  💡 That's 5 work days saved!",
     },
   ];
 
@@ -108,7 +116,9 @@ describe('estimates', () => {
       assert.equal(minutes, c.minutes);
       assert.equal(getComplexityLevel(c.input), c.level);
       assert.equal(manual, c.manual);
-      assert.deepEqual(calculateTimeSavings(manual, minutes), c.savings);
+      const savings = calculateTimeSavings(manual, minutes);
+      assert.deepEqual(savings, c.savings);
+      assert.equal(valueBlockLines(manual, minutes, savings)[5].text, c.days);
     });
   }
 

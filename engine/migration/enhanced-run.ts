@@ -3,11 +3,11 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
 import { safeLog } from '../cli/safe-console.js';
-import type { TimeSavings } from './analysis.js';
 import { askToProceed } from './confirm.js';
 import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { runNpmInstall } from './install.js';
+import { printClosingReport } from './lib/closing-report.js';
 import { messageOf } from './lib/message-of.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
@@ -20,7 +20,7 @@ import {
   runTransformPass,
   type RunContext,
 } from './passes.js';
-import { createMigrationStats, type MigrationStats } from './stats.js';
+import { createMigrationStats } from './stats.js';
 import * as texts from './texts.js';
 
 export interface MigrationOptions {
@@ -153,21 +153,6 @@ async function writeGitignoreIfAbsent(target: string, files: FileOperations): Pr
   if (!(await fs.pathExists(gitignore))) await files.write(gitignore, lines(texts.GITIGNORE_LINES));
 }
 
-function printClosingReport(target: string, stats: MigrationStats, savings: TimeSavings): void {
-  printLines(texts.MIGRATION_DONE);
-  printLines(texts.statisticsLines(stats));
-  printLines(texts.FEATURES_READY);
-  printLines([texts.NEXT_STEPS_HEADING]);
-  for (const row of texts.nextStepsBox(path.basename(target), stats.seoMigrated)) console.log(row);
-  console.log('');
-  printLines(texts.PERFORMANCE_TIPS);
-  printLines(texts.HELPFUL_RESOURCES);
-  printLines(texts.QUALITY_CHECKLIST);
-  printLines([texts.VALUE_HEADING]);
-  for (const row of texts.valueBox(savings)) console.log(row);
-  console.log('');
-}
-
 async function installDependencies(target: string): Promise<void> {
   console.log(chalk.cyan(texts.INSTALL_HEADING));
   try {
@@ -231,6 +216,6 @@ export async function reactToNextjsMigrationEnhanced(
     logger.printSummary();
     return;
   }
-  printClosingReport(target, stats, savings);
+  printClosingReport(target, stats, texts.valueBox(savings));
   if (options.install) await installDependencies(target);
 }

@@ -13,6 +13,8 @@ import { isSameOrInside, isStrictlyInside, realPathOf } from './lib/real-path.js
 export interface FileOperations {
   /** Creates the target folder with any missing parents. */
   createTargetFolder(): Promise<void>;
+  /** Creates a folder inside the target with any missing parents. */
+  createFolder(entry: string): Promise<void>;
   /** Copies a file into the target; a linked source file arrives as a regular file. */
   copy(from: string, to: string): Promise<void>;
   /** Writes a new or replaced text file. */
@@ -47,6 +49,12 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     async createTargetFolder() {
       if (dryRun) return;
       await fs.mkdirp(target);
+    },
+
+    async createFolder(entry) {
+      if (dryRun) return;
+      await guard(entry);
+      await fs.mkdirp(entry);
     },
 
     async copy(from, to) {

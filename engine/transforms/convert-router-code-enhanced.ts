@@ -1,6 +1,7 @@
 import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
 import { rewriteNavigateCalls } from './lib/navigate-calls.js';
@@ -70,6 +71,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   removeSeoHelper(j, root);
 
   restoreFileHeader(root, header);
+  keepHashbangLineBreak(root);
   return printModule(root, SINGLE_QUOTE_LF);
 }
 

@@ -143,7 +143,7 @@ function removeHelmetProviders(root: Collection): void {
   for (let path = findFirstProvider(root); path; path = findFirstProvider(root)) {
     const children = path.node.children ?? [];
     if (children.length === 0) {
-      path.prune();
+      removeEmptyProvider(path);
       continue;
     }
     console.log(chalk.yellow(PROVIDER_WARNING));
@@ -157,6 +157,21 @@ function removeHelmetProviders(root: Collection): void {
       addLeadingNote(replacement, PROVIDER_NOTE);
       path.replace(replacement);
     }
+  }
+}
+
+/**
+ * A childless provider renders nothing: it drops out of a list, a statement or a return; where an
+ * expression must stay (an arrow's body, a branch, an attribute value) `null` takes its place.
+ */
+function removeEmptyProvider(path: ASTPath<JSXElement>): void {
+  const parentType = path.parent.node.type;
+  if (Array.isArray(path.parentPath.value) || parentType === 'ExpressionStatement' || parentType === 'ReturnStatement') {
+    path.prune();
+  } else if (parentType === 'JSXAttribute') {
+    path.replace(j.jsxExpressionContainer(j.nullLiteral()));
+  } else {
+    path.replace(j.nullLiteral());
   }
 }
 

@@ -98,7 +98,8 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
 
 /**
  * `{ navigate }` becomes `{ router }`; a renamed binding keeps its own name (`{ navigate: goTo }`
- * becomes `{ router: goTo }`), since the code below still uses it.
+ * becomes `{ router: goTo }`, `{ navigate = f }` becomes `{ router: navigate = f }`), since the code
+ * below still uses it.
  */
 function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
   root.find(j.ObjectPattern).forEach((path) => {
@@ -107,9 +108,8 @@ function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
       const newName = RENAMES[oldName];
       property.key = j.identifier(newName);
-      const binding = property.value.type === 'AssignmentPattern' ? property.value.left : property.value;
-      if (isIdentifierNamed(binding, oldName)) binding.name = newName;
-      if (property.shorthand && !isIdentifierNamed(binding, newName)) property.shorthand = false;
+      if (isIdentifierNamed(property.value, oldName)) property.value.name = newName;
+      if (property.shorthand && !isIdentifierNamed(property.value, newName)) property.shorthand = false;
     }
   });
 }

@@ -100,6 +100,9 @@ function convertLocationHook(j: JSCodeshift, root: Collection): void {
       if (needsSearchParams(j, root, path)) {
         replaced.add(declaration.node);
         const declarations = [buildHookValue(j, 'pathname', 'usePathname'), buildHookValue(j, 'searchParams', 'useSearchParams')];
+        // Declarators sharing the statement (`navigate = useNavigate()`) must not vanish with it.
+        const others = (declaration.node as AnyNode).declarations.filter((other: AnyNode) => !isCallOf(other.init, 'useLocation'));
+        if (others.length > 0) declarations.push(j.variableDeclaration((declaration.node as AnyNode).kind, others));
         keepComments(declaration.node as AnyNode, declarations);
         declaration.replace(...declarations);
         return;

@@ -453,11 +453,11 @@ describe('migrate, failures', () => {
       stderr: 'Source directory out/shop must not be inside the target directory out',
     },
     {
-      name: 'the legacy run',
+      name: '-e with --legacy chooses the legacy run',
       fixture: 'esm-supabase',
-      args: ['migrate', 'shop', 'out', '-y', '-e', '--legacy'],
+      args: ['migrate', 'missing', 'out', '-y', '-e', '--legacy'],
       stdout: '⚠️  Using legacy migration mode',
-      stderr: 'The legacy migration run is not available in this build; run without --legacy',
+      stderr: 'Source directory missing does not exist',
     },
   ];
   for (const c of cases) {

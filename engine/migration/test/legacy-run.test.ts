@@ -5,7 +5,7 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { plainEnv, runEngine } from '../../../test/support/engine.js';
 import { isExcludedFromCopy, rewriteLegacyPackageJson } from '../legacy-run.js';
-import { assertLinesInOrder, copyFixture, listFiles, treeDigest } from './project-helpers.js';
+import { assertLinesInOrder, copyFixture, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -410,11 +410,6 @@ describe('migrate --legacy, real run', () => {
     assert.deepEqual(await treeDigest(project), before);
   });
 });
-
-/** The paths of the "Would create" lines, in printed order. */
-function recordedCreates(stdout: string): string[] {
-  return [...stdout.matchAll(/^➕ Would create: (.*) $/gmu)].map((match) => match[1]);
-}
 
 describe('migrate --legacy --dry-run', () => {
   test('previews the copy and every write, installs nothing and leaves no trace', async () => {

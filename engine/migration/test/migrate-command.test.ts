@@ -4,7 +4,7 @@ import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { plainEnv, REPO_ROOT, runEngine } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, copyProject, listFiles, treeDigest } from './project-helpers.js';
+import { assertLinesInOrder, copyFixture, copyProject, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -204,11 +204,6 @@ describe('migrate, real run', () => {
     for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
   });
 });
-
-/** The paths of the "Would create" lines, in printed order. */
-function recordedCreates(stdout: string): string[] {
-  return [...stdout.matchAll(/^➕ Would create: (.*) $/gmu)].map((match) => match[1]);
-}
 
 describe('migrate --dry-run', () => {
   test('records every step, asks nothing and leaves no trace', async () => {

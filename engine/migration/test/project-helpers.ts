@@ -57,3 +57,8 @@ export function assertLinesInOrder(output: string, expected: string[]): void {
     at = found + 1;
   }
 }
+
+/** The paths of the recorder's "Would create" lines, in printed order. */
+export function recordedCreates(stdout: string): string[] {
+  return [...stdout.matchAll(/^➕ Would create: (.*) $/gmu)].map((match) => match[1]);
+}

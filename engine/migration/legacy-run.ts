@@ -164,7 +164,8 @@ async function writeTsconfigAndGlobals(run: LegacyRun): Promise<void> {
 
 async function removeViteConfig({ target, files }: LegacyRun): Promise<void> {
   console.log(legacy.VITE_CONFIG_HEADING);
-  for (const entry of await glob(legacy.VITE_CONFIG_FILES, { cwd: target })) await files.remove(path.join(target, entry));
+  const listing = await glob(legacy.VITE_CONFIG_FILES, { cwd: target });
+  for (const entry of listing) await files.remove(path.join(target, entry));
 }
 
 /** Rewrites the copied package.json; gives the rewritten record, or undefined in a dry run. */
@@ -369,7 +370,10 @@ async function printChecklist(source: string): Promise<void> {
   printLines([legacy.CHECKLIST_HEADING]);
   const manifestPath = path.join(source, 'package.json');
   const manifest = parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath);
-  const used = new Set([manifest.dependencies, manifest.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])));
+  // A package counts whether it is a dependency or a development dependency.
+  const used = new Set(
+    [manifest.dependencies, manifest.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])),
+  );
 
   if (legacy.HELMET_PACKAGES.some((name) => used.has(name))) printLines(legacy.HELMET_HINT);
   const hints = legacy.LIBRARY_HINTS.filter(({ name }) => used.has(name));
@@ -422,7 +426,11 @@ async function installDependencies(target: string): Promise<void> {
  * fixed layout unless the project has one, and ends with a checklist for the libraries it uses.
  * The source is only read; a dry run records every change and leaves the disk as it was.
  */
-export async function reactToNextjsMigration(source: string, target: string, options: MigrationOptions = {}): Promise<void> {
+export async function reactToNextjsMigration(
+  source: string,
+  target: string,
+  options: MigrationOptions = {},
+): Promise<void> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
 

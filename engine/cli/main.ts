@@ -1,11 +1,10 @@
-import chalk from 'chalk';
+import { configureColour } from './colour.js';
 import { flushCrashReports, initCrashReporting } from './crash-reporting.js';
 import { createProgram } from './program.js';
 
 async function main(): Promise<void> {
   await initCrashReporting();
-  // Colour follows the terminal; NO_COLOR turns it off unless colour is forced.
-  if (process.env.NO_COLOR && process.env.FORCE_COLOR === undefined) chalk.level = 0;
+  configureColour();
   const program = createProgram((status) => {
     if (status !== 0) process.exitCode = status;
   });

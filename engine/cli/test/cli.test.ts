@@ -1,6 +1,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { ENGINE_SCRIPT, plainEnv, runEngine, runLauncher } from '../../../test/support/engine.js';
 
 const PROGRAM_HELP = `Usage: vandrel [options] [command]
@@ -137,20 +140,34 @@ describe('build information', () => {
     assert.doesNotMatch(runEngine(['info']).stdout, /\u001b\[/);
   });
 
+  // Runs the engine with standard output on a terminal; `shellTail` may redirect standard error.
+  const onTerminal = (args: string, extra: NodeJS.ProcessEnv = {}, shellTail = '') => {
+    const env = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
+    // Colour detection treats a CI run as colourless even on a terminal.
+    delete env.CI;
+    delete env.NO_COLOR;
+    if (extra.NO_COLOR) env.NO_COLOR = extra.NO_COLOR;
+    const command = `'${process.execPath}' '${ENGINE_SCRIPT}' ${args} ${shellTail}`;
+    return spawnSync('script', ['-qec', command, '/dev/null'], { env, encoding: 'utf8' }).stdout;
+  };
+
   test('on a terminal colour is on, and NO_COLOR turns it off', () => {
-    const onTerminal = (extra: NodeJS.ProcessEnv) => {
-      const env = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
-      // Colour detection treats a CI run as colourless even on a terminal.
-      delete env.CI;
-      delete env.NO_COLOR;
-      if (extra.NO_COLOR) env.NO_COLOR = extra.NO_COLOR;
-      const result = spawnSync('script', ['-qec', `'${process.execPath}' '${ENGINE_SCRIPT}' info`, '/dev/null'], { env, encoding: 'utf8' });
-      return result.stdout;
-    };
-    assert.match(onTerminal({}), /\u001b\[36m🚀 vandrel/);
-    const plain = onTerminal({ NO_COLOR: '1' });
+    assert.match(onTerminal('info'), /\u001b\[36m🚀 vandrel/);
+    const plain = onTerminal('info', { NO_COLOR: '1' });
     assert.match(plain, /🚀 vandrel v0\.0\.78/);
     assert.doesNotMatch(plain, /\u001b\[3/);
+  });
+
+  test('standard error redirected to a file gets plain text while standard output stays coloured', () => {
+    const work = mkdtempSync(path.join(tmpdir(), 'vandrel-colour-'));
+    try {
+      const errors = path.join(work, 'errors.txt');
+      const output = onTerminal('convert missing.tsx', {}, `2>'${errors}'`);
+      assert.match(output, /\u001b\[36m🔄 Next\.js File Converter/);
+      assert.equal(readFileSync(errors, 'utf8'), '❌ File conversion failed: Input file does not exist: missing.tsx\n');
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 });
 

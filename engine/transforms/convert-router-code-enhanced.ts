@@ -1,16 +1,19 @@
 import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
 import { rewriteNavigateCalls } from './lib/navigate-calls.js';
+import { buildBrowserHash, buildHookValue, buildSearchString } from './lib/location-values.js';
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf, isIdentifierNamed, isMemberNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
+import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { errorMessage, reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
 
@@ -52,7 +55,9 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
 
   const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
   renameNavigateHook(j, root);
-  convertLocationHook(j, root);
+  for (const hook of convertLocationHook(j, root)) {
+    if (!navigationNames.includes(hook)) navigationNames.push(hook);
+  }
 
   const reads = findLocationReads(j, root);
   if (reads.hash.length > 0) insertAtFunctionTop(j, root, [buildWindowHash(j)]);
@@ -87,29 +92,38 @@ function renameNavigateHook(j: JSCodeshift, root: Collection): void {
 
 /**
  * `useLocation()` inside a component whose result's `.search` is read becomes the `pathname` and
- * `searchParams` declarations; otherwise it becomes `usePathname()`.
+ * `searchParams` declarations; otherwise it becomes `usePathname()`. A destructured result becomes
+ * one declaration per property. Returns the hooks that the destructured results now call.
  */
-function convertLocationHook(j: JSCodeshift, root: Collection): void {
+function convertLocationHook(j: JSCodeshift, root: Collection): string[] {
   const replaced = new Set<ASTNode>();
+  const hooks: string[] = [];
   root
     .find(j.VariableDeclarator)
     .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
       const declaration = path.parent as ASTPath;
       if (replaced.has(declaration.node)) return;
-      if (needsSearchParams(j, root, path)) {
+      const withSearchParams = needsSearchParams(j, root, path);
+      const expanded = expandDestructuredLocation(j, path, { declareSearchParams: withSearchParams });
+      if (expanded) {
+        hooks.push(...expanded);
+        return;
+      }
+      if (withSearchParams) {
         replaced.add(declaration.node);
         const declarations = [buildHookValue(j, 'pathname', 'usePathname'), buildHookValue(j, 'searchParams', 'useSearchParams')];
         // Declarators sharing the statement (`navigate = useNavigate()`) must not vanish with it.
         const others = (declaration.node as AnyNode).declarations.filter((other: AnyNode) => !isCallOf(other.init, 'useLocation'));
         if (others.length > 0) declarations.push(j.variableDeclaration((declaration.node as AnyNode).kind, others));
-        keepComments(declaration.node as AnyNode, declarations);
+        keepReplacedComments(declaration.node, declarations);
         declaration.replace(...declarations);
         return;
       }
       (path.node.init as AnyNode).callee.name = 'usePathname';
       if (isIdentifierNamed(path.node.id, 'location')) (path.node.id as AnyNode).name = 'pathname';
     });
+  return hooks;
 }
 
 /**
@@ -301,30 +315,7 @@ function removeCall(j: JSCodeshift, path: ASTPath): void {
   else path.replace(j.identifier('undefined'));
 }
 
-// A replaced statement's comments stay where it stood: those before it head the first replacement.
-function keepComments(replaced: AnyNode, replacements: AnyNode[]): void {
-  const comments: AnyNode[] = replaced.comments ?? [];
-  replacements[0].comments = comments.filter((comment) => comment.leading);
-  replacements[replacements.length - 1].comments = [
-    ...(replacements[replacements.length - 1].comments ?? []),
-    ...comments.filter((comment) => !comment.leading),
-  ];
-}
-
-function buildHookValue(j: JSCodeshift, name: string, hook: string) {
-  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier(name), j.callExpression(j.identifier(hook), []))]);
-}
-
 /** `const windowHash = typeof window !== 'undefined' ? window.location.hash : '';` */
 function buildWindowHash(j: JSCodeshift) {
-  const inBrowser = j.binaryExpression('!==', j.unaryExpression('typeof', j.identifier('window')), j.stringLiteral('undefined'));
-  const hash = j.memberExpression(j.memberExpression(j.identifier('window'), j.identifier('location')), j.identifier('hash'));
-  return j.variableDeclaration('const', [
-    j.variableDeclarator(j.identifier('windowHash'), j.conditionalExpression(inBrowser, hash, j.stringLiteral(''))),
-  ]);
-}
-
-/** `searchParams.toString()` */
-function buildSearchString(j: JSCodeshift) {
-  return j.callExpression(j.memberExpression(j.identifier('searchParams'), j.identifier('toString')), []);
+  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier('windowHash'), buildBrowserHash(j))]);
 }

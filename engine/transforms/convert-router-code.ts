@@ -1,4 +1,5 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
@@ -47,6 +48,9 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   const header = holdFileHeader(root);
 
   const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
+  for (const hook of expandDestructuredLocations(j, root)) {
+    if (!navigationNames.includes(hook)) navigationNames.push(hook);
+  }
   addNextImports(j, root, importsLink, navigationNames);
 
   renameHooks(j, root);
@@ -80,6 +84,18 @@ function bindsFrom(j: JSCodeshift, root: Collection, source: string, localName: 
   return root
     .find(j.ImportDeclaration, { source: { value: source } })
     .some((path) => (path.node.specifiers ?? []).some((specifier) => specifier.local?.name === localName));
+}
+
+/** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
+function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
+  const hooks: string[] = [];
+  root
+    .find(j.VariableDeclarator)
+    .filter((path) => isCallOf(path.node.init, 'useLocation'))
+    .forEach((path) => {
+      hooks.push(...(expandDestructuredLocation(j, path) ?? []));
+    });
+  return hooks;
 }
 
 function renameHooks(j: JSCodeshift, root: Collection): void {

@@ -8,13 +8,24 @@ import { parseArgs } from 'node:util';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
-// jscodeshift's flow parser preset is never used; keep the flow parser out of the bundle.
-const stubFlowParser = {
-  name: 'stub-flow-parser',
+// Modules that the engine's code paths never use, kept out of the bundle to keep start-up fast: the flow
+// parser preset of jscodeshift, recast's default esprima parser (jscodeshift always hands it the Babel
+// parser with its tokens), and the character-set libraries of inquirer's editor prompt (only the yes/no
+// confirmation is used). Each stands in as a module whose every member throws if it is ever reached.
+const UNUSED_MODULES = ['flow-parser', 'esprima', 'iconv-lite', 'chardet'];
+
+const stubUnusedModules = {
+  name: 'stub-unused-modules',
   setup(b) {
-    b.onResolve({ filter: /^flow-parser$/ }, () => ({ path: 'flow-parser', namespace: 'stub' }));
-    b.onLoad({ filter: /.*/, namespace: 'stub' }, () => ({
-      contents: 'module.exports = { parse() { throw new Error("the flow parser is not bundled"); } };',
+    const filter = new RegExp(`^(${UNUSED_MODULES.join('|')})$`);
+    b.onResolve({ filter }, (args) => ({ path: args.path, namespace: 'unused' }));
+    b.onLoad({ filter: /.*/, namespace: 'unused' }, (args) => ({
+      contents: `module.exports = new Proxy({}, {
+  get(_, member) {
+    if (member === '__esModule') return false;
+    return () => { throw new Error(${JSON.stringify(`${args.path} is not bundled with vandrel`)}); };
+  },
+});`,
     }));
   },
 };
@@ -30,7 +41,7 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
     legalComments: 'none',
     logLevel: 'warning',
     define: { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) },
-    plugins: [stubFlowParser],
+    plugins: [stubUnusedModules],
   });
 }
 

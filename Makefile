@@ -11,7 +11,7 @@ COMPANY ?= $(shell $(call PKG,author.company))
 SENTRY_DSN ?=
 DEMO_TARGET ?= $(ROOT)/build/demo/next-app
 
-.PHONY: all deps engine launcher test test-launcher test-engine demo bench clean
+.PHONY: all deps engine launcher typecheck test demo bench clean
 
 all: build/vandrel
 
@@ -32,7 +32,10 @@ launcher: engine
 build/vandrel: launcher
 	cp '$(LAUNCHER_BUILD)/vandrel' build/vandrel
 
-test: build/vandrel
+typecheck: deps
+	npx tsc --noEmit -p .
+
+test: build/vandrel typecheck
 	ctest --test-dir '$(LAUNCHER_BUILD)' --output-on-failure
 	node scripts/run-tests.mjs
 

@@ -3,6 +3,7 @@ import jscodeshift from 'jscodeshift';
 import type { ASTPath, JSXElement, ReturnStatement } from 'jscodeshift';
 import path from 'node:path';
 import { captureException } from '../cli/crash-reporting.js';
+import { errorMessage } from '../cli/error-message.js';
 import { layoutConversionErrorLines, layoutSearchErrorLines } from './templates.js';
 import type { ExistingLayout } from './types.js';
 
@@ -63,8 +64,4 @@ type WithExtra = JSXElement & { extra?: { parenthesized?: boolean } };
 
 function isParenthesized(node: JSXElement): boolean {
   return Boolean((node as WithExtra).extra?.parenthesized);
-}
-
-function errorMessage(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }

@@ -1,5 +1,6 @@
 import { randomUUID } from 'node:crypto';
 import chalk from 'chalk';
+import { errorMessage } from './error-message.js';
 import { isBrokenPipe, safeError } from './safe-console.js';
 
 // Replaced by the bundler with the reporting address chosen at build time; empty means "report nowhere".
@@ -74,7 +75,6 @@ function handleFailure(error: unknown): void {
   if (isBrokenPipe(error)) process.exit(0);
   captureException(error);
   // The work still pending goes on, but the run must not read as a success.
-  const message = error instanceof Error ? error.message : String(error);
-  safeError(chalk.red(`❌ Unexpected error: ${message}`));
+  safeError(chalk.red(`❌ Unexpected error: ${errorMessage(error)}`));
   process.exitCode = 1;
 }

@@ -1,4 +1,4 @@
-import pkg from '../../package.json';
+import pkg from '../../package.json' with { type: 'json' };
 
 /** Package metadata, fixed when the engine is bundled. */
 export const PACKAGE_METADATA = {

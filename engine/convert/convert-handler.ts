@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import type { ConvertCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
 import { convertSingleFile } from './convert-single-file.js';
-import { errorMessage } from './lib/error-message.js';
+import { errorMessage } from '../cli/error-message.js';
 import { paint } from './lib/paint.js';
 import { listTransformations } from './list-transformations.js';
 import * as texts from './texts.js';

@@ -6,7 +6,7 @@ import {
   convertRouterCode,
   convertRouterCodeEnhanced,
 } from '../transforms/index.js';
-import { errorMessage } from './lib/error-message.js';
+import { errorMessage } from '../cli/error-message.js';
 import * as texts from './texts.js';
 
 /** A source transform as the registry calls it: the file's text and path in, the new text out. */

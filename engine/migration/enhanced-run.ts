@@ -8,7 +8,7 @@ import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { runNpmInstall } from './install.js';
 import { printClosingReport } from './lib/closing-report.js';
-import { messageOf } from './lib/message-of.js';
+import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { parsePackageJson, rewritePackageJson, serializeJson } from './package-json.js';
@@ -159,7 +159,7 @@ async function installDependencies(target: string): Promise<void> {
     await runNpmInstall(target);
     console.log(chalk.green(texts.INSTALL_DONE));
   } catch (error) {
-    console.error(chalk.red(texts.INSTALL_FAILED), messageOf(error));
+    console.error(chalk.red(texts.INSTALL_FAILED), errorMessage(error));
   }
 }
 

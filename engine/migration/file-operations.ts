@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { DryRunLogger } from './dry-run-logger.js';
-import { messageOf } from './lib/message-of.js';
+import { errorMessage } from '../cli/error-message.js';
 import { isSameOrInside, isStrictlyInside, realPathOf } from './lib/real-path.js';
 
 /**
@@ -76,7 +76,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
         await prepareDestination(filePath);
         await fs.writeFile(filePath, text, 'utf8');
       } catch (error) {
-        console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(messageOf(error)));
+        console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(errorMessage(error)));
         throw error;
       }
     },

@@ -28,7 +28,7 @@ import { createFileOperations, type FileOperations } from './file-operations.js'
 import { runNpmInstall } from './install.js';
 import * as legacy from './legacy-texts.js';
 import { printClosingReport } from './lib/closing-report.js';
-import { messageOf } from './lib/message-of.js';
+import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { parsePackageJson, serializeJson } from './package-json.js';
@@ -294,7 +294,7 @@ async function createRootLayout(run: LegacyRun, manifest: JsonRecord | undefined
       if (dryRun) logger.logModify(layoutFile, legacy.LAYOUT_DETAILS);
       else await files.write(layoutFile, converted);
     } catch (error) {
-      const message = messageOf(error);
+      const message = errorMessage(error);
       console.error(chalk.red(legacy.LAYOUT_FAILED), chalk.red(message));
       logger.logTransformation('layout.tsx', `layout transformation failed: ${message}`);
     }
@@ -329,7 +329,7 @@ async function transformSources(run: LegacyRun): Promise<void> {
           text = convertRouterCode(text, sourcePath);
         }
       } catch (error) {
-        const message = messageOf(error);
+        const message = errorMessage(error);
         console.error(chalk.red(legacy.routerFailed(relative)), chalk.red(message));
         stats.manualReviewNeeded.push(legacy.manualReviewEntry(relative, message));
         if (dryRun) logger.logTransformation(relative, `router code migration failed: ${message}`);
@@ -417,7 +417,7 @@ async function installDependencies(target: string): Promise<void> {
     await runNpmInstall(target);
     console.log(legacy.INSTALL_DONE);
   } catch (error) {
-    console.error(legacy.INSTALL_FAILED, chalk.red(messageOf(error)));
+    console.error(legacy.INSTALL_FAILED, chalk.red(errorMessage(error)));
   }
 }
 

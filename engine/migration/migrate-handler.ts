@@ -4,7 +4,7 @@ import type { MigrateCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
 import { reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
 import { reactToNextjsMigration } from './legacy-run.js';
-import { messageOf } from './lib/message-of.js';
+import { errorMessage } from '../cli/error-message.js';
 import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE } from './texts.js';
 
 /** The `migrate` action: runs one migration and turns its outcome into the exit status. */
@@ -26,7 +26,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
     if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
     return 0;
   } catch (error) {
-    safeError(chalk.red(`❌ Migration failed: ${messageOf(error)}`));
+    safeError(chalk.red(`❌ Migration failed: ${errorMessage(error)}`));
     return 1;
   }
 }

@@ -23,7 +23,7 @@ import {
 } from './analysis.js';
 import type { DryRunLogger } from './dry-run-logger.js';
 import type { FileOperations } from './file-operations.js';
-import { messageOf } from './lib/message-of.js';
+import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import type { MigrationStats } from './stats.js';
 import {
@@ -167,7 +167,7 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
 
       if (changed) await context.files.rewrite(fullPath, text);
     } catch (error) {
-      const message = messageOf(error);
+      const message = errorMessage(error);
       console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
       record(`failed: ${message}`);
     }

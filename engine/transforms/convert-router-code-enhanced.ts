@@ -14,7 +14,8 @@ import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
-import { errorMessage, reportTransformFailure } from './lib/report-transform-failure.js';
+import { errorMessage } from '../cli/error-message.js';
+import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.

@@ -142,7 +142,7 @@ describe('build information', () => {
 
   // Runs the engine with standard output on a terminal; `shellTail` may redirect standard error.
   const onTerminal = (args: string, extra: NodeJS.ProcessEnv = {}, shellTail = '') => {
-    const env = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
+    const env: NodeJS.ProcessEnv = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
     // Colour detection treats a CI run as colourless even on a terminal.
     delete env.CI;
     delete env.NO_COLOR;

@@ -19,8 +19,3 @@ export function reportTransformFailure(error: unknown, context: TransformFailure
     tags: { converter: context.converter, fileType: context.fileType },
   });
 }
-
-/** The message of whatever was thrown, for the "Specific error:" line. */
-export function errorMessage(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}

@@ -3,7 +3,7 @@ import type { ConvertCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
 import { convertSingleFile } from './convert-single-file.js';
 import { errorMessage } from '../cli/error-message.js';
-import { paint } from './lib/paint.js';
+import { paint } from '../cli/styled-line.js';
 import { listTransformations } from './list-transformations.js';
 import * as texts from './texts.js';
 

@@ -1,11 +1,4 @@
-/** A terminal colour of the output convention; a line without one prints plain. */
-export type LineStyle = 'cyan' | 'gray' | 'blue' | 'green' | 'yellow' | 'red';
-
-/** One printed line; a text that begins with "\n" is printed after an empty line. */
-export interface Line {
-  text: string;
-  style?: LineStyle;
-}
+import type { Line } from '../cli/styled-line.js';
 
 // Registry rows.
 export const ROUTER_NAME = 'React Router to Next.js Router';

@@ -1,15 +1,8 @@
 import { PACKAGE_METADATA } from '../cli/metadata.js';
+import type { Line } from '../cli/styled-line.js';
 import type { TimeSavings } from './analysis.js';
 import type { MigrationStats } from './stats.js';
 
-/** A terminal colour of the output convention; a line without one prints plain. */
-export type LineStyle = 'cyan' | 'gray' | 'blue' | 'green' | 'yellow' | 'red' | 'magenta';
-
-/** One printed line; a text that begins with "\n" is printed after an empty line. */
-export interface Line {
-  text: string;
-  style?: LineStyle;
-}
 
 const DONE_FOR_YOU_URL = `${PACKAGE_METADATA.homepage}/done-for-you`;
 const NEXTJS_DOCS_URL = 'https://nextjs.org';

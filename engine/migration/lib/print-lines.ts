@@ -1,7 +1,6 @@
-import chalk from 'chalk';
-import type { Line } from '../texts.js';
+import { paint, type Line } from '../../cli/styled-line.js';
 
 /** Prints fixed lines through `write`, each in its colour (plain where the stream has none). */
 export function printLines(lines: readonly Line[], write: (text: string) => void = console.log): void {
-  for (const line of lines) write(line.style ? chalk[line.style](line.text) : line.text);
+  for (const line of lines) write(paint(line));
 }

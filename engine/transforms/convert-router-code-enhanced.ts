@@ -14,6 +14,7 @@ import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
+import { unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { errorMessage } from '../cli/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
@@ -55,6 +56,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   const header = holdFileHeader(root);
 
   const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
+  if (navigationNames.includes('useSearchParams')) unwrapSearchParamsPair(j, root);
   renameNavigateHook(j, root);
   for (const hook of convertLocationHook(j, root)) {
     if (!navigationNames.includes(hook)) navigationNames.push(hook);

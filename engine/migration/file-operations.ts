@@ -37,12 +37,16 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     }
   }
 
-  /** A link at the destination is dropped first, so the write cannot land wherever it points. */
+  /**
+   * A link at the destination is dropped first, so the write cannot land wherever it points; so is
+   * a read-only file (copied with its permission bits from a read-only source), which could not be
+   * written into.
+   */
   async function prepareDestination(entry: string): Promise<void> {
     await guard(entry);
     await fs.mkdirp(path.dirname(entry));
     const existing = await fs.lstat(entry).catch(() => undefined);
-    if (existing?.isSymbolicLink()) await fs.unlink(entry);
+    if (existing?.isSymbolicLink() || (existing?.isFile() && (existing.mode & 0o200) === 0)) await fs.unlink(entry);
   }
 
   return {

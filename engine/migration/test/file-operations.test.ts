@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import chalk from 'chalk';
 import { existsSync } from 'node:fs';
-import { lstat, mkdir, mkdtemp, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { chmod, chown, lstat, mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -39,6 +39,23 @@ async function quietly(action: () => Promise<void>): Promise<string> {
     chalk.level = level;
   }
   return printed;
+}
+
+/** Runs `action` as an unprivileged user, as most users run the tool: root may write read-only files. */
+async function unprivileged(root: string, action: () => Promise<void>): Promise<void> {
+  if (process.getuid?.() !== 0) return action();
+  const NOBODY = 65534;
+  for (const entry of [root, ...(await readdir(root, { recursive: true })).map((name) => path.join(root, name))]) {
+    await chown(entry, NOBODY, NOBODY);
+  }
+  process.setegid(NOBODY);
+  process.seteuid(NOBODY);
+  try {
+    await action();
+  } finally {
+    process.seteuid(0);
+    process.setegid(0);
+  }
 }
 
 describe('file operations', () => {
@@ -82,6 +99,24 @@ describe('file operations', () => {
     await files.rewrite(path.join(target, 'linked.txt'), 'new text');
     assert.ok((await lstat(path.join(target, 'linked.txt'))).isFile());
     assert.equal(await readFile(path.join(root, 'outside/keep.txt'), 'utf8'), 'not yours\n');
+  });
+
+  test('a read-only file in the target, as copied from a read-only source, is replaced by a copy or write', async () => {
+    const { root, source, target } = await workspace();
+    await mkdir(target);
+    for (const name of ['copied.txt', 'written.txt', 'rewritten.txt']) {
+      await writeFile(path.join(target, name), 'left by an earlier copy\n');
+      await chmod(path.join(target, name), 0o444);
+    }
+    const files = createFileOperations(target, false, new DryRunLogger());
+    await unprivileged(root, async () => {
+      await files.copy(path.join(source, 'a.txt'), path.join(target, 'copied.txt'));
+      await files.write(path.join(target, 'written.txt'), 'written');
+      await files.rewrite(path.join(target, 'rewritten.txt'), 'rewritten');
+    });
+    assert.equal(await readFile(path.join(target, 'copied.txt'), 'utf8'), 'from the source\n');
+    assert.equal(await readFile(path.join(target, 'written.txt'), 'utf8'), 'written');
+    assert.equal(await readFile(path.join(target, 'rewritten.txt'), 'utf8'), 'rewritten');
   });
 
   const escapes: Array<{ name: string; entry: (root: string, target: string) => string }> = [

@@ -43,18 +43,19 @@ async function quietly(action: () => Promise<void>): Promise<string> {
 
 /** Runs `action` as an unprivileged user, as most users run the tool: root may write read-only files. */
 async function unprivileged(root: string, action: () => Promise<void>): Promise<void> {
-  if (process.getuid?.() !== 0) return action();
+  const { seteuid, setegid } = process;
+  if (process.getuid?.() !== 0 || !seteuid || !setegid) return action();
   const NOBODY = 65534;
   for (const entry of [root, ...(await readdir(root, { recursive: true })).map((name) => path.join(root, name))]) {
     await chown(entry, NOBODY, NOBODY);
   }
-  process.setegid(NOBODY);
-  process.seteuid(NOBODY);
+  setegid(NOBODY);
+  seteuid(NOBODY);
   try {
     await action();
   } finally {
-    process.seteuid(0);
-    process.setegid(0);
+    seteuid(0);
+    setegid(0);
   }
 }
 

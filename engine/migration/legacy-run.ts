@@ -247,7 +247,9 @@ async function migratePages(run: LegacyRun): Promise<void> {
   }
   // Pages directly in src/pages first, so they keep their bare names whatever the subfolders hold.
   const depth = (page: string) => page.split(path.sep).length;
-  const pages = (await glob('**/*.tsx', { cwd: pagesDir })).sort((a, b) => depth(a) - depth(b) || a.localeCompare(b));
+  const pages = (await readableFiles(pagesDir, await glob('**/*.tsx', { cwd: pagesDir }))).sort(
+    (a, b) => depth(a) - depth(b) || a.localeCompare(b),
+  );
   const taken = new Set<string>();
   for (const relative of pages) {
     const base = path.basename(relative);
@@ -309,11 +311,22 @@ async function createRootLayout(run: LegacyRun, manifest: JsonRecord | undefined
   await files.write(layoutFile, lines(layout));
 }
 
+/** The listed paths that lead to a file: a link to a missing file matches a pattern but cannot be read. */
+async function readableFiles(base: string, listing: string[]): Promise<string[]> {
+  const found: string[] = [];
+  for (const relative of listing) {
+    const stats = await fs.stat(path.join(base, relative)).catch(() => undefined);
+    if (stats?.isFile()) found.push(relative);
+  }
+  return found;
+}
+
 async function transformSources(run: LegacyRun): Promise<void> {
   const { source, target, dryRun, logger, files, stats } = run;
   await files.createFolder(path.join(target, 'src/app'));
   console.log(legacy.TRANSFORM_HEADING);
-  const listing = (await glob('src/**/*.{ts,tsx}', { cwd: source, ignore: ['src/pages/**'] })).sort();
+  const sources = await glob('src/**/*.{ts,tsx}', { cwd: source, ignore: ['src/pages/**'] });
+  const listing = (await readableFiles(source, sources)).sort();
   for (const relative of listing) {
     const sourcePath = path.join(source, relative);
     console.log(chalk.blue(legacy.transformingFile(relative)));

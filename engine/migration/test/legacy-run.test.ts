@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { chmod, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { plainEnv, runEngine } from '../../../test/support/engine.js';
@@ -409,6 +409,25 @@ describe('migrate --legacy, real run', () => {
     assert.ok(!existsSync(path.join(root, 'site/src/app/layout.tsx')));
     assert.deepEqual(await treeDigest(project), before);
   });
+});
+
+describe('migrate --legacy, links to missing files', () => {
+  for (const mode of ['-y', '--dry-run']) {
+    test(`${mode}: a link to a missing file in src or src/pages is passed over, not read`, async () => {
+      const { root, project } = await copyFixture('legacy-layout');
+      roots.push(root);
+      await mkdir(path.join(project, 'src/pages'));
+      await symlink('../../../elsewhere/Gone.tsx', path.join(project, 'src/pages/Gone.tsx'));
+      await symlink('../../../elsewhere/Shared.tsx', path.join(project, 'src/components/Shared.tsx'));
+      const before = await treeDigest(project);
+      const result = runEngine(['migrate', 'shop', 'site', '--legacy', mode], { cwd: root });
+      assert.equal(result.status, 0, result.stderr);
+      assert.equal(result.stderr, '');
+      assert.ok(result.stdout.includes('✅ Processed 0 page component(s) from src/pages'));
+      assert.ok(!result.stdout.includes('Transforming src/components/Shared.tsx'));
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
 });
 
 describe('migrate --legacy --dry-run', () => {

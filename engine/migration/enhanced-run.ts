@@ -117,14 +117,25 @@ async function updatePackageJson(context: RunContext): Promise<boolean | undefin
   return wasModule;
 }
 
+/**
+ * Moves the entries of one folder into another. A folder present on both sides is merged, so a
+ * pages folder does not wipe out the components folder of the same name; a file replaces a file.
+ */
+async function moveEntriesInto(from: string, to: string, files: FileOperations): Promise<void> {
+  for (const name of await fs.readdir(from)) {
+    const entry = path.join(from, name);
+    const destination = path.join(to, name);
+    if ((await isDirectory(entry)) && (await isDirectory(destination))) await moveEntriesInto(entry, destination, files);
+    else await files.move(entry, destination);
+  }
+}
+
 /** Page components move aside: the App Router pages import them from src/components. */
 async function movePagesToComponents(target: string, files: FileOperations): Promise<void> {
   console.log(texts.RESTRUCTURE_HEADING);
   const pages = path.join(target, 'src/pages');
   if (!(await fs.pathExists(pages))) return;
-  for (const name of await fs.readdir(pages)) {
-    await files.move(path.join(pages, name), path.join(target, 'src/components', name));
-  }
+  await moveEntriesInto(pages, path.join(target, 'src/components'), files);
   await files.remove(pages);
 }
 

@@ -205,6 +205,32 @@ describe('migrate, real run', () => {
   });
 });
 
+describe('migrate, pages beside components', () => {
+  test('a pages folder named like a components folder is merged into it, not put in its place', async () => {
+    const { root, project } = await copyFixture('basic');
+    roots.push(root);
+    const added: Record<string, string> = {
+      'src/components/dashboard/Widget.tsx': 'export const Widget = () => <p>widget</p>;\n',
+      'src/components/dashboard/Chart.tsx': 'export const Chart = () => <p>component chart</p>;\n',
+      'src/pages/dashboard/Overview.tsx': 'export default function Overview() {\n  return <p>overview</p>;\n}\n',
+      'src/pages/dashboard/Chart.tsx': 'export const Chart = () => <p>page chart</p>;\n',
+    };
+    for (const [name, text] of Object.entries(added)) {
+      await mkdir(path.dirname(path.join(project, name)), { recursive: true });
+      await writeFile(path.join(project, name), text);
+    }
+    const before = await treeDigest(project);
+    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const dashboard = path.join(root, 'next-app/src/components/dashboard');
+    assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'Overview.tsx', 'Widget.tsx']);
+    // As with a page and a component of the same name, the page wins.
+    assert.match(await read(path.join(dashboard, 'Chart.tsx')), /page chart/);
+    assert.ok(!existsSync(path.join(root, 'next-app/src/pages')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
 describe('migrate --dry-run', () => {
   test('records every step, asks nothing and leaves no trace', async () => {
     const { root, before } = await basicProject();

@@ -127,8 +127,11 @@ async function copyProject({ source, target, dryRun, logger }: LegacyRun): Promi
     }
     return;
   }
-  await fs.copy(source, target, {
-    filter: (from) => !isExcludedFromCopy(path.relative(source, from)),
+  // The copy keeps links as links, which must not apply to the two folders themselves: a linked
+  // source would arrive as a link, and a linked target would be replaced by one.
+  const [from, to] = [await fs.realpath(source), await fs.realpath(target)];
+  await fs.copy(from, to, {
+    filter: (entry) => !isExcludedFromCopy(path.relative(from, entry)),
     overwrite: true,
     preserveTimestamps: false,
     dereference: false,

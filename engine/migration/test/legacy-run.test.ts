@@ -411,7 +411,7 @@ describe('migrate --legacy, real run', () => {
   });
 });
 
-describe('migrate --legacy, links to missing files', () => {
+describe('migrate --legacy, links', () => {
   for (const mode of ['-y', '--dry-run']) {
     test(`${mode}: a link to a missing file in src or src/pages is passed over, not read`, async () => {
       const { root, project } = await copyFixture('legacy-layout');
@@ -425,6 +425,27 @@ describe('migrate --legacy, links to missing files', () => {
       assert.equal(result.stderr, '');
       assert.ok(result.stdout.includes('✅ Processed 0 page component(s) from src/pages'));
       assert.ok(!result.stdout.includes('Transforming src/components/Shared.tsx'));
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
+
+  const linkedFolders = [
+    { name: 'a source given as a link to the project', args: ['migrate', 'linked-shop', 'site', '--legacy', '-y'] },
+    { name: 'a target given as a link to an empty folder', args: ['migrate', 'shop', 'linked-site', '--legacy', '-y'] },
+    { name: 'both given as links', args: ['migrate', 'linked-shop', 'linked-site', '--legacy', '-y'] },
+  ];
+  for (const c of linkedFolders) {
+    test(`${c.name}: the copy goes through the links and the source stays as it was`, async () => {
+      const { root, project } = await copyFixture('legacy-layout');
+      roots.push(root);
+      await symlink('shop', path.join(root, 'linked-shop'));
+      await mkdir(path.join(root, 'site'));
+      await symlink('site', path.join(root, 'linked-site'));
+      const before = await treeDigest(project);
+      const result = runEngine(c.args, { cwd: root });
+      assert.equal(result.status, 0, result.stderr);
+      assert.ok(existsSync(path.join(root, 'site/src/app/layout.tsx')));
+      assert.ok(existsSync(path.join(root, 'site/src/components/Home.tsx')));
       assert.deepEqual(await treeDigest(project), before);
     });
   }

@@ -1,6 +1,7 @@
 import fs from 'fs-extra';
 import jscodeshift from 'jscodeshift';
 import path from 'node:path';
+import { errorMessage } from '../cli/error-message.js';
 import { foundProviderMessage } from './templates.js';
 import type { ProviderInfo } from './types.js';
 
@@ -13,7 +14,7 @@ const j = jscodeshift.withParser('tsx');
 export async function extractContextFromApp(projectDir: string): Promise<ProviderInfo[] | undefined> {
   const appFile = path.join(projectDir, 'src', 'App.tsx');
   if (!(await fs.pathExists(appFile))) return undefined;
-  const root = j(await fs.readFile(appFile, 'utf8'));
+  const root = parseApp(appFile, await fs.readFile(appFile, 'utf8'));
 
   const rendered = new Set<string>();
   root.find(j.JSXElement).forEach(({ node }) => {
@@ -32,6 +33,15 @@ export async function extractContextFromApp(projectDir: string): Promise<Provide
     }
   });
   return providers;
+}
+
+// The parser's message gives only a line and column; the user needs to know which file it means.
+function parseApp(appFile: string, text: string) {
+  try {
+    return j(text);
+  } catch (error) {
+    throw new Error(`${appFile}: ${errorMessage(error)}`);
+  }
 }
 
 // Relative imports of App.tsx become imports through the "@/" alias that points at src/.

@@ -81,7 +81,11 @@ describe('extractContextFromApp', () => {
 
   test('a project without src/App.tsx gives none; a text the parser rejects fails', async () => {
     assert.equal(await extractContextFromApp(newFolder()), undefined);
-    await assert.rejects(extractContextFromApp(projectWithApp('export default () => <div>;')));
+    const project = projectWithApp('export default () => <div>;');
+    await assert.rejects(extractContextFromApp(project), (error: Error) => {
+      assert.ok(error.message.startsWith(`${path.join(project, 'src', 'App.tsx')}: `), error.message);
+      return true;
+    });
   });
 });
 

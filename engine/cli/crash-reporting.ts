@@ -1,7 +1,7 @@
 import { randomUUID } from 'node:crypto';
 import chalk from 'chalk';
 import { errorMessage } from './error-message.js';
-import { isBrokenPipe, safeError } from './safe-console.js';
+import { isBrokenPipe, markReaderGone, safeError } from './safe-console.js';
 
 // Replaced by the bundler with the reporting address chosen at build time; empty means "report nowhere".
 // It is tested as a literal condition so that a build without an address leaves the client out of the bundle.
@@ -44,9 +44,11 @@ export async function initCrashReporting(): Promise<void> {
   } else {
     process.on('unhandledRejection', warnAboutRejection);
   }
-  process.stdout.on('error', handleFailure);
-  process.stderr.on('error', handleFailure);
-  process.on('SIGPIPE', () => process.exit(0));
+  // A reader that goes away silences its stream; the work goes on and its status stays truthful.
+  // (Node ignores SIGPIPE, so a write to a closed pipe only fails with EPIPE.)
+  for (const stream of [process.stdout, process.stderr]) {
+    stream.on('error', (error) => (isBrokenPipe(error) ? markReaderGone(stream) : handleFailure(error)));
+  }
   process.on('uncaughtException', handleFailure);
   process.on('unhandledRejection', handleFailure);
 }
@@ -72,7 +74,8 @@ function warnAboutRejection(reason: unknown): void {
 }
 
 function handleFailure(error: unknown): void {
-  if (isBrokenPipe(error)) process.exit(0);
+  // A write that failed for a reader gone away is no failure of the work.
+  if (isBrokenPipe(error)) return;
   captureException(error);
   // The work still pending goes on, but the run must not read as a success.
   safeError(chalk.red(`❌ Unexpected error: ${errorMessage(error)}`));

@@ -1,9 +1,11 @@
 import { configureColour } from './colour.js';
 import { flushCrashReports, initCrashReporting } from './crash-reporting.js';
+import { exitOnInterrupt } from './interrupt.js';
 import { createProgram } from './program.js';
 
 async function main(): Promise<void> {
   await initCrashReporting();
+  exitOnInterrupt();
   configureColour();
   const program = createProgram((status) => {
     if (status !== 0) process.exitCode = status;

@@ -2,21 +2,30 @@ import { format } from 'node:util';
 
 type Stream = NodeJS.WritableStream & { destroyed?: boolean; writable?: boolean };
 
-/** A broken pipe means the reader went away: the engine ends quietly with status 0. */
+/** A broken pipe means the reader went away; the work goes on without it. */
 export function isBrokenPipe(error: unknown): boolean {
   const failure = error as { code?: unknown; errno?: unknown } | null | undefined;
   return failure?.code === 'EPIPE' || failure?.errno === -32;
+}
+
+// Streams whose reader has gone: nothing more is written to them, and nothing is said about it.
+const readerGone = new WeakSet<object>();
+
+/** Silences `stream` for the rest of the run: its reader has gone away. */
+export function markReaderGone(stream: object): void {
+  readerGone.add(stream);
 }
 
 export function safeWrite(stream: Stream | null | undefined, text: string): boolean {
   if (!stream || typeof stream.write !== 'function' || stream.destroyed || stream.writable === false) {
     return false;
   }
+  if (readerGone.has(stream)) return false;
   try {
     stream.write(text);
     return true;
   } catch (error) {
-    if (isBrokenPipe(error)) process.exit(0);
+    if (isBrokenPipe(error)) markReaderGone(stream);
     return false;
   }
 }

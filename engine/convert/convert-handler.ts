@@ -5,11 +5,15 @@ import { convertSingleFile } from './convert-single-file.js';
 import { errorMessage } from '../cli/error-message.js';
 import { paint } from '../cli/styled-line.js';
 import { listTransformations } from './list-transformations.js';
+import { TRANSFORMATION_TYPES } from './registry.js';
 import * as texts from './texts.js';
 
-/** `--transform` text to type names: "all" unless a list is given; empty pieces stay to be rejected. */
+/**
+ * `--transform` text to type names: "all" unless a list is given; empty pieces beside names stay to be
+ * rejected by the converter. A list with no name at all is empty, never "all": it must not rewrite the file.
+ */
 function transformationList(transform: string | undefined): string[] {
-  if (!transform || transform === 'all') return ['all'];
+  if (transform === undefined || transform === 'all') return ['all'];
   return transform.split(',').map((name) => name.trim());
 }
 
@@ -25,11 +29,16 @@ export async function convertHandler(file: string | undefined, options: ConvertC
     for (const hint of hints) safeLog(paint(hint));
     return 1;
   }
+  const transformations = transformationList(options.transform);
+  if (transformations.every((name) => name === '')) {
+    safeError(chalk.red(texts.noTransformationListed(options.transform ?? '', TRANSFORMATION_TYPES)));
+    return 1;
+  }
   try {
     safeLog(chalk.cyan(texts.CONVERTER_TITLE));
     const result = await convertSingleFile(file, {
       outputPath: options.output,
-      transformations: transformationList(options.transform),
+      transformations,
       enhanced: !options.legacy,
       dryRun: options.dryRun === true,
       showDiff: options.showDiff === true,

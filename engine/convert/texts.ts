@@ -29,6 +29,8 @@ export const FILE_REQUIRED: Line[] = [
   { text: '💡 Use --list to see available transformations', style: 'yellow' },
   { text: '   Example: vandrel convert MyComponent.tsx', style: 'gray' },
 ];
+export const noTransformationListed = (given: string, types: readonly string[]) =>
+  `❌ Error: --transform ${JSON.stringify(given)} names no transformation; give some of ${types.join(', ')}, or all`;
 export const CONVERSION_DONE = '\n✅ File conversion completed successfully!';
 export const MIGRATE_TIP: Line[] = [
   { text: '\n💡 Tip: You can test full project migration with:', style: 'blue' },

@@ -165,11 +165,23 @@ describe('convert command', () => {
     });
   }
 
-  test('an empty -t, or "all" among other names, runs everything', () => {
-    for (const transform of ['', 'all,routr']) {
-      const result = runEngine(['convert', 'Price.tsx', '-t', transform], { cwd: freshFolder() });
-      assert.equal(result.status, 0, transform);
-      assert.match(result.stdout, new RegExp(`^${ALL_FOUR}$`, 'm'), transform);
+  test('"all" among other names runs everything', () => {
+    const result = runEngine(['convert', 'Price.tsx', '-t', 'all,routr'], { cwd: freshFolder() });
+    assert.equal(result.status, 0);
+    assert.match(result.stdout, new RegExp(`^${ALL_FOUR}$`, 'm'));
+  });
+
+  test('a -t that names no transformation is a command-line error and leaves the file alone', () => {
+    for (const transform of ['', ',', ' , ,', '  ']) {
+      const folder = freshFolder();
+      const result = runEngine(['convert', 'Home.tsx', '-t', transform], { cwd: folder });
+      assert.equal(result.status, 1, JSON.stringify(transform));
+      assert.equal(result.stdout, '');
+      assert.equal(
+        result.stderr,
+        `❌ Error: --transform ${JSON.stringify(transform)} names no transformation; give some of router, helmet, client, context, or all\n`,
+      );
+      assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
     }
   });
 

@@ -12,6 +12,8 @@ class Fatal : public std::runtime_error {
  public:
   Fatal(const std::string& operation, const std::string& reason)
       : std::runtime_error(operation + ": " + reason) {}
+  // The same error again, from its whole text (as another process reported it).
+  explicit Fatal(const std::string& report) : std::runtime_error(report) {}
 };
 
 // Fatal error for a failed system call, with the system's text for `error_number`.

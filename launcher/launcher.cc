@@ -8,6 +8,7 @@
 
 #include "fatal.h"
 #include "process.h"
+#include "guarded_temp_file.h"
 #include "temp_file.h"
 
 namespace vandrel {
@@ -52,11 +53,10 @@ int launch(std::string_view engine_script, const BuildInfo& build, const std::ve
   }
 
   // Declared outside the try block so that the panic report is written before removal.
-  std::optional<TempFile> engine_file;
+  std::optional<GuardedTempFile> engine_file;
   try {
-    engine_file.emplace(TempFile::create(system_temp_directory(), "vandrel-", ".js"));
+    engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
     engine_file->write_all(engine_script);
-    engine_file->close();
 
     std::vector<std::string> engine_args{engine_file->path()};
     engine_args.insert(engine_args.end(), args.begin(), args.end());

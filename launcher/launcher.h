@@ -20,7 +20,8 @@ std::string banner(const BuildInfo& build);
 // `node` and ends with the engine's status (after a one-second pause when that is not 0;
 // 128 + the signal number when the engine was killed by a signal). Fatal errors print one
 // "panic: <operation>: <reason>" line on standard error and give 2. The temporary file is
-// removed on every way out.
+// removed on every way out, a SIGKILL of the launcher included, and the engine does not
+// outlive the launcher.
 int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args);
 
 }  // namespace vandrel

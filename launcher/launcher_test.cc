@@ -15,7 +15,9 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_config.h"
@@ -25,6 +27,7 @@
 namespace vandrel {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
@@ -57,6 +60,15 @@ constexpr std::string_view kWaitForInputEngine = R"(
 process.stdout.write(process.argv[1] + '\n');
 process.stdin.resume();
 process.stdin.on('end', () => process.exit(0));
+)";
+
+// Prints its process id and its own path, then runs until its standard input ends, or for
+// at most twenty seconds, so a failed test leaves nothing running for long.
+constexpr std::string_view kOwnIdEngine = R"(
+process.stdout.write(process.pid + ' ' + process.argv[1] + '\n');
+process.stdin.resume();
+process.stdin.on('end', () => process.exit(0));
+setTimeout(() => process.exit(9), 20000);
 )";
 
 // Reports the first SIGINT or SIGTERM, waits half a second for any further ones, then
@@ -313,6 +325,38 @@ TEST_F(LauncherTest, RelaysOnlyTheFirstInterruptOrTerminateSignal) {
     EXPECT_EQ(ending.out, "received 1\n");
     EXPECT_THAT(testing::entries(tmpdir_), IsEmpty());
   }
+}
+
+// True once `pid` has ended: gone, or a zombie its new parent has yet to reap.
+bool process_ended(pid_t pid) {
+  const std::string stat = testing::read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  return name_end == std::string::npos || stat.compare(name_end + 2, 1, "Z") == 0;
+}
+
+// Polls `done` for up to five seconds.
+bool eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+TEST_F(LauncherTest, AKilledLauncherTakesTheEngineAndItsFileWithIt) {
+  LauncherProcess launcher = start(kOwnIdEngine, {});
+  std::istringstream line(launcher.read_line());
+  pid_t engine = 0;
+  std::string path;
+  ASSERT_TRUE(line >> engine >> path);
+  ASSERT_THAT(testing::entries(tmpdir_), ElementsAre(std::filesystem::path(path).filename().string()));
+
+  ASSERT_EQ(::kill(launcher.pid(), SIGKILL), 0);
+  // Checked while the engine's input is still open: its end would let the engine end by itself.
+  EXPECT_TRUE(eventually([engine] { return process_ended(engine); })) << "engine " << engine << " still runs";
+  EXPECT_TRUE(eventually([this] { return testing::entries(tmpdir_).empty(); })) << path << " was left behind";
+  EXPECT_EQ(launcher.finish().status, -1);
 }
 
 TEST_F(LauncherTest, ExecutableShowsTheBuildTexts) {

@@ -25,7 +25,8 @@ struct ChildEnding {
 // Runs `program`, looked up on the search path, with `args` after the program name. The
 // child shares the launcher's environment, working directory and standard streams. From
 // the start of this call the interrupt and terminate signals no longer end the launcher:
-// the first one is passed on to the child once it runs, later ones are swallowed.
+// the first one is passed on to the child once it runs, later ones are swallowed. On Linux
+// the child is killed when the launcher dies, however it dies.
 // Throws Fatal when the child cannot be started.
 ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args);
 

@@ -1,5 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include "fatal.h"
 #include "process.h"
+#include "unique_fd.h"
 
 extern char** environ;
 
@@ -81,40 +83,39 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
   }
 }
 
-// posix_spawnattr_t with its destroy call tied to scope.
-class SpawnAttributes {
- public:
-  explicit SpawnAttributes(const std::string& operation) {
-    if (int error = posix_spawnattr_init(&attributes_); error != 0) {
-      throw system_failure(operation, error);
-    }
+// The child between fork and exec. The launcher has other threads by now, so only
+// async-signal-safe calls are made here. An exec failure goes back to the launcher as the
+// error number on `report_fd`.
+[[noreturn]] void become_program(const char* path, char* const argv[], pid_t launcher, int report_fd) {
+  // The child begins as if the launcher were not there: nothing blocked, and the relayed
+  // signals with their default action.
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigset_t unblocked;
+  sigemptyset(&unblocked);
+  bool ready = ::sigaction(SIGINT, &default_action, nullptr) == 0 &&
+               ::sigaction(SIGTERM, &default_action, nullptr) == 0 &&
+               ::sigprocmask(SIG_SETMASK, &unblocked, nullptr) == 0;
+  // The engine ends with the launcher, however the launcher ends: one killed outright has no
+  // chance to pass anything on, and an engine left behind would go on writing unobserved.
+  ready = ready && ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+  int error = errno;
+  // A launcher that died before the request took hold has already handed this child on.
+  if (::getppid() != launcher) {
+    ::_exit(127);
   }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
-  posix_spawnattr_t* get() { return &attributes_; }
-
- private:
-  posix_spawnattr_t attributes_;
-};
+  if (ready) {
+    ::execve(path, argv, environ);
+    error = errno;
+  }
+  while (::write(report_fd, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  ::_exit(127);
+}
 
 pid_t spawn(const std::string& operation, const std::string& path,
             const std::vector<std::string>& argv) {
-  SpawnAttributes attributes(operation);
-  // The child begins as if the launcher were not there: nothing blocked, and the
-  // relayed signals with their default action.
-  sigset_t unblocked;
-  sigemptyset(&unblocked);
-  const sigset_t relayed = relayed_signals();
-  int error = posix_spawnattr_setsigmask(attributes.get(), &unblocked);
-  if (error == 0) error = posix_spawnattr_setsigdefault(attributes.get(), &relayed);
-  if (error == 0) {
-    error = posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  }
-  if (error != 0) {
-    throw system_failure(operation, error);
-  }
-
   std::vector<char*> pointers;
   pointers.reserve(argv.size() + 1);
   for (const std::string& arg : argv) {
@@ -122,10 +123,33 @@ pid_t spawn(const std::string& operation, const std::string& path,
   }
   pointers.push_back(nullptr);
 
-  pid_t pid = 0;
-  if (int spawn_error = posix_spawn(&pid, path.c_str(), nullptr, attributes.get(), pointers.data(), environ);
-      spawn_error != 0) {
-    throw system_failure(operation, spawn_error);
+  // Closed by a successful exec, so the launcher reads either the child's error number or nothing.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    throw system_failure(operation, errno);
+  }
+  UniqueFd report_read(report[0]);
+  UniqueFd report_write(report[1]);
+
+  const pid_t launcher = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    throw system_failure(operation, errno);
+  }
+  if (pid == 0) {
+    become_program(path.c_str(), pointers.data(), launcher, report_write.get());
+  }
+  report_write.reset();
+
+  int exec_error = 0;
+  ssize_t got;
+  while ((got = ::read(report_read.get(), &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
+  }
+  if (got > 0) {
+    // Reap the child that never became the program.
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    throw system_failure(operation, exec_error);
   }
   return pid;
 }

@@ -9,8 +9,13 @@ import * as texts from './texts.js';
  * run from a finished one.
  */
 export function exitOnInterrupt(): void {
+  let stopping = false;
   for (const signal of ['SIGINT', 'SIGTERM'] as const) {
-    process.once(signal, () => {
+    // Kept subscribed: a ^C reaches the engine both from the terminal and through the launcher,
+    // and the second one must not cut the first one's line short.
+    process.on(signal, () => {
+      if (stopping) return;
+      stopping = true;
       safeError(chalk.red(texts.interrupted(signal)));
       process.exit(128 + constants.signals[signal]);
     });

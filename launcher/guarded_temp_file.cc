@@ -21,17 +21,6 @@ namespace {
 constexpr char kCreated = '+';
 constexpr char kFailed = '-';
 
-void write_fully(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 // The helper process: creates the file, reports, waits for the launcher to go, removes the
 // file. It is forked while the launcher still has one thread, so it may do anything.
 [[noreturn]] void guard(const std::string& directory, std::string_view prefix, std::string_view suffix,
@@ -41,7 +30,7 @@ void write_fully(int fd, std::string_view bytes) {
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     ::signal(signal_number, SIG_IGN);
   }
-  // Holding the launcher's streams would keep a reader of its output waiting for the helper.
+  // A reader of the launcher's output must see its end when the launcher ends, not the helper.
   if (UniqueFd null(::open("/dev/null", O_RDWR | O_CLOEXEC)); null.valid()) {
     for (int stream = 0; stream <= 2; ++stream) ::dup2(null.get(), stream);
   }
@@ -55,7 +44,11 @@ void write_fully(int fd, std::string_view bytes) {
   } catch (const std::exception& error) {
     message = kFailed + std::string(error.what());
   }
-  write_fully(report.get(), message);
+  try {
+    write_all_to(report.get(), message, "report");
+  } catch (const Fatal&) {
+    // The launcher is gone already; the file is removed below all the same.
+  }
   report.reset();
 
   // Returns once the launcher has closed its end, or has ended in any way at all.
@@ -67,12 +60,13 @@ void write_fully(int fd, std::string_view bytes) {
   ::_exit(0);
 }
 
-void wait_for_helper(pid_t helper, bool& removed_file) {
+// Waits for the helper to end; true when it ended having done its work.
+bool helper_succeeded(pid_t helper) {
   int status = 0;
   pid_t result;
   while ((result = ::waitpid(helper, &status, 0)) < 0 && errno == EINTR) {
   }
-  removed_file = result == helper && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return result == helper && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -112,8 +106,7 @@ GuardedTempFile GuardedTempFile::create(const std::string& directory, std::strin
     return GuardedTempFile(message.substr(1), std::move(keep_alive_write), helper);
   }
   keep_alive_write.reset();
-  bool ignored;
-  wait_for_helper(helper, ignored);
+  helper_succeeded(helper);
   if (message.size() > 1 && message[0] == kFailed) throw Fatal(message.substr(1));
   throw Fatal(operation, "the helper ended without a report");
 }
@@ -126,9 +119,7 @@ GuardedTempFile::GuardedTempFile(GuardedTempFile&& other) noexcept
 GuardedTempFile::~GuardedTempFile() {
   if (helper_ < 0) return;
   keep_alive_.reset();
-  bool removed = false;
-  wait_for_helper(helper_, removed);
-  if (!removed) {
+  if (!helper_succeeded(helper_)) {
     // The helper was killed before its work was done.
     ::unlink(path_.c_str());
   }
@@ -138,15 +129,7 @@ void GuardedTempFile::write_all(std::string_view bytes) {
   const std::string operation = "write temp file " + path_;
   UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) throw system_failure(operation, errno);
-  // One logical write of the whole text; the kernel may take it in several pieces.
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd.get(), bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw system_failure(operation, errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  write_all_to(fd.get(), bytes, operation);
 }
 
 }  // namespace vandrel

@@ -73,18 +73,20 @@ TempFile::~TempFile() {
   }
 }
 
-void TempFile::write_all(std::string_view bytes) {
+void write_all_to(int fd, std::string_view bytes, const std::string& operation) {
   // One logical write of the whole text; the kernel may take it in several pieces.
   while (!bytes.empty()) {
-    ssize_t written = ::write(fd_.get(), bytes.data(), bytes.size());
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) {
         continue;
       }
-      throw system_failure("write temp file " + path_, errno);
+      throw system_failure(operation, errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+void TempFile::write_all(std::string_view bytes) { write_all_to(fd_.get(), bytes, "write temp file " + path_); }
 
 }  // namespace vandrel

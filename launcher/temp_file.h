@@ -13,6 +13,10 @@ namespace vandrel {
 // The system's temporary directory: $TMPDIR when set and not empty, else /tmp.
 std::string system_temp_directory();
 
+// Writes all of `bytes` to `fd`, taking the kernel's partial writes in turn. Throws Fatal
+// for `operation` on failure.
+void write_all_to(int fd, std::string_view bytes, const std::string& operation);
+
 // A new file that only this process uses, removed when its owner goes away, on every
 // way out of the launcher.
 class TempFile {

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <signal.h>
+#ifdef __linux__
 #include <sys/prctl.h>
+#endif
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -97,14 +99,18 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
   bool ready = ::sigaction(SIGINT, &default_action, nullptr) == 0 &&
                ::sigaction(SIGTERM, &default_action, nullptr) == 0 &&
                ::sigprocmask(SIG_SETMASK, &unblocked, nullptr) == 0;
+#ifdef __linux__
   // The engine ends with the launcher, however the launcher ends: one killed outright has no
   // chance to pass anything on, and an engine left behind would go on writing unobserved.
   ready = ready && ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
-  int error = errno;
   // A launcher that died before the request took hold has already handed this child on.
   if (::getppid() != launcher) {
     ::_exit(127);
   }
+#else
+  static_cast<void>(launcher);
+#endif
+  int error = errno;
   if (ready) {
     ::execve(path, argv, environ);
     error = errno;

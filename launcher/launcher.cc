@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "fatal.h"
-#include "process.h"
 #include "guarded_temp_file.h"
+#include "process.h"
 #include "temp_file.h"
 
 namespace vandrel {

@@ -2,34 +2,157 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { DryRunLogger } from '../migration/dry-run-logger.js';
+import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../migration/package-json.js';
 import { writeGeneratedFile } from './lib/write-generated-file.js';
 import {
+  BASE_COLOUR_LINES,
   FOUND_APP_CSS_MESSAGE,
   FOUND_INDEX_CSS_MESSAGE,
   GLOBALS_HEADER_LINES,
-  TAILWIND_BLOCK_LINES,
+  TAILWIND_4_IMPORT_LINE,
+  TAILWIND_DIRECTIVE_LINES,
+  THEME_VARIABLE_LINES,
   joinLines,
   originalStylesheetHeading,
 } from './templates.js';
 
+const TAILWIND_CONFIGS = ['tailwind.config.ts', 'tailwind.config.js', 'tailwind.config.cjs', 'tailwind.config.mjs'];
+
+/** What the stylesheet depends on besides the two source stylesheets. */
+export interface StylesheetFacts {
+  tailwind: TailwindMajor;
+  /** The app's theme has border, background and foreground colours, so the base block's @apply can work. */
+  themeColours: boolean;
+}
+
+interface Section {
+  name: string;
+  imports: string[];
+  body: string;
+}
+
 /**
- * Writes src/app/globals.css: the fixed Tailwind theme, then the project's own index.css and
- * App.css unchanged, each under a heading.
+ * Writes src/app/globals.css: the stylesheets' @import rules first (CSS ignores them anywhere
+ * else), the Tailwind entry for the app's major, the theme variables, the base colour block when
+ * the theme can carry it, then the project's index.css and App.css, the one whose classes the
+ * other @applies first. Relative URLs are rebased from src/ to src/app/.
  */
 export async function createEnhancedGlobalsCss(
   targetDir: string,
   dryRun = false,
   logger?: DryRunLogger,
+  facts?: StylesheetFacts,
 ): Promise<void> {
   const appCss = await readStylesheet(path.join(targetDir, 'src', 'App.css'), FOUND_APP_CSS_MESSAGE);
   const indexCss = await readStylesheet(path.join(targetDir, 'src', 'index.css'), FOUND_INDEX_CSS_MESSAGE);
-
-  let body = joinLines(TAILWIND_BLOCK_LINES);
-  if (indexCss) body += `\n\n${originalStylesheetHeading('index.css')}\n${indexCss}`;
-  if (appCss) body += `\n\n${originalStylesheetHeading('App.css')}\n${appCss}`;
-
-  const text = `${joinLines(GLOBALS_HEADER_LINES)}\n\n${body}`;
+  const known = facts ?? (await detectStylesheetFacts(targetDir, [indexCss, appCss]));
+  const text = globalsCssText(indexCss, appCss, known);
   await writeGeneratedFile(path.join(targetDir, 'src', 'app', 'globals.css'), text, dryRun, logger);
+}
+
+/** The text of globals.css for the two source stylesheets (empty when missing). */
+export function globalsCssText(indexCss: string, appCss: string, facts: StylesheetFacts): string {
+  const sections = orderByApply([splitSection('index.css', indexCss, facts), splitSection('App.css', appCss, facts)]);
+  const imports = [...new Set(sections.flatMap((section) => section.imports))];
+  const blocks: string[] = [];
+  if (facts.tailwind === 4) {
+    if (!imports.some(isTailwindImport)) imports.unshift(TAILWIND_4_IMPORT_LINE);
+  } else {
+    blocks.push(joinLines(TAILWIND_DIRECTIVE_LINES), joinLines(THEME_VARIABLE_LINES));
+  }
+  if (facts.themeColours) blocks.push(joinLines(BASE_COLOUR_LINES));
+  let body = [imports.join('\n'), ...blocks].filter((part) => part !== '').join('\n\n');
+  for (const section of sections) {
+    if (section.body.trim() !== '') body += `\n\n${originalStylesheetHeading(section.name)}\n${section.body}`;
+  }
+  return `${joinLines(GLOBALS_HEADER_LINES)}\n\n${body}`;
+}
+
+function isTailwindImport(rule: string): boolean {
+  return /^@import\s+(?:url\()?["']tailwindcss["']/.test(rule);
+}
+
+const IMPORT_RULE = /^[ \t]*@import\b[^;]*;[ \t]*(?:\r?\n)?/gm;
+// Tailwind 3 directives come once, from the fixed block.
+const TAILWIND_DIRECTIVE = /^[ \t]*@tailwind\s+(?:base|components|utilities)\s*;[ \t]*(?:\r?\n)?/gm;
+
+function splitSection(name: string, text: string, facts: StylesheetFacts): Section {
+  const rebased = rebaseUrls(text);
+  const imports = [...rebased.matchAll(IMPORT_RULE)].map((match) => match[0].trim());
+  let body = rebased.replace(IMPORT_RULE, '');
+  if (facts.tailwind === 3) body = body.replace(TAILWIND_DIRECTIVE, '');
+  return { name, imports, body: body.replace(/^\s*\n/, '') };
+}
+
+/** A relative reference written for src/ as seen from src/app/. */
+function rebase(reference: string): string {
+  if (reference.startsWith('./')) return `../${reference.slice(2)}`;
+  if (reference.startsWith('../')) return `../${reference}`;
+  return reference;
+}
+
+function rebaseUrls(text: string): string {
+  return text
+    .replace(/(@(?:import|config|source|plugin|reference)\s+)(["'])(\.{1,2}\/[^"']*)\2/g, (_, at, quote, ref) => `${at}${quote}${rebase(ref)}${quote}`)
+    .replace(/url\(\s*(["']?)([^"')]*)\1\s*\)/g, (whole, quote, ref: string) => {
+      // Absolute, external and inline references do not depend on where the stylesheet lives.
+      if (/^(?:[a-z][\w+.-]*:|\/|#|~)/i.test(ref) || ref === '') return whole;
+      const relative = ref.startsWith('.') ? ref : `./${ref}`;
+      return `url(${quote}${rebase(relative)}${quote})`;
+    });
+}
+
+function definedClasses(text: string): Set<string> {
+  return new Set([...text.matchAll(/\.(-?[A-Za-z_][\w-]*)(?=[^{};]*\{)/g)].map((match) => match[1]));
+}
+
+function appliedClasses(text: string): Set<string> {
+  const applied = new Set<string>();
+  for (const match of text.matchAll(/@apply\s+([^;]+);/g)) {
+    for (const name of match[1].split(/\s+/)) applied.add(name.replace(/^!|!$/g, ''));
+  }
+  return applied;
+}
+
+function appliesFrom(user: Section, provider: Section): boolean {
+  const defined = definedClasses(provider.body);
+  return [...appliedClasses(user.body)].some((name) => defined.has(name));
+}
+
+/** index.css first, unless it @applies a class that only App.css defines. */
+function orderByApply([index, app]: Section[]): Section[] {
+  return appliesFrom(index, app) && !appliesFrom(app, index) ? [app, index] : [index, app];
+}
+
+/** Reads the facts from the (migrated) project: its package.json, Tailwind config and stylesheets. */
+export async function detectStylesheetFacts(project: string, stylesheets: readonly string[]): Promise<StylesheetFacts> {
+  const manifestFile = path.join(project, 'package.json');
+  const manifestText = await fs.readFile(manifestFile, 'utf8').catch(() => '{}');
+  let manifest: Record<string, unknown> = {};
+  try {
+    manifest = parsePackageJson(manifestText, manifestFile);
+  } catch {
+    // An unreadable manifest leaves the stylesheets to tell the major.
+  }
+  const configs = await Promise.all(
+    TAILWIND_CONFIGS.map((name) => fs.readFile(path.join(project, name), 'utf8').catch(() => '')),
+  );
+  return {
+    tailwind: detectTailwindMajor(manifest, stylesheets),
+    themeColours: definesThemeColours(configs.join('\n'), stylesheets.join('\n')),
+  };
+}
+
+/**
+ * Border, background and foreground colours, as keys of a tailwind.config or as Tailwind 4
+ * `--color-*` theme variables in the stylesheets (plain `background:` declarations do not count).
+ */
+export function definesThemeColours(configText: string, stylesheetText: string): boolean {
+  return ['border', 'background', 'foreground'].every(
+    (name) =>
+      new RegExp(`(?:^|[\\s{,])["']?${name}["']?\\s*:`, 'm').test(configText) ||
+      new RegExp(`--color-${name}\\s*:`).test(stylesheetText),
+  );
 }
 
 // A stylesheet that is missing or cannot be read counts as empty; the run goes on without it.

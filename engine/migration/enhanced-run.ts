@@ -252,7 +252,14 @@ async function writeTsconfig(context: RunContext): Promise<void> {
 async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
   console.log(texts.FINAL_CLEANUP_HEADING);
   const gitignore = path.join(target, '.gitignore');
-  if (!(await fs.pathExists(gitignore))) await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+  if (!(await fs.pathExists(gitignore))) {
+    await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+    return;
+  }
+  // A Vite .gitignore lists dist, not .next: the build output and generated types would be committed.
+  const text = await fs.readFile(gitignore, 'utf8');
+  if (/^\/?\.next\/?\s*$/m.test(text)) return;
+  await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }
 
 async function installDependencies(target: string): Promise<void> {

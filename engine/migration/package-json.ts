@@ -196,15 +196,18 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
     ['react-dom', acceptedReactRange(deps['react-dom'], line)],
   ]);
   const devDeps = recordMember(record, 'devDependencies');
-  const eslint = line === NEXT_FOR_REACT_18 ? ESLINT_FOR_NEXT_14 : eslintFor15(devDeps.eslint);
-  setAll(devDeps, [
+  const eslint = line === NEXT_FOR_REACT_18 ? ESLINT_FOR_NEXT_14 : eslintFor15(declaredRange(record, 'eslint'));
+  // A package the app lists under dependencies is updated there rather than declared twice.
+  for (const [name, range] of [
     ['@types/node', '^20.0.0'],
     ['@types/react', line.reactTypes],
     ['@types/react-dom', line.reactTypes],
     ['eslint', eslint],
     ['eslint-config-next', line.eslintConfigNext],
     ['typescript', '^5.0.0'],
-  ]);
+  ]) {
+    ensurePackage(record, devDeps, name, range);
+  }
   addTailwindPackages(record, devDeps, facts.tailwind);
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, NEXT_SCRIPTS);

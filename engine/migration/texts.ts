@@ -153,6 +153,9 @@ export const GITIGNORE_LINES = [
   'next-env.d.ts',
 ];
 
+/** Appended to a copied .gitignore that does not know Next's build output yet. */
+export const GITIGNORE_NEXT_LINES = ['', '# Next.js', '/.next/', '/out/', 'next-env.d.ts', '*.tsbuildinfo'];
+
 /** The generated tsconfig.json; `exclude` is filled per project. */
 export function tsconfigRecord(exclude: string[]) {
   return {

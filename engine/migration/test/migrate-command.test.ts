@@ -204,8 +204,11 @@ describe('migrate, real run', () => {
       'NEXT_PUBLIC_API_URL=http://localhost:3000\n# VITE_ in a comment stays\nexport NEXT_PUBLIC_MODE=shop\nOTHER=1\n',
     );
     assert.ok(result.stdout.includes('package-lock.json not copied'));
-    // The copied .gitignore is kept, not replaced.
-    assert.equal(await read(path.join(target, '.gitignore')), await read(path.join(project, '.gitignore')));
+    // The copied .gitignore is kept and learns Next's build output.
+    assert.equal(
+      await read(path.join(target, '.gitignore')),
+      `${await read(path.join(project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
+    );
     // The page replaced the component of the same name.
     assert.match(await read(path.join(target, 'src/components/Home.tsx')), /Home page from src\/pages/);
     const globals = await read(path.join(target, 'src/app/globals.css'));

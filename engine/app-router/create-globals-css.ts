@@ -72,7 +72,8 @@ function isTailwindImport(rule: string): boolean {
   return /^@import\s+(?:url\()?["']tailwindcss["']/.test(rule);
 }
 
-const IMPORT_RULE = /^[ \t]*@import\b[^;]*;[ \t]*(?:\r?\n)?/gm;
+// The URL may hold semicolons itself (Google Fonts: wght@400;700), so strings and url() are taken whole.
+const IMPORT_RULE = /^[ \t]*@import\s+(?:url\(\s*(?:"[^"]*"|'[^']*'|[^)]*)\s*\)|"[^"]*"|'[^']*')[^;]*;[ \t]*(?:\r?\n)?/gm;
 // Tailwind 3 directives come once, from the fixed block.
 const TAILWIND_DIRECTIVE = /^[ \t]*@tailwind\s+(?:base|components|utilities)\s*;[ \t]*(?:\r?\n)?/gm;
 

@@ -17,6 +17,16 @@ const REMOVED_PATTERNS = [/^@vitejs\//, /^vite-plugin-/];
 /** Removed packages that stay when a migrated source still imports them. */
 const KEPT_WHEN_IMPORTED = new Set(['react-router-dom', 'react-router']);
 
+/**
+ * Head-tag packages the codemods usually convert away; they go once the migrated imports are known
+ * not to need them (react-helmet-async 2 would also block an install with React 19).
+ */
+const DROPPED_WHEN_UNIMPORTED: ReadonlyArray<[name: string, importedAs: string]> = [
+  ['react-helmet-async', 'react-helmet-async'],
+  ['react-helmet', 'react-helmet'],
+  ['@types/react-helmet', 'react-helmet'],
+];
+
 /** The Next.js line, its lint config and React typings chosen so their peer ranges accept the app's React. */
 interface NextLine {
   next: string;
@@ -135,6 +145,9 @@ export function detectTailwindMajor(source: JsonRecord, stylesheets: readonly st
 }
 
 function isRemoved(name: string, facts: ProjectFacts): boolean {
+  const imported = facts.importedPackages;
+  const headPackage = DROPPED_WHEN_UNIMPORTED.find(([dropped]) => dropped === name);
+  if (headPackage) return imported !== undefined && !imported.has(headPackage[1]);
   if (!REMOVED_PACKAGES.includes(name) && !REMOVED_PATTERNS.some((pattern) => pattern.test(name))) return false;
   return !(KEPT_WHEN_IMPORTED.has(name) && facts.importedPackages?.has(name));
 }

@@ -234,7 +234,7 @@ describe('createEnhancedGlobalsCss', () => {
 describe('globals.css text', () => {
   const TW3: StylesheetFacts = { tailwind: 3, themeColours: false };
   const TW4: StylesheetFacts = { tailwind: 4, themeColours: true };
-  const FONT = "@import url('https://fonts.googleapis.com/css2?family=Inter&display=swap');";
+  const FONT = "@import url('https://fonts.googleapis.com/css2?family=Inter:wght@400;700&display=swap');";
   /** The lines of the body (after the header comment), with the Tailwind 3 theme variables folded into one marker. */
   const bodyLines = (text: string) =>
     text

@@ -13,6 +13,13 @@ const NEXT_15_DEV = {
   autoprefixer: '^10.4.0',
   postcss: '^8.4.0',
 };
+const NEXT_14_DEV = {
+  ...NEXT_15_DEV,
+  '@types/react': '^18.2.0',
+  '@types/react-dom': '^18.2.0',
+  eslint: '^8.57.0',
+  'eslint-config-next': '^14.2.0',
+};
 const NEXT_SCRIPTS = {
   dev: 'next dev',
   build: 'next build',
@@ -115,6 +122,16 @@ describe('package.json rewrite', () => {
       output: {
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^2.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
         devDependencies: NEXT_15_DEV,
+        scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'head-tag packages go once no migrated file imports them',
+      input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', 'react-helmet-async': '^2.0.5' } },
+      facts: { tailwind: 3, importedPackages: new Set(['react-helmet']) },
+      output: {
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', next: '^14.2.0' },
+        devDependencies: NEXT_14_DEV,
         scripts: NEXT_SCRIPTS,
       },
     },

@@ -247,6 +247,7 @@ async function writeTsconfig(context: RunContext): Promise<void> {
   }
   const appOptions = await readAppCompilerOptions(source);
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude)));
+  await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 
 async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {

@@ -153,6 +153,19 @@ export const GITIGNORE_LINES = [
   'next-env.d.ts',
 ];
 
+/**
+ * next-env.d.ts as Next writes it on its first build; written up front so the project type-checks
+ * (image imports, Next's globals) before any build has run. Next replaces it with its own.
+ */
+export const NEXT_ENV_LINES = [
+  '/// <reference types="next" />',
+  '/// <reference types="next/image-types/global" />',
+  '',
+  '// NOTE: This file should not be edited',
+  '// see https://nextjs.org/docs/app/building-your-application/configuring/typescript for more information.',
+  '',
+];
+
 /** Appended to a copied .gitignore that does not know Next's build output yet. */
 export const GITIGNORE_NEXT_LINES = ['', '# Next.js', '/.next/', '/out/', 'next-env.d.ts', '*.tsbuildinfo'];
 

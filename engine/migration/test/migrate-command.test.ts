@@ -165,6 +165,7 @@ describe('migrate, real run', () => {
       [
         '.env',
         '.gitignore',
+        'next-env.d.ts',
         'next.config.js',
         'package.json',
         'postcss.config.cjs',
@@ -285,6 +286,7 @@ describe('migrate --dry-run', () => {
       ...GENERATED_APP_FILES,
       'next.config.js',
       'tsconfig.json',
+      'next-env.d.ts',
       '.gitignore',
     ].map((entry) => `next-app/${entry}`);
     assert.deepEqual(recordedCreates(result.stdout), expected);

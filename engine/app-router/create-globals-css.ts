@@ -46,13 +46,22 @@ export async function createEnhancedGlobalsCss(
   const appCss = await readStylesheet(path.join(targetDir, 'src', 'App.css'), FOUND_APP_CSS_MESSAGE);
   const indexCss = await readStylesheet(path.join(targetDir, 'src', 'index.css'), FOUND_INDEX_CSS_MESSAGE);
   const known = facts ?? (await detectStylesheetFacts(targetDir, [indexCss, appCss]));
-  const text = globalsCssText(indexCss, appCss, known);
+  const imported = known.tailwind === 3 ? await readLocalImports(path.join(targetDir, 'src'), [indexCss, appCss]) : new Map();
+  const text = globalsCssText(indexCss, appCss, known, imported);
   await writeGeneratedFile(path.join(targetDir, 'src', 'app', 'globals.css'), text, dryRun, logger);
 }
 
 /** The text of globals.css for the two source stylesheets (empty when missing). */
-export function globalsCssText(indexCss: string, appCss: string, facts: StylesheetFacts): string {
-  const sections = orderByApply([splitSection('index.css', indexCss, facts), splitSection('App.css', appCss, facts)]);
+export function globalsCssText(
+  indexCss: string,
+  appCss: string,
+  facts: StylesheetFacts,
+  localImports: ReadonlyMap<string, string> = new Map(),
+): string {
+  const sections = orderByApply([
+    splitSection('index.css', indexCss, facts, localImports),
+    splitSection('App.css', appCss, facts, localImports),
+  ]);
   const imports = [...new Set(sections.flatMap((section) => section.imports))];
   const blocks: string[] = [];
   if (facts.tailwind === 4) {
@@ -77,29 +86,68 @@ const IMPORT_RULE = /^[ \t]*@import\s+(?:url\(\s*(?:"[^"]*"|'[^']*'|[^)]*)\s*\)|
 // Tailwind 3 directives come once, from the fixed block.
 const TAILWIND_DIRECTIVE = /^[ \t]*@tailwind\s+(?:base|components|utilities)\s*;[ \t]*(?:\r?\n)?/gm;
 
-function splitSection(name: string, text: string, facts: StylesheetFacts): Section {
-  const rebased = rebaseUrls(text);
-  const imports = [...rebased.matchAll(IMPORT_RULE)].map((match) => match[0].trim());
-  let body = rebased.replace(IMPORT_RULE, '');
+/**
+ * Next's CSS loader hands a stylesheet's @import to PostCSS as a file of its own, where Tailwind 3
+ * cannot see the classes an @apply names; so local stylesheets (given in `localImports`, keyed by
+ * their path below src/) are inlined: after the importing sheet's rules when they @apply one of its
+ * classes, else where the import stood.
+ */
+function splitSection(name: string, text: string, facts: StylesheetFacts, localImports: ReadonlyMap<string, string>): Section {
+  const imports: string[] = [];
+  const before: string[] = [];
+  const after: string[] = [];
+  let body = text.replace(IMPORT_RULE, (rule) => {
+    const file = localImportPath(rule);
+    const inlined = file === undefined ? undefined : localImports.get(file);
+    if (inlined === undefined) imports.push(rebaseUrls(rule.trim(), ''));
+    else {
+      const content = rebaseUrls(inlined, path.posix.dirname(file!));
+      (appliesFromText(content, text) ? after : before).push(`/* --- ${file} --- */\n${content.trim()}\n`);
+    }
+    return '';
+  });
+  body = rebaseUrls(body, '');
   if (facts.tailwind === 3) body = body.replace(TAILWIND_DIRECTIVE, '');
+  body = [...before, body.replace(/^\s*\n/, ''), ...after].join('\n');
   return { name, imports, body: body.replace(/^\s*\n/, '') };
 }
 
-/** A relative reference written for src/ as seen from src/app/. */
-function rebase(reference: string): string {
-  if (reference.startsWith('./')) return `../${reference.slice(2)}`;
-  if (reference.startsWith('../')) return `../${reference}`;
-  return reference;
+/** The path below src/ of a stylesheet that an @import rule of a sheet in src/ names; undefined for packages and URLs. */
+function localImportPath(rule: string): string | undefined {
+  const match = /^\s*@import\s+(?:url\(\s*)?["']?([^"')\s;]+)/.exec(rule);
+  const reference = match?.[1];
+  if (!reference || !/^\.{1,2}\//.test(reference) || !reference.endsWith('.css')) return undefined;
+  const file = path.posix.normalize(reference);
+  return file.startsWith('../') ? undefined : file;
 }
 
-function rebaseUrls(text: string): string {
+/** The stylesheets that index.css and App.css import from inside src/, by their path below src/. */
+async function readLocalImports(srcDir: string, stylesheets: readonly string[]): Promise<Map<string, string>> {
+  const found = new Map<string, string>();
+  for (const text of stylesheets) {
+    for (const match of text.matchAll(IMPORT_RULE)) {
+      const file = localImportPath(match[0]);
+      if (file === undefined || found.has(file)) continue;
+      const content = await fs.readFile(path.join(srcDir, file), 'utf8').catch(() => undefined);
+      if (content !== undefined) found.set(file, content);
+    }
+  }
+  return found;
+}
+
+/** A relative reference written in a sheet at src/{fromDir} as seen from src/app/. */
+function rebase(reference: string, fromDir: string): string {
+  const moved = path.posix.relative('app', path.posix.join(fromDir, reference));
+  return moved.startsWith('.') ? moved : `./${moved}`;
+}
+
+function rebaseUrls(text: string, fromDir: string): string {
   return text
-    .replace(/(@(?:import|config|source|plugin|reference)\s+)(["'])(\.{1,2}\/[^"']*)\2/g, (_, at, quote, ref) => `${at}${quote}${rebase(ref)}${quote}`)
+    .replace(/(@(?:import|config|source|plugin|reference)\s+)(["'])(\.{1,2}\/[^"']*)\2/g, (_, at, quote, ref) => `${at}${quote}${rebase(ref, fromDir)}${quote}`)
     .replace(/url\(\s*(["']?)([^"')]*)\1\s*\)/g, (whole, quote, ref: string) => {
       // Absolute, external and inline references do not depend on where the stylesheet lives.
       if (/^(?:[a-z][\w+.-]*:|\/|#|~)/i.test(ref) || ref === '') return whole;
-      const relative = ref.startsWith('.') ? ref : `./${ref}`;
-      return `url(${quote}${rebase(relative)}${quote})`;
+      return `url(${quote}${rebase(ref, fromDir)}${quote})`;
     });
 }
 
@@ -115,9 +163,13 @@ function appliedClasses(text: string): Set<string> {
   return applied;
 }
 
+function appliesFromText(user: string, provider: string): boolean {
+  const defined = definedClasses(provider);
+  return [...appliedClasses(user)].some((name) => defined.has(name));
+}
+
 function appliesFrom(user: Section, provider: Section): boolean {
-  const defined = definedClasses(provider.body);
-  return [...appliedClasses(user.body)].some((name) => defined.has(name));
+  return appliesFromText(user.body, provider.body);
 }
 
 /** index.css first, unless it @applies a class that only App.css defines. */

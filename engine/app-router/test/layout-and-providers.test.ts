@@ -244,7 +244,7 @@ describe('globals.css text', () => {
       .split('\n')
       .filter((line) => line !== '');
 
-  const cases: Array<{ name: string; index: string; app: string; facts: StylesheetFacts; body: string[] }> = [
+  const cases: Array<{ name: string; index: string; app: string; facts: StylesheetFacts; body: string[]; imported?: Map<string, string> }> = [
     {
       name: 'Tailwind 3: @import rules first and rebased, the app\'s own directives dropped, no base colours without the theme',
       index: `@tailwind base;\n@tailwind utilities;\nbody { background: url(./bg.png); }\n${FONT}\n`,
@@ -298,6 +298,28 @@ describe('globals.css text', () => {
       ],
     },
     {
+      name: 'Tailwind 3: local stylesheets are inlined, after the importer\'s rules when they @apply its classes',
+      index: "@import './styles/tickets.css';\n@import url('./styles/reset.css');\n.panel { @apply rounded; }",
+      app: '',
+      facts: TW3,
+      imported: new Map([
+        ['styles/tickets.css', '.ticket-row { @apply panel; background: url(./edge.png); }\n'],
+        ['styles/reset.css', 'h1 { margin: 0; }'],
+      ]),
+      body: [
+        '@tailwind base;',
+        '@tailwind components;',
+        '@tailwind utilities;',
+        '<theme variables>',
+        '/* === Original index.css === */',
+        '/* --- styles/reset.css --- */',
+        'h1 { margin: 0; }',
+        '.panel { @apply rounded; }',
+        '/* --- styles/tickets.css --- */',
+        '.ticket-row { @apply panel; background: url(../styles/edge.png); }',
+      ],
+    },
+    {
       name: 'Tailwind 4 without its import in the stylesheets gets one',
       index: 'h1 { font-weight: 700; }',
       app: '',
@@ -306,7 +328,7 @@ describe('globals.css text', () => {
     },
   ];
   for (const c of cases) {
-    test(c.name, () => assert.deepEqual(bodyLines(globalsCssText(c.index, c.app, c.facts)), c.body));
+    test(c.name, () => assert.deepEqual(bodyLines(globalsCssText(c.index, c.app, c.facts, c.imported)), c.body));
   }
 
   const themeCases: Array<[string, string, string, boolean]> = [

@@ -53,6 +53,9 @@ const NEXT_FOR_REACT_19: NextLine = {
   reactTypes: '^19.0.0',
 };
 
+/** Packages an app may keep whose older majors refuse React 19 as a peer: [name, first accepting major, range]. */
+const REACT_19_PEERS: ReadonlyArray<[name: string, major: number, range: string]> = [['react-helmet-async', 3, '^3.0.0']];
+
 /** eslint-config-next 14 accepts ESLint 7 and 8 only; 15 also accepts 9. */
 const ESLINT_FOR_NEXT_14 = '^8.57.0';
 
@@ -222,10 +225,19 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
     ensurePackage(record, devDeps, name, range);
   }
   addTailwindPackages(record, devDeps, facts.tailwind);
+  if (line === NEXT_FOR_REACT_19) raiseForReact19(record);
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, NEXT_SCRIPTS);
   delete scripts.preview;
   return { record, wasModule: record.type === 'module' };
+}
+
+function raiseForReact19(record: JsonRecord): void {
+  for (const [name, major, range] of REACT_19_PEERS) {
+    const deps = dependencyRecordOf(record, name);
+    const declared = lowestVersion(deps?.[name]);
+    if (deps && declared && declared[0] < major) deps[name] = range;
+  }
 }
 
 /** ESLint 8 or 9 as the app had it (its plugins were chosen for it), else 9. */

@@ -113,14 +113,15 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: 'router packages that migrated files still import stay; other Vite packages go',
+      name: 'router packages that migrated files still import stay, a kept react-helmet-async takes a React 19 major; other Vite packages go',
       input: {
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-router': '^7.1.0', 'react-helmet-async': '^2.0.0' },
         devDependencies: { vite: '^6.0.0' },
       },
       facts: { tailwind: 3, importedPackages: new Set(['react', 'react-router-dom', 'react-helmet-async', 'vite']) },
       output: {
-        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^2.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
+        // react-helmet-async 2 refuses React 19 as a peer; 3 takes it.
+        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
         devDependencies: NEXT_15_DEV,
         scripts: NEXT_SCRIPTS,
       },

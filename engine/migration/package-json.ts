@@ -14,8 +14,8 @@ export const REMOVED_PACKAGES = [
 /** Families of Vite build plugins, removed like the names above. */
 const REMOVED_PATTERNS = [/^@vitejs\//, /^vite-plugin-/];
 
-/** Removed packages that stay when a migrated source still imports them. */
-const KEPT_WHEN_IMPORTED = new Set(['react-router-dom', 'react-router']);
+/** Removed packages that come back in their own Next-compatible version whatever the imports say. */
+const REPLACED_PACKAGES = new Set(['@types/node', 'typescript']);
 
 /**
  * Head-tag packages the codemods usually convert away; they go once the migrated imports are known
@@ -152,7 +152,8 @@ function isRemoved(name: string, facts: ProjectFacts): boolean {
   const headPackage = DROPPED_WHEN_UNIMPORTED.find(([dropped]) => dropped === name);
   if (headPackage) return imported !== undefined && !imported.has(headPackage[1]);
   if (!REMOVED_PACKAGES.includes(name) && !REMOVED_PATTERNS.some((pattern) => pattern.test(name))) return false;
-  return !(KEPT_WHEN_IMPORTED.has(name) && facts.importedPackages?.has(name));
+  // A router import the codemods left, or a test-runner config importing a Vite plugin, keeps its package.
+  return REPLACED_PACKAGES.has(name) || !facts.importedPackages?.has(name);
 }
 
 /** Sets a package where the app already declares it, else in the given record. */

@@ -113,16 +113,16 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: 'router packages that migrated files still import stay, a kept react-helmet-async takes a React 19 major; other Vite packages go',
+      name: 'packages that migrated files still import stay, a kept react-helmet-async takes a React 19 major; other Vite packages go',
       input: {
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-router': '^7.1.0', 'react-helmet-async': '^2.0.0' },
-        devDependencies: { vite: '^6.0.0' },
+        devDependencies: { vite: '^6.0.0', '@vitejs/plugin-react': '^4.0.0', typescript: '~5.4.0' },
       },
-      facts: { tailwind: 3, importedPackages: new Set(['react', 'react-router-dom', 'react-helmet-async', 'vite']) },
+      facts: { tailwind: 3, importedPackages: new Set(['react', 'react-router-dom', 'react-helmet-async', '@vitejs/plugin-react', 'typescript']) },
       output: {
         // react-helmet-async 2 refuses React 19 as a peer; 3 takes it.
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
-        devDependencies: NEXT_15_DEV,
+        devDependencies: { '@vitejs/plugin-react': '^4.0.0', ...NEXT_15_DEV },
         scripts: NEXT_SCRIPTS,
       },
     },

@@ -11,5 +11,5 @@ export {
 } from './create-next-app-structure.js';
 export { extractContextFromApp } from './extract-context-from-app.js';
 export { generateEnhancedLayout, generateProvidersFile } from './generate-layout.js';
-export { createEnhancedGlobalsCss } from './create-globals-css.js';
+export { createEnhancedGlobalsCss, definesThemeColours } from './create-globals-css.js';
 export { convertLayoutCode, findExistingLayout } from './existing-layout.js';

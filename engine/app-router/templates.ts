@@ -270,11 +270,16 @@ const THEME_VARIABLES: ReadonlyArray<readonly [string, string, string | null]> =
   ['--radius', '0.5rem', null],
 ];
 
-export const TAILWIND_BLOCK_LINES: readonly string[] = [
+export const TAILWIND_DIRECTIVE_LINES: readonly string[] = [
   `@tailwind base;`,
   `@tailwind components;`,
   `@tailwind utilities;`,
-  ``,
+];
+
+/** Tailwind 4 takes its framework through one import instead of the three directives. */
+export const TAILWIND_4_IMPORT_LINE = `@import "tailwindcss";`;
+
+export const THEME_VARIABLE_LINES: readonly string[] = [
   `@layer base {`,
   `  :root {`,
   ...THEME_VARIABLES.map(([name, light]) => `    ${name}: ${light};`),
@@ -284,7 +289,10 @@ export const TAILWIND_BLOCK_LINES: readonly string[] = [
   ...THEME_VARIABLES.filter(([, , dark]) => dark !== null).map(([name, , dark]) => `    ${name}: ${dark};`),
   `  }`,
   `}`,
-  ``,
+];
+
+/** Only valid where the app's theme has border, background and foreground colours. */
+export const BASE_COLOUR_LINES: readonly string[] = [
   `@layer base {`,
   `  * {`,
   `    @apply border-border;`,

@@ -11,7 +11,16 @@ import { printClosingReport } from './lib/closing-report.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
-import { parsePackageJson, rewritePackageJson, serializeJson } from './package-json.js';
+import { importedPackages } from './lib/imported-packages.js';
+import {
+  detectTailwindMajor,
+  parsePackageJson,
+  rewritePackageJson,
+  serializeJson,
+  type PackageJsonRewrite,
+  type TailwindMajor,
+} from './package-json.js';
+import { nextTsconfig, readAppCompilerOptions } from './tsconfig.js';
 import {
   runLayoutPass,
   runPagePass,
@@ -36,8 +45,13 @@ const VITE_FILES = [
   'src/main.tsx',
   'src/main.ts',
   'index.html',
+  'vite.config.mts',
+  'vite.config.mjs',
   'postcss.config.js',
+  'postcss.config.cjs',
+  'postcss.config.mjs',
   'tsconfig.node.json',
+  'tsconfig.app.json',
   'src/vite-env.d.ts',
   'src/App.tsx',
   'src/App.css',
@@ -56,7 +70,15 @@ const COPY_EXCLUSIONS = [
   '**/main.tsx',
   '**/index.html',
   '**/*.log',
+  // A lock file would pin the old dependency tree next to the rewritten package.json.
+  'package-lock.json',
+  'npm-shrinkwrap.json',
 ];
+
+const LOCK_FILE = 'package-lock.json';
+/** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
+const ENV_FILE = /^\.env(?:\..+)?$/;
+const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 
 const lines = (list: readonly string[]) => list.join('\n');
 
@@ -83,8 +105,23 @@ async function copyProject(source: string, target: string, files: FileOperations
   for (const relative of listing) {
     const from = path.join(source, relative);
     // Folders are not copied as such, so empty ones are not reproduced.
-    if (await isFile(from)) await files.copy(from, path.join(target, relative));
+    if (!(await isFile(from))) continue;
+    if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
+    else await files.copy(from, path.join(target, relative));
   }
+  if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
+}
+
+/** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
+async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations): Promise<void> {
+  const text = await fs.readFile(from, 'utf8');
+  const renamed = text.replace(VITE_ENV_KEY, '$1NEXT_PUBLIC_');
+  if (renamed === text) {
+    await files.copy(from, to);
+    return;
+  }
+  await files.write(to, renamed);
+  console.log(chalk.blue(texts.ENV_RENAMED_NOTE(relative)));
 }
 
 async function removeViteFiles(target: string, files: FileOperations): Promise<void> {
@@ -96,8 +133,36 @@ async function removeViteFiles(target: string, files: FileOperations): Promise<v
   }
 }
 
-/** Rewrites package.json; gives whether the source was an ES module package, or undefined when there is none. */
-async function updatePackageJson(context: RunContext): Promise<boolean | undefined> {
+/** The source project's package.json and the Tailwind major its stylesheets and manifest show; undefined without one. */
+async function readSourceFacts(source: string): Promise<SourceFacts | undefined> {
+  const file = path.join(source, 'package.json');
+  if (!(await fs.pathExists(file))) return undefined;
+  let manifest: Record<string, unknown>;
+  try {
+    manifest = parsePackageJson(await fs.readFile(file, 'utf8'), file);
+  } catch {
+    // The package.json step reports an unreadable manifest in its own words.
+    manifest = {};
+  }
+  const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
+  const texts = await Promise.all(stylesheets.map((name) => fs.readFile(path.join(source, name), 'utf8').catch(() => '')));
+  return { manifest, tailwind: detectTailwindMajor(manifest, texts) };
+}
+
+interface SourceFacts {
+  manifest: Record<string, unknown>;
+  tailwind: TailwindMajor;
+}
+
+async function writePostcssConfig(target: string, facts: SourceFacts | undefined, files: FileOperations): Promise<void> {
+  const esModule = facts?.manifest.type === 'module';
+  console.log(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
+  const config = texts.postcssConfigLines(facts?.tailwind ?? 3, esModule);
+  await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));
+}
+
+/** Rewrites package.json; gives the rewrite, or undefined when there is no package.json to read. */
+async function updatePackageJson(context: RunContext, tailwind: TailwindMajor): Promise<PackageJsonRewrite | undefined> {
   const { source, target, dryRun, files } = context;
   console.log(texts.PACKAGE_JSON_HEADING);
   const targetFile = path.join(target, 'package.json');
@@ -112,9 +177,35 @@ async function updatePackageJson(context: RunContext): Promise<boolean | undefin
     await files.copy(sourceFile, targetFile);
     console.log(chalk.green(texts.PACKAGE_JSON_COPIED));
   }
-  const { record, wasModule } = rewritePackageJson(parsePackageJson(await fs.readFile(readFrom, 'utf8'), readFrom));
-  await files.write(targetFile, serializeJson(record));
-  return wasModule;
+  const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(readFrom, 'utf8'), readFrom), { tailwind });
+  await files.write(targetFile, serializeJson(rewrite.record));
+  return rewrite;
+}
+
+/**
+ * Once the codemods have run, a package they could not convert away (a router import left in
+ * place) goes back into package.json. Only a real run has migrated files to look at; a dry run
+ * has recorded package.json already.
+ */
+async function keepStillImportedPackages(
+  context: RunContext,
+  manifest: Record<string, unknown>,
+  tailwind: TailwindMajor,
+  first: PackageJsonRewrite,
+): Promise<void> {
+  if (context.dryRun) return;
+  console.log(texts.DEPENDENCIES_CHECKED_HEADING);
+  const imported = await importedPackages(context.target);
+  const final = rewritePackageJson(manifest, { tailwind, importedPackages: imported });
+  const text = serializeJson(final.record);
+  if (text === serializeJson(first.record)) return;
+  const before = new Set(declaredNames(first.record));
+  for (const name of declaredNames(final.record)) if (!before.has(name)) console.log(chalk.yellow(texts.DEPENDENCY_KEPT_NOTE(name)));
+  await context.files.write(path.join(context.target, 'package.json'), text);
+}
+
+function declaredNames(record: Record<string, unknown>): string[] {
+  return ['dependencies', 'devDependencies'].flatMap((key) => Object.keys((record[key] as object | undefined) ?? {}));
 }
 
 /**
@@ -141,9 +232,8 @@ async function movePagesToComponents(target: string, files: FileOperations): Pro
 
 async function writeNextConfig(target: string, wasModule: boolean, files: FileOperations): Promise<void> {
   console.log(texts.NEXT_CONFIG_HEADING);
-  if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_CJS_NOTE));
-  const name = wasModule ? 'next.config.cjs' : 'next.config.js';
-  await files.write(path.join(target, name), lines(texts.NEXT_CONFIG_LINES));
+  if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
+  await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule)));
 }
 
 async function writeTsconfig(context: RunContext): Promise<void> {
@@ -155,13 +245,22 @@ async function writeTsconfig(context: RunContext): Promise<void> {
     console.log(chalk.blue(texts.SUPABASE_NOTE));
     if (dryRun) logger.logModify('tsconfig.json', texts.SUPABASE_DETAILS);
   }
-  await files.write(path.join(target, 'tsconfig.json'), serializeJson(texts.tsconfigRecord(exclude)));
+  const appOptions = await readAppCompilerOptions(source);
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude)));
+  await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 
 async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
   console.log(texts.FINAL_CLEANUP_HEADING);
   const gitignore = path.join(target, '.gitignore');
-  if (!(await fs.pathExists(gitignore))) await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+  if (!(await fs.pathExists(gitignore))) {
+    await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+    return;
+  }
+  // A Vite .gitignore lists dist, not .next: the build output and generated types would be committed.
+  const text = await fs.readFile(gitignore, 'utf8');
+  if (/^\/?\.next\/?\s*$/m.test(text)) return;
+  await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }
 
 async function installDependencies(target: string): Promise<void> {
@@ -206,9 +305,11 @@ export async function reactToNextjsMigrationEnhanced(
 
   await copyProject(source, target, files);
   await removeViteFiles(target, files);
-  await files.write(path.join(target, 'postcss.config.cjs'), lines(texts.POSTCSS_CONFIG_LINES));
-  const wasModule = await updatePackageJson(context);
-  if (wasModule === undefined) return;
+  const sourceFacts = await readSourceFacts(source);
+  await writePostcssConfig(target, sourceFacts, files);
+  const tailwind = sourceFacts?.tailwind ?? 3;
+  const rewrite = await updatePackageJson(context, tailwind);
+  if (rewrite === undefined || sourceFacts === undefined) return;
   await movePagesToComponents(target, files);
 
   await runPagePass(context, routes);
@@ -216,8 +317,9 @@ export async function reactToNextjsMigrationEnhanced(
   const appCss = path.join(target, APP_CSS);
   if (await fs.pathExists(appCss)) await files.remove(appCss);
   await runTransformPass(context, stats);
+  await keepStillImportedPackages(context, sourceFacts.manifest, tailwind, rewrite);
 
-  await writeNextConfig(target, wasModule, files);
+  await writeNextConfig(target, rewrite.wasModule, files);
   await writeTsconfig(context);
   await writeGitignoreIfAbsent(target, files);
 

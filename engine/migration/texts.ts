@@ -56,7 +56,12 @@ export const PAGES_HEADING = '\n📄 Enhanced page migration to app router...';
 export const LAYOUT_HEADING = '\n📝 Enhanced layout and context provider setup...';
 export const TRANSFORM_HEADING = '\n🔄 Enhanced component transformations...';
 export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configuration...';
-export const NEXT_CONFIG_CJS_NOTE = '📝 Using .cjs extension for next.config due to original "type": "module"';
+export const NEXT_CONFIG_ESM_NOTE = '📝 Writing next.config.mjs as an ES module due to original "type": "module"';
+export const LOCKFILE_NOTE = '📝 package-lock.json not copied: npm install writes a new one for the rewritten package.json';
+export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
+export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
+export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
+export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;
 export const TSCONFIG_HEADING = '\n📝 Creating TypeScript configuration...';
 export const SUPABASE_NOTE = '📁 Detected Supabase folder - excluding from TypeScript compilation';
 export const SUPABASE_DETAILS = 'Supabase folder excluded from TypeScript compilation';
@@ -67,21 +72,25 @@ export const INSTALL_DONE = '✅ Dependencies installed successfully!';
 export const INSTALL_FAILED = '❌ Failed to install dependencies:';
 
 // Generated configuration files, line by line.
-export const POSTCSS_CONFIG_LINES = [
-  'module.exports = {',
-  '  plugins: {',
-  '    tailwindcss: {},',
-  '    autoprefixer: {},',
-  '  },',
-  '};',
-];
+const POSTCSS_PLUGINS: Record<3 | 4, string[]> = {
+  3: ['    tailwindcss: {},', '    autoprefixer: {},'],
+  4: ["    '@tailwindcss/postcss': {},"],
+};
 
-export const NEXT_CONFIG_LINES = [
+/** The PostCSS configuration for a Tailwind major, as an ES module or in CommonJS. */
+export function postcssConfigLines(tailwind: 3 | 4, esModule: boolean): string[] {
+  const head = esModule ? ['const config = {'] : ['module.exports = {'];
+  const tail = esModule ? ['};', '', 'export default config;'] : ['};'];
+  return [...head, '  plugins: {', ...POSTCSS_PLUGINS[tailwind], '  },', ...tail];
+}
+
+export function postcssConfigName(esModule: boolean): string {
+  return esModule ? 'postcss.config.mjs' : 'postcss.config.cjs';
+}
+
+const NEXT_CONFIG_BODY = [
   "/** @type {import('next').NextConfig} */",
   'const nextConfig = {',
-  '  experimental: {',
-  '    typedRoutes: true,',
-  '  },',
   '  typescript: {',
   '    // Dangerously allow production builds to successfully complete even if',
   '    // your project has TypeScript type errors.',
@@ -94,8 +103,19 @@ export const NEXT_CONFIG_LINES = [
   '  },',
   '};',
   '',
-  'module.exports = nextConfig;',
 ];
+
+/**
+ * next.config as an ES module for "type": "module" packages, else in CommonJS. Typed routes stay
+ * off: they reject every href that is a plain string variable, which migrated links are full of.
+ */
+export function nextConfigLines(esModule: boolean): string[] {
+  return [...NEXT_CONFIG_BODY, esModule ? 'export default nextConfig;' : 'module.exports = nextConfig;'];
+}
+
+export function nextConfigName(esModule: boolean): string {
+  return esModule ? 'next.config.mjs' : 'next.config.js';
+}
 
 export const GITIGNORE_LINES = [
   '# Dependencies',
@@ -132,6 +152,22 @@ export const GITIGNORE_LINES = [
   '*.tsbuildinfo',
   'next-env.d.ts',
 ];
+
+/**
+ * next-env.d.ts as Next writes it on its first build; written up front so the project type-checks
+ * (image imports, Next's globals) before any build has run. Next replaces it with its own.
+ */
+export const NEXT_ENV_LINES = [
+  '/// <reference types="next" />',
+  '/// <reference types="next/image-types/global" />',
+  '',
+  '// NOTE: This file should not be edited',
+  '// see https://nextjs.org/docs/app/building-your-application/configuring/typescript for more information.',
+  '',
+];
+
+/** Appended to a copied .gitignore that does not know Next's build output yet. */
+export const GITIGNORE_NEXT_LINES = ['', '# Next.js', '/.next/', '/out/', 'next-env.d.ts', '*.tsbuildinfo'];
 
 /** The generated tsconfig.json; `exclude` is filled per project. */
 export function tsconfigRecord(exclude: string[]) {

@@ -6,11 +6,13 @@ import { after, describe, mock, test } from 'node:test';
 import type { DryRunLogger } from '../../migration/dry-run-logger.js';
 import {
   createEnhancedGlobalsCss,
+  definesThemeColours,
   extractContextFromApp,
   generateEnhancedLayout,
   generateProvidersFile,
   type ProviderInfo,
 } from '../index.js';
+import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
 import { readTree } from './read-tree.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
@@ -94,6 +96,7 @@ describe('generateEnhancedLayout and generateProvidersFile', () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src'), { recursive: true });
     for (const css of ['index.css', 'App.css']) copyFileSync(path.join(EXAMPLE, 'src', css), path.join(target, 'src', css));
+    copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
     const providers = [
       { name: 'QueryClientProvider', source: '@tanstack/react-query' },
       { name: 'TooltipProvider', source: '@/components/ui/tooltip' },
@@ -212,6 +215,7 @@ describe('createEnhancedGlobalsCss', () => {
     test(name, async () => {
       const target = newFolder();
       mkdirSync(path.join(target, 'src'), { recursive: true });
+      copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
       for (const [file, text] of Object.entries(files)) writeFileSync(path.join(target, 'src', file), text);
       assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), printed);
       assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock() + tail);
@@ -221,7 +225,118 @@ describe('createEnhancedGlobalsCss', () => {
   test('an unreadable stylesheet counts as empty', async () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src', 'App.css'), { recursive: true });
+    copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
     assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), []);
     assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock());
   });
+});
+
+describe('globals.css text', () => {
+  const TW3: StylesheetFacts = { tailwind: 3, themeColours: false };
+  const TW4: StylesheetFacts = { tailwind: 4, themeColours: true };
+  const FONT = "@import url('https://fonts.googleapis.com/css2?family=Inter:wght@400;700&display=swap');";
+  /** The lines of the body (after the header comment), with the Tailwind 3 theme variables folded into one marker. */
+  const bodyLines = (text: string) =>
+    text
+      .split(' */\n\n')[1]
+      .replace(/@layer base \{\n  :root \{[^]*?\n  \}\n\n  \.dark \{[^]*?\n  \}\n\}/, '<theme variables>')
+      .replace(/@layer base \{\n  \* \{\n    @apply border-border;\n  \}\n  body \{\n    @apply bg-background text-foreground;\n  \}\n\}/, '<base colours>')
+      .split('\n')
+      .filter((line) => line !== '');
+
+  const cases: Array<{ name: string; index: string; app: string; facts: StylesheetFacts; body: string[]; imported?: Map<string, string> }> = [
+    {
+      name: 'Tailwind 3: @import rules first and rebased, the app\'s own directives dropped, no base colours without the theme',
+      index: `@tailwind base;\n@tailwind utilities;\nbody { background: url(./bg.png); }\n${FONT}\n`,
+      app: `@import './fonts.css';\n.logo { background: url("../public/logo.svg"), url(/abs.png), url(data:x); }`,
+      facts: TW3,
+      body: [
+        FONT,
+        "@import '../fonts.css';",
+        '@tailwind base;',
+        '@tailwind components;',
+        '@tailwind utilities;',
+        '<theme variables>',
+        '/* === Original index.css === */',
+        'body { background: url(../bg.png); }',
+        '/* === Original App.css === */',
+        '.logo { background: url("../../public/logo.svg"), url(/abs.png), url(data:x); }',
+      ],
+    },
+    {
+      name: 'base colours with the theme; App.css first when index.css @applies a class only App.css defines',
+      index: '.btn-primary { @apply btn bg-primary; }',
+      app: '.btn { @apply px-4 py-2; }',
+      facts: { tailwind: 3, themeColours: true },
+      body: [
+        '@tailwind base;',
+        '@tailwind components;',
+        '@tailwind utilities;',
+        '<theme variables>',
+        '<base colours>',
+        '/* === Original App.css === */',
+        '.btn { @apply px-4 py-2; }',
+        '/* === Original index.css === */',
+        '.btn-primary { @apply btn bg-primary; }',
+      ],
+    },
+    {
+      name: 'Tailwind 4: the app\'s import, variant and theme blocks kept, no directives or fixed variables',
+      index: `${FONT}\n@import "tailwindcss";\n@config "../tailwind.config.js";\n@custom-variant dark (&:is(.dark *));\n@theme inline {\n  --color-border: var(--border);\n}`,
+      app: '',
+      facts: TW4,
+      body: [
+        FONT,
+        '@import "tailwindcss";',
+        '<base colours>',
+        '/* === Original index.css === */',
+        '@config "../../tailwind.config.js";',
+        '@custom-variant dark (&:is(.dark *));',
+        '@theme inline {',
+        '  --color-border: var(--border);',
+        '}',
+      ],
+    },
+    {
+      name: 'Tailwind 3: local stylesheets are inlined, after the importer\'s rules when they @apply its classes',
+      index: "@import './styles/tickets.css';\n@import url('./styles/reset.css');\n.panel { @apply rounded; }",
+      app: '',
+      facts: TW3,
+      imported: new Map([
+        ['styles/tickets.css', '.ticket-row { @apply panel; background: url(./edge.png); }\n'],
+        ['styles/reset.css', 'h1 { margin: 0; }'],
+      ]),
+      body: [
+        '@tailwind base;',
+        '@tailwind components;',
+        '@tailwind utilities;',
+        '<theme variables>',
+        '/* === Original index.css === */',
+        '/* --- styles/reset.css --- */',
+        'h1 { margin: 0; }',
+        '.panel { @apply rounded; }',
+        '/* --- styles/tickets.css --- */',
+        '.ticket-row { @apply panel; background: url(../styles/edge.png); }',
+      ],
+    },
+    {
+      name: 'Tailwind 4 without its import in the stylesheets gets one',
+      index: 'h1 { font-weight: 700; }',
+      app: '',
+      facts: { tailwind: 4, themeColours: false },
+      body: ['@import "tailwindcss";', '/* === Original index.css === */', 'h1 { font-weight: 700; }'],
+    },
+  ];
+  for (const c of cases) {
+    test(c.name, () => assert.deepEqual(bodyLines(globalsCssText(c.index, c.app, c.facts, c.imported)), c.body));
+  }
+
+  const themeCases: Array<[string, string, string, boolean]> = [
+    ['tailwind.config colour keys', "colors: { border: 'x', background: 'y', 'foreground': 'z' }", '', true],
+    ['Tailwind 4 theme variables', '', '@theme { --color-border: a; --color-background: b; --color-foreground: c; }', true],
+    ['plain declarations only', 'colors: { foreground: x }', 'a { border: 0; background: red; }', false],
+  ];
+  for (const [name, config, css, expected] of themeCases) {
+    test(`theme colours from ${name}`, () => assert.equal(definesThemeColours(config, css), expected));
+  }
 });

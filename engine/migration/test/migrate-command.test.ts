@@ -56,18 +56,20 @@ const BASIC_PACKAGE_JSON = `{
     "type-check": "tsc --noEmit"
   },
   "dependencies": {
-    "react": "^18.0.0",
-    "react-dom": "^18.0.0",
-    "next": "^14.0.0"
+    "react": "^18.3.1",
+    "react-dom": "^18.3.1",
+    "next": "^14.2.0"
   },
   "devDependencies": {
     "tailwindcss": "^3.4.10",
     "@types/node": "^20.0.0",
-    "@types/react": "^18.0.0",
-    "@types/react-dom": "^18.0.0",
-    "eslint": "^8.0.0",
-    "eslint-config-next": "^14.0.0",
-    "typescript": "^5.0.0"
+    "@types/react": "^18.2.0",
+    "@types/react-dom": "^18.2.0",
+    "eslint": "^8.57.0",
+    "eslint-config-next": "^14.2.0",
+    "typescript": "^5.0.0",
+    "autoprefixer": "^10.4.0",
+    "postcss": "^8.4.0"
   }
 }`;
 
@@ -163,6 +165,7 @@ describe('migrate, real run', () => {
       [
         '.env',
         '.gitignore',
+        'next-env.d.ts',
         'next.config.js',
         'package.json',
         'postcss.config.cjs',
@@ -186,11 +189,27 @@ describe('migrate, real run', () => {
     assert.ok(nextConfig.startsWith("/** @type {import('next').NextConfig} */\nconst nextConfig = {\n"));
     assert.ok(nextConfig.endsWith('};\n\nmodule.exports = nextConfig;'));
     const tsconfig = await read(path.join(target, 'tsconfig.json'));
-    assert.deepEqual(JSON.parse(tsconfig).exclude, ['node_modules']);
-    assert.deepEqual(JSON.parse(tsconfig).compilerOptions.paths, { '@/*': ['./src/*'] });
+    const { compilerOptions, include, exclude } = JSON.parse(tsconfig);
+    assert.deepEqual(exclude, ['node_modules']);
+    assert.deepEqual(include, ['next-env.d.ts', 'src/**/*.ts', 'src/**/*.tsx', '.next/types/**/*.ts']);
+    // The app's rules come from tsconfig.app.json (comments, trailing commas) and its paths from tsconfig.json.
+    assert.deepEqual(
+      [compilerOptions.target, compilerOptions.lib, compilerOptions.strict, compilerOptions.noUnusedLocals, compilerOptions.jsx],
+      ['ES2020', ['ES2020', 'DOM', 'DOM.Iterable'], true, true, 'preserve'],
+    );
+    assert.ok(!('types' in compilerOptions) && !('verbatimModuleSyntax' in compilerOptions));
+    assert.deepEqual(compilerOptions.paths, { '~/*': ['./src/lib/*'], '@/*': ['./src/*'] });
     assert.ok(!tsconfig.endsWith('\n'));
-    // The copied .gitignore is kept, not replaced.
-    assert.equal(await read(path.join(target, '.gitignore')), await read(path.join(project, '.gitignore')));
+    assert.equal(
+      await read(path.join(target, '.env')),
+      'NEXT_PUBLIC_API_URL=http://localhost:3000\n# VITE_ in a comment stays\nexport NEXT_PUBLIC_MODE=shop\nOTHER=1\n',
+    );
+    assert.ok(result.stdout.includes('package-lock.json not copied'));
+    // The copied .gitignore is kept and learns Next's build output.
+    assert.equal(
+      await read(path.join(target, '.gitignore')),
+      `${await read(path.join(project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
+    );
     // The page replaced the component of the same name.
     assert.match(await read(path.join(target, 'src/components/Home.tsx')), /Home page from src\/pages/);
     const globals = await read(path.join(target, 'src/app/globals.css'));
@@ -255,6 +274,7 @@ describe('migrate --dry-run', () => {
       'src/pages/About.tsx',
       'src/pages/Home.tsx',
       'src/vite-env.d.ts',
+      'tsconfig.app.json',
       'tsconfig.json',
       'tsconfig.node.json',
     ];
@@ -266,6 +286,7 @@ describe('migrate --dry-run', () => {
       ...GENERATED_APP_FILES,
       'next.config.js',
       'tsconfig.json',
+      'next-env.d.ts',
       '.gitignore',
     ].map((entry) => `next-app/${entry}`);
     assert.deepEqual(recordedCreates(result.stdout), expected);
@@ -320,7 +341,8 @@ describe('migrate --dry-run', () => {
     const result = runEngine(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
-      '➕ Would create: out/next.config.cjs ',
+      '➕ Would create: out/postcss.config.mjs ',
+      '➕ Would create: out/next.config.mjs ',
       '📁 Detected Supabase folder - excluding from TypeScript compilation',
       '🔄 Would modify: tsconfig.json (Supabase folder excluded from TypeScript compilation)',
       '➕ Would create: out/tsconfig.json ',
@@ -363,7 +385,7 @@ describe('migrate, confirmation', () => {
 });
 
 describe('migrate, an ES module project with Supabase and no App.tsx', () => {
-  test('an empty answer means yes; next.config.cjs, supabase excluded, a failing file reported', async () => {
+  test('an empty answer means yes; ES module configs, supabase excluded, a failing file reported', async () => {
     const { root, project, before } = await esmProject();
     const result = runEngine(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
     assert.equal(result.status, 0, result.stderr);
@@ -378,7 +400,7 @@ describe('migrate, an ES module project with Supabase and no App.tsx', () => {
       'Transforming src/lib/util.ts...',
       'Transforming src/weird.tsx...',
       '⚙️ Creating enhanced Next.js configuration...',
-      '📝 Using .cjs extension for next.config due to original "type": "module"',
+      '📝 Writing next.config.mjs as an ES module due to original "type": "module"',
       '📝 Creating TypeScript configuration...',
       '📁 Detected Supabase folder - excluding from TypeScript compilation',
       '  🛣️  Routes migrated: 0',
@@ -386,10 +408,11 @@ describe('migrate, an ES module project with Supabase and no App.tsx', () => {
       '  🎨 CSS files combined: 0',
     ]);
     assert.ok(!result.stdout.includes('🔧 Found'));
-    assert.ok(existsSync(path.join(target, 'next.config.cjs')));
-    assert.ok(!existsSync(path.join(target, 'next.config.js')));
+    assert.match(await read(path.join(target, 'next.config.mjs')), /\nexport default nextConfig;$/);
+    assert.match(await read(path.join(target, 'postcss.config.mjs')), /\nexport default config;$/);
+    assert.ok(!existsSync(path.join(target, 'next.config.js')) && !existsSync(path.join(target, 'postcss.config.cjs')));
     const manifest = JSON.parse(await read(path.join(target, 'package.json')));
-    assert.ok(!('type' in manifest));
+    assert.equal(manifest.type, 'module');
     assert.deepEqual(JSON.parse(await read(path.join(target, 'tsconfig.json'))).exclude, ['node_modules', 'supabase']);
     const gitignore = (await read(path.join(target, '.gitignore'))).split('\n');
     assert.equal(gitignore.length, 33);
@@ -523,11 +546,12 @@ describe('migrate, the example shop', () => {
       'src/app/layout.tsx',
       'src/app/globals.css',
       'src/components/ProductDetail.tsx',
-      'next.config.cjs',
+      'next.config.mjs',
+      'postcss.config.mjs',
     ]) {
       assert.ok(files.includes(expected), `${expected} is missing`);
     }
-    for (const gone of ['index.html', 'vite.config.ts', 'src/main.tsx', 'src/App.tsx', 'src/App.css', 'tsconfig.node.json']) {
+    for (const gone of ['index.html', 'vite.config.ts', 'src/main.tsx', 'src/App.tsx', 'src/App.css', 'tsconfig.node.json', 'postcss.config.js']) {
       assert.ok(!files.includes(gone), `${gone} is still there`);
     }
     assert.ok(!files.some((file) => file.startsWith('src/pages/')));

@@ -1,14 +1,24 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { parsePackageJson, rewritePackageJson, serializeJson } from '../package-json.js';
+import { detectTailwindMajor, parsePackageJson, rewritePackageJson, serializeJson, type ProjectFacts } from '../package-json.js';
 
-const NEXT_DEV = {
+const NEXT_15_DEV = {
   '@types/node': '^20.0.0',
-  '@types/react': '^18.0.0',
-  '@types/react-dom': '^18.0.0',
-  eslint: '^8.0.0',
-  'eslint-config-next': '^14.0.0',
+  '@types/react': '^19.0.0',
+  '@types/react-dom': '^19.0.0',
+  eslint: '^9.0.0',
+  'eslint-config-next': '^15.0.0',
   typescript: '^5.0.0',
+  tailwindcss: '^3.4.0',
+  autoprefixer: '^10.4.0',
+  postcss: '^8.4.0',
+};
+const NEXT_14_DEV = {
+  ...NEXT_15_DEV,
+  '@types/react': '^18.2.0',
+  '@types/react-dom': '^18.2.0',
+  eslint: '^8.57.0',
+  'eslint-config-next': '^14.2.0',
 };
 const NEXT_SCRIPTS = {
   dev: 'next dev',
@@ -17,11 +27,12 @@ const NEXT_SCRIPTS = {
   lint: 'next lint',
   'type-check': 'tsc --noEmit',
 };
+const TAILWIND_3: ProjectFacts = { tailwind: 3 };
 
 describe('package.json rewrite', () => {
-  const cases: Array<{ name: string; input: Record<string, unknown>; output: unknown; wasModule: boolean }> = [
+  const cases: Array<{ name: string; input: Record<string, unknown>; facts: ProjectFacts; output: unknown }> = [
     {
-      name: 'a Vite manifest: existing members keep their place, removed packages come back at the end',
+      name: 'React 18 and Tailwind 3: Next 14.2 with ESLint 8, members keep their place, PostCSS plugins added',
       input: {
         name: 'shop',
         type: 'module',
@@ -31,58 +42,143 @@ describe('package.json rewrite', () => {
           '@types/node': '^22.0.0',
           '@types/react': '^18.3.0',
           '@vitejs/plugin-react': '^4.0.0',
+          eslint: '^9.9.0',
           tailwindcss: '^3.4.0',
           typescript: '^5.5.0',
           vite: '^5.0.0',
+          'vite-plugin-svgr': '^4.0.0',
+          vitest: '^2.0.0',
         },
       },
+      facts: TAILWIND_3,
       output: {
         name: 'shop',
+        type: 'module',
         scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'next lint', 'type-check': 'tsc --noEmit' },
-        dependencies: { react: '^18.0.0', 'react-dom': '^18.0.0', zod: '^3.0.0', next: '^14.0.0' },
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', zod: '^3.0.0', next: '^14.2.0' },
         devDependencies: {
-          '@types/react': '^18.0.0',
+          '@types/react': '^18.2.0',
+          eslint: '^8.57.0',
           tailwindcss: '^3.4.0',
+          vitest: '^2.0.0',
           '@types/node': '^20.0.0',
-          '@types/react-dom': '^18.0.0',
-          eslint: '^8.0.0',
-          'eslint-config-next': '^14.0.0',
+          '@types/react-dom': '^18.2.0',
+          'eslint-config-next': '^14.2.0',
           typescript: '^5.0.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
         },
       },
-      wasModule: true,
     },
     {
-      name: 'missing records are created in table order',
-      input: { name: 'bare', type: 'commonjs' },
+      name: 'React 17 is raised to the React 18 range Next 14.2 accepts',
+      input: { dependencies: { react: '~17.0.2', 'react-dom': '^18.0.0' }, devDependencies: { autoprefixer: '^10.0.0', postcss: '^8.0.0' } },
+      facts: TAILWIND_3,
       output: {
-        name: 'bare',
-        dependencies: { next: '^14.0.0', react: '^18.0.0', 'react-dom': '^18.0.0' },
-        devDependencies: NEXT_DEV,
+        dependencies: { react: '^18.2.0', 'react-dom': '^18.2.0', next: '^14.2.0' },
+        devDependencies: {
+          autoprefixer: '^10.0.0',
+          postcss: '^8.0.0',
+          '@types/node': '^20.0.0',
+          '@types/react': '^18.2.0',
+          '@types/react-dom': '^18.2.0',
+          eslint: '^8.57.0',
+          'eslint-config-next': '^14.2.0',
+          typescript: '^5.0.0',
+          tailwindcss: '^3.4.0',
+        },
         scripts: NEXT_SCRIPTS,
       },
-      wasModule: false,
+    },
+    {
+      name: 'React 19 and Tailwind 4: Next 15, the Vite plugin of Tailwind gives way to its PostCSS plugin',
+      input: {
+        dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', 'react-router': '^7.0.0', tailwindcss: '^4.1.3' },
+        devDependencies: { '@tailwindcss/vite': '^4.1.3', '@vitejs/plugin-react-swc': '^3.0.0', eslint: '^9.20.0' },
+      },
+      facts: { tailwind: 4 },
+      output: {
+        dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', tailwindcss: '^4.1.3', next: '^15.0.0' },
+        devDependencies: {
+          eslint: '^9.20.0',
+          '@types/node': '^20.0.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^15.0.0',
+          typescript: '^5.0.0',
+          '@tailwindcss/postcss': '^4.1.3',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'packages that migrated files still import stay, a kept react-helmet-async takes a React 19 major; other Vite packages go',
+      input: {
+        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-router': '^7.1.0', 'react-helmet-async': '^2.0.0' },
+        devDependencies: { vite: '^6.0.0', '@vitejs/plugin-react': '^4.0.0', typescript: '~5.4.0' },
+      },
+      facts: { tailwind: 3, importedPackages: new Set(['react', 'react-router-dom', 'react-helmet-async', '@vitejs/plugin-react', 'typescript']) },
+      output: {
+        // react-helmet-async 2 refuses React 19 as a peer; 3 takes it.
+        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: { '@vitejs/plugin-react': '^4.0.0', ...NEXT_15_DEV },
+        scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'head-tag packages go once no migrated file imports them',
+      input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', 'react-helmet-async': '^2.0.5' } },
+      facts: { tailwind: 3, importedPackages: new Set(['react-helmet']) },
+      output: {
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', next: '^14.2.0' },
+        devDependencies: NEXT_14_DEV,
+        scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'missing records are created; with no React declared the newest line is taken',
+      input: { name: 'bare', type: 'commonjs' },
+      facts: TAILWIND_3,
+      output: {
+        name: 'bare',
+        type: 'commonjs',
+        dependencies: { next: '^15.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: NEXT_15_DEV,
+        scripts: NEXT_SCRIPTS,
+      },
     },
     {
       name: 'a record member that is not a record is replaced',
       input: { dependencies: null, devDependencies: ['vite'], scripts: 'none' },
+      facts: TAILWIND_3,
       output: {
-        dependencies: { next: '^14.0.0', react: '^18.0.0', 'react-dom': '^18.0.0' },
-        devDependencies: NEXT_DEV,
+        dependencies: { next: '^15.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: NEXT_15_DEV,
         scripts: NEXT_SCRIPTS,
       },
-      wasModule: false,
     },
   ];
 
   for (const c of cases) {
     test(c.name, () => {
       const before = structuredClone(c.input);
-      const result = rewritePackageJson(c.input);
+      const result = rewritePackageJson(c.input, c.facts);
       assert.equal(serializeJson(result.record), serializeJson(c.output));
-      assert.equal(result.wasModule, c.wasModule);
+      assert.equal(result.wasModule, c.input.type === 'module');
       assert.deepEqual(c.input, before, 'the input record is left as it was');
     });
+  }
+
+  const tailwindCases: Array<[string, Record<string, unknown>, string[], 3 | 4]> = [
+    ['tailwindcss 3 in package.json', { devDependencies: { tailwindcss: '^3.4.13' } }, [], 3],
+    ['tailwindcss 4 in package.json', { devDependencies: { tailwindcss: '^4.0.0' } }, [], 4],
+    ['the Tailwind Vite plugin', { devDependencies: { '@tailwindcss/vite': '^4.0.0', tailwindcss: 'latest' } }, [], 4],
+    ['a v4 import in a stylesheet', {}, ['@import "tailwindcss";\n@theme {}'], 4],
+    ['v3 directives in a stylesheet', {}, ['@tailwind base;'], 3],
+  ];
+  for (const [name, manifest, stylesheets, major] of tailwindCases) {
+    test(`Tailwind major from ${name}`, () => assert.equal(detectTailwindMajor(manifest, stylesheets), major));
   }
 
   test('serialisation: two-space indentation, empty records inline, no final line feed', () => {

@@ -1,0 +1,122 @@
+import fs from 'fs-extra';
+import path from 'node:path';
+import { parseJsonc } from './lib/parse-jsonc.js';
+
+type JsonRecord = Record<string, unknown>;
+
+/** The app's own checking rules that Next.js accepts as they are; module, JSX and emit settings are Next's. */
+const KEPT_OPTIONS = [
+  'target',
+  'lib',
+  'strict',
+  'noImplicitAny',
+  'strictNullChecks',
+  'noUnusedLocals',
+  'noUnusedParameters',
+  'noFallthroughCasesInSwitch',
+  'noImplicitReturns',
+  'noImplicitOverride',
+  'noUncheckedIndexedAccess',
+  'exactOptionalPropertyTypes',
+  'forceConsistentCasingInFileNames',
+  'useDefineForClassFields',
+  'allowImportingTsExtensions',
+  'allowSyntheticDefaultImports',
+  'experimentalDecorators',
+  'emitDecoratorMetadata',
+  'types',
+];
+
+/** Type packages that went away with Vite. */
+const VITE_TYPES = /^(vite|vite-plugin-[^/]*)(\/|$)/;
+
+/** Only the app's sources and Next's generated types are checked; Vite and test-runner configs stay out. */
+const INCLUDE = ['next-env.d.ts', 'src/**/*.ts', 'src/**/*.tsx', '.next/types/**/*.ts'];
+
+function isRecord(value: unknown): value is JsonRecord {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+async function readConfig(file: string): Promise<JsonRecord | undefined> {
+  try {
+    const value = parseJsonc(await fs.readFile(file, 'utf8'));
+    return isRecord(value) ? value : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function compilerOptionsOf(config: JsonRecord | undefined): JsonRecord {
+  return isRecord(config?.compilerOptions) ? config.compilerOptions : {};
+}
+
+/** A referenced config file: "./tsconfig.app.json" or a folder holding tsconfig.json. */
+function referencedFile(folder: string, reference: string): string {
+  const file = path.join(folder, reference);
+  return file.endsWith('.json') ? file : path.join(file, 'tsconfig.json');
+}
+
+/**
+ * The compiler options the app's sources were checked with. Vite projects often keep them in
+ * tsconfig.app.json, referenced from a tsconfig.json that adds only paths; both are read, the
+ * root's options winning, and a local `extends` is followed one step.
+ */
+export async function readAppCompilerOptions(project: string): Promise<JsonRecord> {
+  const root = await readConfig(path.join(project, 'tsconfig.json'));
+  if (!root) return {};
+  const references = Array.isArray(root.references) ? root.references : [];
+  const referenced = references
+    .map((reference) => (isRecord(reference) && typeof reference.path === 'string' ? reference.path : undefined))
+    .filter((reference): reference is string => reference !== undefined && !/node/.test(reference));
+  const appReference = referenced.find((reference) => /app/.test(reference)) ?? referenced[0];
+  const app = appReference ? await readConfig(referencedFile(project, appReference)) : undefined;
+  let options: JsonRecord = {};
+  for (const config of [root, app]) {
+    if (config && typeof config.extends === 'string' && config.extends.startsWith('.')) {
+      options = { ...options, ...compilerOptionsOf(await readConfig(path.join(project, config.extends))) };
+    }
+  }
+  return { ...options, ...compilerOptionsOf(app), ...compilerOptionsOf(root) };
+}
+
+/** `@/*` relative to the app's baseUrl, so the alias the generated files use always resolves to src. */
+function srcAlias(baseUrl: string): string {
+  const relative = path.posix.relative(path.posix.normalize(baseUrl), 'src');
+  return relative === '' ? './*' : `./${relative}/*`;
+}
+
+/** The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`. */
+export function nextTsconfig(app: JsonRecord, exclude: string[]): JsonRecord {
+  const kept: JsonRecord = {};
+  for (const name of KEPT_OPTIONS) if (name in app) kept[name] = app[name];
+  if (Array.isArray(kept.types)) {
+    // An empty list would shut out every @types package, so it goes rather than stays empty.
+    kept.types = kept.types.filter((name) => !VITE_TYPES.test(String(name)));
+    if ((kept.types as unknown[]).length === 0) delete kept.types;
+  }
+  const baseUrl = typeof app.baseUrl === 'string' ? app.baseUrl : '.';
+  const paths = isRecord(app.paths) ? app.paths : {};
+  return {
+    compilerOptions: {
+      target: 'ES2017',
+      lib: ['dom', 'dom.iterable', 'esnext'],
+      allowJs: true,
+      skipLibCheck: true,
+      strict: false,
+      ...kept,
+      noEmit: true,
+      incremental: true,
+      esModuleInterop: true,
+      module: 'esnext',
+      moduleResolution: 'bundler',
+      resolveJsonModule: true,
+      isolatedModules: true,
+      jsx: 'preserve',
+      plugins: [{ name: 'next' }],
+      baseUrl,
+      paths: { ...paths, '@/*': [srcAlias(baseUrl)] },
+    },
+    include: INCLUDE,
+    exclude,
+  };
+}

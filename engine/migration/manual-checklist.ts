@@ -1,0 +1,293 @@
+import fs from 'fs-extra';
+import { glob } from 'glob';
+import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import path from 'node:path';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
+import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
+import type { FileOperations } from './file-operations.js';
+import { moduleSpecifiers } from './lib/module-specifiers.js';
+
+const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
+const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
+
+/** Router exports with no Next.js counterpart: every place that uses one is listed. */
+const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
+  useOutletContext: 'outlet-context',
+  useBlocker: 'blocker',
+  unstable_useBlocker: 'blocker',
+  usePrompt: 'blocker',
+  unstable_usePrompt: 'blocker',
+  useMatches: 'matches',
+  useNavigation: 'navigation',
+  useLoaderData: 'loader-data',
+  useRouteLoaderData: 'loader-data',
+  useActionData: 'action-data',
+  useFetcher: 'fetcher',
+  useFetchers: 'fetcher',
+  useSubmit: 'submit',
+  Form: 'router-form',
+  ScrollRestoration: 'scroll-restoration',
+  Await: 'await',
+  createBrowserRouter: 'data-router',
+  createHashRouter: 'data-router',
+  createMemoryRouter: 'data-router',
+  createRoutesFromElements: 'data-router',
+  RouterProvider: 'data-router',
+};
+
+/** Keys that make an object literal a route object, so its loader or action is the router's. */
+const ROUTE_OBJECT_KEYS = new Set(['path', 'index', 'element', 'Component', 'lazy', 'errorElement', 'ErrorBoundary']);
+const ROUTE_DATA_KEYS = new Set(['loader', 'action']);
+
+/** Vite's import query suffixes that Next.js does not understand. */
+const SUFFIX_KINDS: Record<string, ChecklistKind> = {
+  url: 'url-import',
+  raw: 'raw-import',
+  worker: 'worker-import',
+  sharedworker: 'worker-import',
+  inline: 'inline-import',
+};
+
+const TEXT_PATTERNS: Array<[RegExp, ChecklistKind]> = [
+  [/\bimport\.meta\.glob(?:Eager)?\b/g, 'import-glob'],
+  [/\bimport\.meta\.hot\b/g, 'hot-module'],
+];
+
+interface Hit {
+  kind: ChecklistKind;
+  line: number;
+}
+
+/** The line (from 1) of each offset in `text`. */
+function lineOf(text: string, offset: number): number {
+  let line = 1;
+  for (let at = text.indexOf('\n'); at !== -1 && at < offset; at = text.indexOf('\n', at + 1)) line += 1;
+  return line;
+}
+
+/** Vite-only module texts and import.meta uses: a text test cannot mistake these. */
+function findTextHits(text: string): Hit[] {
+  const hits: Hit[] = [];
+  for (const { specifier, offset } of moduleSpecifiers(text)) {
+    const at = lineOf(text, offset);
+    if (specifier.startsWith('virtual:')) hits.push({ kind: 'virtual-module', line: at });
+    const query = specifier.indexOf('?');
+    if (query === -1) continue;
+    for (const parameter of specifier.slice(query + 1).split('&')) {
+      if (Object.hasOwn(SUFFIX_KINDS, parameter)) hits.push({ kind: SUFFIX_KINDS[parameter], line: at });
+    }
+  }
+  for (const [pattern, kind] of TEXT_PATTERNS) {
+    for (const match of text.matchAll(pattern)) hits.push({ kind, line: lineOf(text, match.index) });
+  }
+  return hits;
+}
+
+/** Whether the file may hold anything that only its syntax tree can tell apart. */
+function needsTree(text: string): boolean {
+  if (text.includes('react-router') || text.includes('react-helmet')) return true;
+  return /\b(?:loader|action)\b/.test(text) && /\b(?:element|Component|lazy)\b/.test(text);
+}
+
+interface Imports {
+  /** Local name → imported name, for the named imports of the modules. */
+  named: Map<string, string>;
+  /** Local names of `import * as X`. */
+  namespaces: Set<string>;
+  declarations: Map<string, ASTNode>;
+}
+
+function importsFrom(j: JSCodeshift, root: Collection, modules: Set<string>): Imports {
+  const found: Imports = { named: new Map(), namespaces: new Set(), declarations: new Map() };
+  root.find(j.ImportDeclaration).forEach(({ node }) => {
+    if (typeof node.source.value !== 'string' || !modules.has(node.source.value)) return;
+    for (const specifier of node.specifiers ?? []) {
+      const local = specifier.local?.name;
+      if (typeof local !== 'string') continue;
+      if (specifier.type === 'ImportNamespaceSpecifier') found.namespaces.add(local);
+      if (specifier.type !== 'ImportSpecifier') continue;
+      const imported = specifier.imported as { name?: string; value?: string };
+      found.named.set(local, imported.name ?? imported.value ?? local);
+      found.declarations.set(local, node);
+    }
+  });
+  return found;
+}
+
+/** Locals bound to one export of the modules, whatever they were renamed to. */
+const localsOf = (imports: Imports, exported: string) =>
+  new Set([...imports.named].filter(([, name]) => name === exported).map(([local]) => local));
+
+/** Whether the identifier at `path` reads the binding: not a property name, an import or a closing tag. */
+function isReference(path: ASTPath): boolean {
+  const { node, parent } = path as ASTPath & { parent: ASTPath | null };
+  const container = parent?.node as Record<string, unknown> | undefined;
+  if (!container) return false;
+  switch (container.type) {
+    case 'ImportSpecifier':
+    case 'ImportDefaultSpecifier':
+    case 'ImportNamespaceSpecifier':
+    case 'JSXClosingElement':
+    case 'JSXAttribute':
+      return false;
+    case 'MemberExpression':
+    case 'OptionalMemberExpression':
+      return container.property !== node || container.computed === true;
+    case 'ObjectProperty':
+    case 'ObjectMethod':
+    case 'ClassProperty':
+      return container.key !== node || container.computed === true || container.shorthand === true;
+    default:
+      return true;
+  }
+}
+
+const lineOfNode = (node: ASTNode) => (node as { loc?: { start: { line: number } } }).loc?.start.line;
+
+function keyName(property: unknown): string | undefined {
+  const { key, computed } = property as { key?: { type: string; name?: string; value?: unknown }; computed?: boolean };
+  if (!key || computed) return undefined;
+  if (key.type === 'Identifier') return key.name;
+  return typeof key.value === 'string' ? key.value : undefined;
+}
+
+/** A JSX child or attribute value that always gives the same text. */
+function isStaticText(node: { type: string; expression?: { type: string; expressions?: unknown[] } }): boolean {
+  if (node.type !== 'JSXExpressionContainer') return true;
+  const expression = node.expression;
+  if (!expression) return true;
+  if (expression.type === 'StringLiteral' || expression.type === 'JSXEmptyExpression') return true;
+  return expression.type === 'TemplateLiteral' && (expression.expressions ?? []).length === 0;
+}
+
+function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
+  const hits: Hit[] = [];
+  const add = (kind: ChecklistKind, node: ASTNode) => {
+    const line = lineOfNode(node);
+    if (line !== undefined) hits.push({ kind, line });
+  };
+  const router = importsFrom(j, root, ROUTER_MODULES);
+  const jsxNamed = (locals: Set<string>) =>
+    root.find(j.JSXOpeningElement).filter(({ node }) => node.name.type === 'JSXIdentifier' && locals.has(node.name.name));
+  const hasAttribute = (node: { attributes?: unknown[] }, names: Set<string>) =>
+    (node.attributes ?? []).filter((attribute) => {
+      const { type, name } = attribute as { type: string; name?: { type: string; name?: string } };
+      return type === 'JSXAttribute' && name?.type === 'JSXIdentifier' && names.has(name.name ?? '');
+    }) as ASTNode[];
+
+  // Router exports without a counterpart, where they are used (or imported, when never used).
+  for (const [local, imported] of router.named) {
+    if (!Object.hasOwn(ROUTER_NAME_KINDS, imported)) continue;
+    const uses = root.find(j.Identifier, { name: local }).filter(isReference);
+    if (uses.length === 0) add(ROUTER_NAME_KINDS[imported], router.declarations.get(local)!);
+    uses.forEach(({ node }) => add(ROUTER_NAME_KINDS[imported], node));
+  }
+  root.find(j.MemberExpression).forEach(({ node }) => {
+    const { object, property } = node;
+    if (object.type !== 'Identifier' || !router.namespaces.has(object.name) || property.type !== 'Identifier') return;
+    if (Object.hasOwn(ROUTER_NAME_KINDS, property.name)) add(ROUTER_NAME_KINDS[property.name], node);
+  });
+
+  // Loaders and actions of <Route> elements and of route objects.
+  jsxNamed(localsOf(router, 'Route')).forEach(({ node }) => {
+    for (const attribute of hasAttribute(node, ROUTE_DATA_KEYS)) add('route-loader', attribute);
+  });
+  root.find(j.ObjectExpression).forEach(({ node }) => {
+    const keys = node.properties.map(keyName);
+    if (!keys.some((key) => key !== undefined && ROUTE_OBJECT_KEYS.has(key))) return;
+    node.properties.forEach((property, index) => {
+      if (ROUTE_DATA_KEYS.has(keys[index] ?? '')) add('route-loader', property);
+    });
+  });
+
+  // State handed to a navigation, and read back from the location.
+  const navigators = new Set<string>();
+  const locations = new Set<string>();
+  const navigateHooks = localsOf(router, 'useNavigate');
+  const locationHooks = localsOf(router, 'useLocation');
+  const callsHook = (node: ASTNode | null | undefined, hooks: Set<string>) =>
+    node?.type === 'CallExpression' && node.callee.type === 'Identifier' && hooks.has(node.callee.name);
+  root.find(j.VariableDeclarator).forEach(({ node }) => {
+    if (callsHook(node.init, navigateHooks) && node.id.type === 'Identifier') navigators.add(node.id.name);
+    if (!callsHook(node.init, locationHooks)) return;
+    if (node.id.type === 'Identifier') locations.add(node.id.name);
+    if (node.id.type === 'ObjectPattern' && node.id.properties.some((property) => keyName(property) === 'state')) {
+      add('location-state', node);
+    }
+  });
+  root.find(j.CallExpression).forEach(({ node }) => {
+    if (node.callee.type !== 'Identifier' || !navigators.has(node.callee.name)) return;
+    const options = node.arguments[1];
+    if (options?.type === 'ObjectExpression' && options.properties.some((property) => keyName(property) === 'state')) {
+      add('navigation-state', node);
+    }
+  });
+  const linkLike = new Set(['Link', 'NavLink', 'Navigate'].flatMap((name) => [...localsOf(router, name)]));
+  jsxNamed(linkLike).forEach(({ node }) => {
+    for (const attribute of hasAttribute(node, new Set(['state']))) add('navigation-state', attribute);
+  });
+  root.find(j.MemberExpression).forEach(({ node }) => {
+    if (node.computed || node.property.type !== 'Identifier' || node.property.name !== 'state') return;
+    const { object } = node;
+    if ((object.type === 'Identifier' && locations.has(object.name)) || callsHook(object, locationHooks)) {
+      add('location-state', node);
+    }
+  });
+
+  // A Helmet title that changes with the data cannot become static metadata.
+  const helmets = localsOf(importsFrom(j, root, HELMET_MODULES), 'Helmet');
+  root.find(j.JSXElement).forEach((element) => {
+    const opening = element.node.openingElement;
+    if (opening.name.type !== 'JSXIdentifier' || !helmets.has(opening.name.name)) return;
+    for (const attribute of hasAttribute(opening, new Set(['title']))) {
+      const value = (attribute as { value?: { type: string } }).value;
+      if (value && !isStaticText(value)) add('dynamic-title', attribute);
+    }
+    j(element)
+      .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'title' } } })
+      .forEach(({ node }) => {
+        if (!(node.children ?? []).every((child) => isStaticText(child))) add('dynamic-title', node);
+      });
+  });
+  return hits;
+}
+
+/** What one source file leaves by hand; `file` is its path relative to the source project. */
+export function findChecklistEntries(text: string, file: string): ChecklistEntry[] {
+  const hits = findTextHits(text);
+  if (needsTree(text)) {
+    const j = parserForExtension(file.endsWith('.ts') ? 'ts' : 'tsx');
+    let root: Collection | undefined;
+    try {
+      root = j(text);
+    } catch {
+      // A file the parser rejects is reported by the transform pass; its text hits still count.
+    }
+    if (root) hits.push(...findTreeHits(j, root));
+  }
+  // One entry per kind and line, however many uses share the line.
+  const unique = new Map<string, ChecklistEntry>();
+  for (const { kind, line } of hits.sort((a, b) => a.line - b.line)) {
+    if (!unique.has(`${line} ${kind}`)) unique.set(`${line} ${kind}`, { kind, file, line });
+  }
+  return [...unique.values()];
+}
+
+/** Reads each source under src of the source project once and lists what the migration leaves by hand. */
+export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {
+  const listing = (await glob('src/**/*.{ts,tsx,js,jsx}', { cwd: source, nodir: true })).sort();
+  const entries: ChecklistEntry[] = [];
+  for (const relative of listing) {
+    // A link to a missing file is listed but cannot be read: nothing to report in it.
+    const text = await fs.readFile(path.join(source, relative), 'utf8').catch(() => undefined);
+    if (text !== undefined) entries.push(...findChecklistEntries(text, relative.split(path.sep).join('/')));
+  }
+  return entries;
+}
+
+/** Writes the checklist file into the target when there is anything to list; gives the entries. */
+export async function writeManualChecklist(source: string, target: string, files: FileOperations): Promise<ChecklistEntry[]> {
+  const entries = await scanManualChecklist(source);
+  if (entries.length > 0) await files.write(path.join(target, CHECKLIST_FILE), checklistMarkdown(entries));
+  return entries;
+}

@@ -31,7 +31,7 @@ import { printClosingReport } from './lib/closing-report.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertNotFrameworkMode } from './lib/framework-mode.js';
-import { moduleSpecifiers, packageOf } from './lib/module-specifiers.js';
+import { importedPackages } from './lib/imported-packages.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { parsePackageJson, serializeJson } from './package-json.js';
 import { createMigrationStats, type MigrationStats } from './stats.js';
@@ -403,21 +403,11 @@ async function keepImportedPackages({ source, target, files }: LegacyRun): Promi
   const declared = new Set(
     [original.dependencies, original.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])),
   );
-  const importers = new Map<string, string>();
-  const sources = await glob('**/*.{ts,tsx,js,jsx,mjs,cjs}', { cwd: target, ignore: ['node_modules/**'], nodir: true });
-  for (const relative of sources.sort()) {
-    const text = await fs.readFile(path.join(target, relative), 'utf8').catch(() => '');
-    for (const { specifier } of moduleSpecifiers(text)) {
-      const name = packageOf(specifier);
-      if (name && legacy.PACKAGES_TO_REMOVE.includes(name) && declared.has(name) && !importers.has(name)) {
-        importers.set(name, relative.split(path.sep).join('/'));
-      }
-    }
-  }
-  if (importers.size === 0) return;
-  for (const [name, file] of importers) console.log(chalk.yellow(legacy.keptPackage(name, file)));
-  const targetManifest = path.join(target, 'package.json');
-  await files.write(targetManifest, serializeJson(rewriteLegacyPackageJson(original, [...importers.keys()])));
+  const imported = await importedPackages(target);
+  const keep = legacy.PACKAGES_TO_REMOVE.filter((name) => declared.has(name) && imported.has(name));
+  if (keep.length === 0) return;
+  for (const name of keep) console.log(chalk.yellow(legacy.keptPackage(name)));
+  await files.write(path.join(target, 'package.json'), serializeJson(rewriteLegacyPackageJson(original, keep)));
 }
 
 async function printChecklist(source: string): Promise<void> {

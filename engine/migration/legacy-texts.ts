@@ -36,8 +36,7 @@ export const pagesProcessed = (count: number) => `✅ Processed ${count} page co
 export const transformingFile = (file: string) => `Transforming ${file}...`;
 export const routerFailed = (file: string) => `❌ Router code transformation failed for ${file}:`;
 export const manualReviewEntry = (file: string, message: string) => `Router transformation in ${file}: ${message}`;
-export const keptPackage = (name: string, file: string) =>
-  `📦 Keeping ${name} in package.json: ${file} still imports it`;
+export const keptPackage = (name: string) => `📦 Keeping ${name} in package.json: the sources still import it`;
 
 // Tables.
 /** File names that belong to the Vite entry and configuration; the copy leaves them out at any depth. */

@@ -244,7 +244,7 @@ describe('migrate --legacy, real run', () => {
       '',
       '🧹 Final cleanup of any remaining Vite files...',
       // Broken.tsx kept its router import; react-helmet went with Seo.tsx's conversion.
-      '📦 Keeping react-router-dom in package.json: src/components/Broken.tsx still imports it',
+      '📦 Keeping react-router-dom in package.json: the sources still import it',
       '',
       '🎉 Enhanced Migration Completed Successfully!',
       '',

@@ -74,7 +74,7 @@ describe('migrate: what is left by hand', () => {
 });
 
 describe('migrate: a React Router framework-mode project is refused', () => {
-  const cases = [
+  const cases: Array<{ sign: string; files: Record<string, string>; args: string[] }> = [
     {
       sign: '@react-router/dev in package.json',
       files: { 'package.json': '{ "devDependencies": { "@react-router/dev": "^7.1.0" } }' },

@@ -1,0 +1,28 @@
+import fs from 'fs-extra';
+import { glob } from 'glob';
+import path from 'node:path';
+
+// import … from 'x', import 'x', export … from 'x', import('x'), require('x').
+const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*|\brequire\s*\(\s*)["']([^"'\n]+)["']/g;
+
+/** The package a bare specifier names ("@scope/name/sub" → "@scope/name"); undefined for paths, aliases and builtins. */
+export function packageOfSpecifier(specifier: string): string | undefined {
+  if (/^(?:\.|\/|node:|@\/|~\/|#)/.test(specifier)) return undefined;
+  const parts = specifier.split('/');
+  if (specifier.startsWith('@')) return parts.length >= 2 ? `${parts[0]}/${parts[1]}` : undefined;
+  return parts[0];
+}
+
+/** Every package that the script sources below `src` of `folder` import. */
+export async function importedPackages(folder: string): Promise<Set<string>> {
+  const found = new Set<string>();
+  const files = await glob('src/**/*.{ts,tsx,js,jsx,mjs,cjs}', { cwd: folder, ignore: ['**/node_modules/**'] });
+  for (const relative of files) {
+    const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
+    for (const match of text.matchAll(SPECIFIER)) {
+      const name = packageOfSpecifier(match[1]);
+      if (name) found.add(name);
+    }
+  }
+  return found;
+}

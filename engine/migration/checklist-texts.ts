@@ -14,6 +14,7 @@ export type ChecklistKind =
   | 'scroll-restoration'
   | 'await'
   | 'data-router'
+  | 'route-hook'
   | 'route-loader'
   | 'navigation-state'
   | 'location-state'
@@ -80,8 +81,12 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
     todo: 'Await the promise in a server component, or render it inside <Suspense> with React.use.',
   },
   'data-router': {
-    what: 'Data router (createBrowserRouter / createHashRouter / RouterProvider)',
-    todo: 'The migration reads the <Routes> of src/App.tsx only. Create a folder with a page.tsx under src/app for each route of this router, then remove it.',
+    what: 'Data router outside src/App.tsx (createBrowserRouter / createHashRouter / RouterProvider)',
+    todo: 'The migration builds src/app from the routes declared in src/App.tsx or src/router.tsx only. Create a folder with a page.tsx under src/app for each route of this router, then remove it.',
+  },
+  'route-hook': {
+    what: 'useRoutes: routes declared as objects in a hook',
+    todo: 'The migration builds src/app from <Routes> elements and data routers only. Create a folder with a page.tsx under src/app for each of these routes, then remove the hook.',
   },
   'route-loader': {
     what: 'Route loader or action',

@@ -33,7 +33,22 @@ const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
   createMemoryRouter: 'data-router',
   createRoutesFromElements: 'data-router',
   RouterProvider: 'data-router',
+  useRoutes: 'route-hook',
 };
+
+/**
+ * Where the route pass reads a data router and builds src/app from its route objects; a router
+ * anywhere else (src/main.tsx, say) is left by hand.
+ */
+const ROUTE_PASS_FILES = new Set([
+  'src/App.tsx',
+  'src/router.tsx',
+  'src/router/index.tsx',
+  'src/routes.tsx',
+  'src/routes/index.tsx',
+  'src/router.ts',
+  'src/router/index.ts',
+]);
 
 /** Keys that make an object literal a route object, so its loader or action is the router's. */
 const ROUTE_OBJECT_KEYS = new Set(['path', 'index', 'element', 'Component', 'lazy', 'errorElement', 'ErrorBoundary']);
@@ -268,6 +283,7 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   // One entry per kind and line, however many uses share the line.
   const unique = new Map<string, ChecklistEntry>();
   for (const { kind, line } of hits.sort((a, b) => a.line - b.line)) {
+    if (kind === 'data-router' && ROUTE_PASS_FILES.has(file)) continue;
     if (!unique.has(`${line} ${kind}`)) unique.set(`${line} ${kind}`, { kind, file, line });
   }
   return [...unique.values()];

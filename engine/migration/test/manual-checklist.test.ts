@@ -40,6 +40,7 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
   },
   {
     name: 'router components, data routers and a name imported but never used',
+    file: 'src/main.tsx',
     text: [
       "import { Form, ScrollRestoration, Await, RouterProvider, createBrowserRouter, usePrompt } from 'react-router-dom';",
       "const router = createBrowserRouter([{ path: '/', element: <Home />, loader: homeLoader }]);",
@@ -61,6 +62,17 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
       'await:7',
       'data-router:8',
     ],
+  },
+  {
+    name: 'a data router where the route pass reads it: only its loader is left; useRoutes is not read',
+    file: 'src/App.tsx',
+    text: [
+      "import { RouterProvider, createBrowserRouter, useRoutes } from 'react-router-dom';",
+      "const router = createBrowserRouter([{ path: '/', element: <Home />, loader: homeLoader }]);",
+      'export default () => <RouterProvider router={router} />;',
+      "export const Other = () => useRoutes([{ path: '/a', element: <A /> }]);",
+    ].join('\n'),
+    expected: ['route-loader:2', 'route-hook:4'],
   },
   {
     name: 'a namespace import and a loader or action on <Route> or a route object in another file',

@@ -175,22 +175,35 @@ function isStaticText(node: { type: string; expression?: { type: string; express
   return expression.type === 'TemplateLiteral' && (expression.expressions ?? []).length === 0;
 }
 
-function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
-  const hits: Hit[] = [];
-  const add = (kind: ChecklistKind, node: ASTNode) => {
-    const line = lineOfNode(node);
-    if (line !== undefined) hits.push({ kind, line });
-  };
-  const router = importsFrom(j, root, ROUTER_MODULES);
-  const jsxNamed = (locals: Set<string>) =>
-    root.find(j.JSXOpeningElement).filter(({ node }) => node.name.type === 'JSXIdentifier' && locals.has(node.name.name));
-  const hasAttribute = (node: { attributes?: unknown[] }, names: Set<string>) =>
-    (node.attributes ?? []).filter((attribute) => {
-      const { type, name } = attribute as { type: string; name?: { type: string; name?: string } };
-      return type === 'JSXAttribute' && name?.type === 'JSXIdentifier' && names.has(name.name ?? '');
-    }) as ASTNode[];
+/** What the finders over one parsed file share. */
+interface TreeScan {
+  j: JSCodeshift;
+  root: Collection;
+  router: Imports;
+  add(kind: ChecklistKind, node: ASTNode): void;
+}
 
-  // Router exports without a counterpart, where they are used (or imported, when never used).
+/** Opening tags of the elements bound to `locals`. */
+function openingTagsOf({ j, root }: TreeScan, locals: Set<string>) {
+  return root
+    .find(j.JSXOpeningElement)
+    .filter(({ node }) => node.name.type === 'JSXIdentifier' && locals.has(node.name.name));
+}
+
+function attributesNamed(node: { attributes?: unknown[] }, names: readonly string[]): ASTNode[] {
+  return (node.attributes ?? []).filter((attribute) => {
+    const { type, name } = attribute as { type: string; name?: { type: string; name?: string } };
+    return type === 'JSXAttribute' && name?.type === 'JSXIdentifier' && names.includes(name.name ?? '');
+  }) as ASTNode[];
+}
+
+const callsOneOf = (node: ASTNode | null | undefined, hooks: Set<string>) =>
+  node?.type === 'CallExpression' && node.callee.type === 'Identifier' && hooks.has(node.callee.name);
+
+const hasStateKey = (properties: unknown[]) => properties.some((property) => keyName(property) === 'state');
+
+/** Router exports without a counterpart, where they are used (or imported, when never used). */
+function findRouterNames({ j, root, router, add }: TreeScan): void {
   for (const [local, imported] of router.named) {
     if (!Object.hasOwn(ROUTER_NAME_KINDS, imported)) continue;
     const uses = root.find(j.Identifier, { name: local }).filter(isReference);
@@ -202,10 +215,13 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
     if (object.type !== 'Identifier' || !router.namespaces.has(object.name) || property.type !== 'Identifier') return;
     if (Object.hasOwn(ROUTER_NAME_KINDS, property.name)) add(ROUTER_NAME_KINDS[property.name], node);
   });
+}
 
-  // Loaders and actions of <Route> elements and of route objects.
-  jsxNamed(localsOf(router, 'Route')).forEach(({ node }) => {
-    for (const attribute of hasAttribute(node, ROUTE_DATA_KEYS)) add('route-loader', attribute);
+/** Loaders and actions of <Route> elements and of route objects. */
+function findRouteData(scan: TreeScan): void {
+  const { j, root, router, add } = scan;
+  openingTagsOf(scan, localsOf(router, 'Route')).forEach(({ node }) => {
+    for (const attribute of attributesNamed(node, [...ROUTE_DATA_KEYS])) add('route-loader', attribute);
   });
   root.find(j.ObjectExpression).forEach(({ node }) => {
     const keys = node.properties.map(keyName);
@@ -214,47 +230,46 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
       if (ROUTE_DATA_KEYS.has(keys[index] ?? '')) add('route-loader', property);
     });
   });
+}
 
-  // State handed to a navigation, and read back from the location.
-  const navigators = new Set<string>();
-  const locations = new Set<string>();
+/** State handed to a navigation, and read back from the location. */
+function findNavigationState(scan: TreeScan): void {
+  const { j, root, router, add } = scan;
   const navigateHooks = localsOf(router, 'useNavigate');
   const locationHooks = localsOf(router, 'useLocation');
-  const callsHook = (node: ASTNode | null | undefined, hooks: Set<string>) =>
-    node?.type === 'CallExpression' && node.callee.type === 'Identifier' && hooks.has(node.callee.name);
+  const navigators = new Set<string>();
+  const locations = new Set<string>();
   root.find(j.VariableDeclarator).forEach(({ node }) => {
-    if (callsHook(node.init, navigateHooks) && node.id.type === 'Identifier') navigators.add(node.id.name);
-    if (!callsHook(node.init, locationHooks)) return;
+    if (callsOneOf(node.init, navigateHooks) && node.id.type === 'Identifier') navigators.add(node.id.name);
+    if (!callsOneOf(node.init, locationHooks)) return;
     if (node.id.type === 'Identifier') locations.add(node.id.name);
-    if (node.id.type === 'ObjectPattern' && node.id.properties.some((property) => keyName(property) === 'state')) {
-      add('location-state', node);
-    }
+    if (node.id.type === 'ObjectPattern' && hasStateKey(node.id.properties)) add('location-state', node);
   });
   root.find(j.CallExpression).forEach(({ node }) => {
     if (node.callee.type !== 'Identifier' || !navigators.has(node.callee.name)) return;
     const options = node.arguments[1];
-    if (options?.type === 'ObjectExpression' && options.properties.some((property) => keyName(property) === 'state')) {
-      add('navigation-state', node);
-    }
+    if (options?.type === 'ObjectExpression' && hasStateKey(options.properties)) add('navigation-state', node);
   });
-  const linkLike = new Set(['Link', 'NavLink', 'Navigate'].flatMap((name) => [...localsOf(router, name)]));
-  jsxNamed(linkLike).forEach(({ node }) => {
-    for (const attribute of hasAttribute(node, new Set(['state']))) add('navigation-state', attribute);
+  const links = new Set(['Link', 'NavLink', 'Navigate'].flatMap((name) => [...localsOf(router, name)]));
+  openingTagsOf(scan, links).forEach(({ node }) => {
+    for (const attribute of attributesNamed(node, ['state'])) add('navigation-state', attribute);
   });
   root.find(j.MemberExpression).forEach(({ node }) => {
     if (node.computed || node.property.type !== 'Identifier' || node.property.name !== 'state') return;
     const { object } = node;
-    if ((object.type === 'Identifier' && locations.has(object.name)) || callsHook(object, locationHooks)) {
+    if ((object.type === 'Identifier' && locations.has(object.name)) || callsOneOf(object, locationHooks)) {
       add('location-state', node);
     }
   });
+}
 
-  // A Helmet title that changes with the data cannot become static metadata.
+/** A Helmet title that changes with the data cannot become static metadata. */
+function findDynamicTitles({ j, root, add }: TreeScan): void {
   const helmets = localsOf(importsFrom(j, root, HELMET_MODULES), 'Helmet');
   root.find(j.JSXElement).forEach((element) => {
     const opening = element.node.openingElement;
     if (opening.name.type !== 'JSXIdentifier' || !helmets.has(opening.name.name)) return;
-    for (const attribute of hasAttribute(opening, new Set(['title']))) {
+    for (const attribute of attributesNamed(opening, ['title'])) {
       const value = (attribute as { value?: { type: string } }).value;
       if (value && !isStaticText(value)) add('dynamic-title', attribute);
     }
@@ -264,6 +279,16 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
         if (!(node.children ?? []).every((child) => isStaticText(child))) add('dynamic-title', node);
       });
   });
+}
+
+function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
+  const hits: Hit[] = [];
+  const add = (kind: ChecklistKind, node: ASTNode) => {
+    const line = lineOfNode(node);
+    if (line !== undefined) hits.push({ kind, line });
+  };
+  const scan: TreeScan = { j, root, router: importsFrom(j, root, ROUTER_MODULES), add };
+  for (const find of [findRouterNames, findRouteData, findNavigationState, findDynamicTitles]) find(scan);
   return hits;
 }
 

@@ -5,7 +5,8 @@ import { frameworkModeRefusal } from '../checklist-texts.js';
 
 const CONFIG_FILES = 'react-router.config.{ts,mts,js,mjs}';
 const ROUTES_FILES = 'app/routes.{ts,tsx,js,jsx}';
-const ROUTE_MODULES = 'app/**/*.{ts,tsx,js,jsx}';
+// Where framework mode keeps its root route and its file routes.
+const ROUTE_MODULES = ['app/root.{ts,tsx,js,jsx}', 'app/routes/**/*.{ts,tsx,js,jsx}'];
 // `export async function loader`, `export const action = …` and their client-side forms.
 const ROUTE_MODULE_EXPORT = /\bexport\s+(?:(?:async\s+)?function\s*\*?\s*|(?:const|let|var)\s+)(loader|action|clientLoader|clientAction)\b/;
 
@@ -33,7 +34,7 @@ export async function findFrameworkModeSign(source: string): Promise<string | un
   if (config) return config;
   const [routes] = await glob(ROUTES_FILES, { cwd: source, nodir: true });
   if (routes) return routes;
-  for (const module of (await glob(ROUTE_MODULES, { cwd: source, nodir: true })).sort()) {
+  for (const module of (await glob(ROUTE_MODULES, { cwd: source, nodir: true, ignore: ['**/node_modules/**'] })).sort()) {
     const text = await fs.readFile(path.join(source, module), 'utf8').catch(() => '');
     const exported = ROUTE_MODULE_EXPORT.exec(text)?.[1];
     if (exported) return `${module.split(path.sep).join('/')} exports ${exported}`;

@@ -98,9 +98,16 @@ function findTextHits(text: string): Hit[] {
   return hits;
 }
 
-/** Whether the file may hold anything that only its syntax tree can tell apart. */
+// Words without which a router file holds nothing to list (useState does not match "state").
+const ROUTER_WORDS = new RegExp(`\\b(?:${[...Object.keys(ROUTER_NAME_KINDS), 'state', 'loader', 'action'].join('|')})\\b`);
+
+/**
+ * Whether the file may hold anything that only its syntax tree can tell apart; most files that
+ * use the router or Helmet use none of it, and are not parsed.
+ */
 function needsTree(text: string): boolean {
-  if (text.includes('react-router') || text.includes('react-helmet')) return true;
+  if (text.includes('react-router') && ROUTER_WORDS.test(text)) return true;
+  if (text.includes('react-helmet') && /<title\b|\btitle=/.test(text)) return true;
   return /\b(?:loader|action)\b/.test(text) && /\b(?:element|Component|lazy)\b/.test(text);
 }
 

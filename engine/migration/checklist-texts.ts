@@ -5,6 +5,7 @@ export type ChecklistKind =
   | 'outlet-context'
   | 'blocker'
   | 'matches'
+  | 'match'
   | 'navigation'
   | 'loader-data'
   | 'action-data'
@@ -18,6 +19,7 @@ export type ChecklistKind =
   | 'route-loader'
   | 'navigation-state'
   | 'location-state'
+  | 'router-other'
   | 'dynamic-title'
   | 'virtual-module'
   | 'url-import'
@@ -47,6 +49,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   matches: {
     what: 'useMatches: the matched routes',
     todo: 'Use usePathname or useSelectedLayoutSegments from next/navigation, and keep per-route data (breadcrumbs, handles) in the layouts.',
+  },
+  match: {
+    what: 'useMatch: whether the URL matches a route pattern',
+    todo: 'Compare usePathname() from next/navigation with the path, or read the segments with useParams or useSelectedLayoutSegment.',
   },
   navigation: {
     what: 'useNavigation: pending navigation state',
@@ -100,6 +106,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
     what: 'location.state: state passed along with a navigation',
     todo: 'next/navigation has no location state. Read the values from useSearchParams, or from the context or store they were put in.',
   },
+  'router-other': {
+    what: 'React Router export without a Next.js counterpart',
+    todo: 'The migration removes the router imports, so these names are no longer defined. Replace each with its next/navigation counterpart, or with code of your own.',
+  },
   'dynamic-title': {
     what: 'Page title computed at run time (Helmet)',
     todo: 'Static metadata cannot hold it. Export generateMetadata from the page.tsx of the route, or set document.title in an effect.',
@@ -142,9 +152,12 @@ export interface ChecklistEntry {
   /** Relative to the source project, with forward slashes. */
   file: string;
   line: number;
+  /** The export's name, for a router export listed by name. */
+  name?: string;
 }
 
 const place = (entry: ChecklistEntry) => `${entry.file}:${entry.line}`;
+const named = (entry: ChecklistEntry) => (entry.name === undefined ? '' : ` (${entry.name})`);
 
 /** The checklist file written into the target: one section per kind, one box per place. */
 export function checklistMarkdown(entries: readonly ChecklistEntry[]): string {
@@ -158,7 +171,7 @@ export function checklistMarkdown(entries: readonly ChecklistEntry[]): string {
     const places = entries.filter((entry) => entry.kind === kind);
     if (places.length === 0) continue;
     out.push('', `## ${CHECKLIST_TEXTS[kind].what}`, '', CHECKLIST_TEXTS[kind].todo, '');
-    for (const entry of places) out.push(`- [ ] \`${place(entry)}\``);
+    for (const entry of places) out.push(`- [ ] \`${place(entry)}\`${named(entry)}`);
   }
   return `${out.join('\n')}\n`;
 }
@@ -168,7 +181,7 @@ export function checklistReportLines(entries: readonly ChecklistEntry[]): Line[]
   if (entries.length === 0) return [];
   return [
     { text: `📋 Left to finish by hand (see ${CHECKLIST_FILE}):`, style: 'yellow' },
-    ...entries.map((entry) => ({ text: `  □ ${place(entry)}  ${CHECKLIST_TEXTS[entry.kind].what}` })),
+    ...entries.map((entry) => ({ text: `  □ ${place(entry)}  ${CHECKLIST_TEXTS[entry.kind].what}${named(entry)}` })),
     { text: '' },
   ];
 }

@@ -18,6 +18,7 @@ const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
   usePrompt: 'blocker',
   unstable_usePrompt: 'blocker',
   useMatches: 'matches',
+  useMatch: 'match',
   useNavigation: 'navigation',
   useLoaderData: 'loader-data',
   useRouteLoaderData: 'loader-data',
@@ -35,6 +36,28 @@ const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
   RouterProvider: 'data-router',
   useRoutes: 'route-hook',
 };
+
+/**
+ * Router exports that the migration converts (the route pass reads the routes, the codemods turn the
+ * rest into next/navigation, next/link or the compat module); any other one is listed by name, as the
+ * codemods drop the whole router import.
+ */
+const CONVERTED_ROUTER_NAMES = new Set([
+  'BrowserRouter',
+  'HashRouter',
+  'MemoryRouter',
+  'Router',
+  'Routes',
+  'Route',
+  'Link',
+  'NavLink',
+  'Navigate',
+  'Outlet',
+  'useNavigate',
+  'useLocation',
+  'useParams',
+  'useSearchParams',
+]);
 
 /**
  * Where the route pass reads a data router and builds src/app from its route objects; a router
@@ -71,6 +94,8 @@ const TEXT_PATTERNS: Array<[RegExp, ChecklistKind]> = [
 interface Hit {
   kind: ChecklistKind;
   line: number;
+  /** The export's name, for a router export listed by name. */
+  name?: string;
 }
 
 /** The line (from 1) of each offset in `text`. */
@@ -98,15 +123,29 @@ function findTextHits(text: string): Hit[] {
   return hits;
 }
 
-// Words without which a router file holds nothing to list (useState does not match "state").
-const ROUTER_WORDS = new RegExp(`\\b(?:${[...Object.keys(ROUTER_NAME_KINDS), 'state', 'loader', 'action'].join('|')})\\b`);
+// The import clauses of the router modules, up to `from`, never running into another import.
+const ROUTER_IMPORT = /\bimport\s+((?:(?!\bimport\b)[^;])*?)\s*from\s*['"]react-router(?:-dom)?['"]/g;
+
+/** Whether the text imports from the router anything besides what the migration converts; errs towards yes. */
+function importsUnconvertedRouterNames(text: string): boolean {
+  for (const [, clause] of text.matchAll(ROUTER_IMPORT)) {
+    // A default or namespace import can reach any export.
+    if (!clause.includes('{')) return true;
+    const names = clause.slice(clause.indexOf('{') + 1, clause.lastIndexOf('}')).split(',');
+    const imported = names.map((name) => name.trim().replace(/^type\s+/, '').split(/\s+as\s+/)[0]).filter(Boolean);
+    if (imported.some((name) => !CONVERTED_ROUTER_NAMES.has(name))) return true;
+  }
+  return false;
+}
 
 /**
  * Whether the file may hold anything that only its syntax tree can tell apart; most files that
- * use the router or Helmet use none of it, and are not parsed.
+ * use the router or Helmet use none of it, and are not parsed (useState does not match "state").
  */
 function needsTree(text: string): boolean {
-  if (text.includes('react-router') && ROUTER_WORDS.test(text)) return true;
+  if (text.includes('react-router') && (/\b(?:state|loader|action)\b/.test(text) || importsUnconvertedRouterNames(text))) {
+    return true;
+  }
   if (text.includes('react-helmet') && /<title\b|\btitle=/.test(text)) return true;
   return /\b(?:loader|action)\b/.test(text) && /\b(?:element|Component|lazy)\b/.test(text);
 }
@@ -187,7 +226,7 @@ interface TreeScan {
   j: JSCodeshift;
   root: Collection;
   router: Imports;
-  add(kind: ChecklistKind, node: ASTNode): void;
+  add(kind: ChecklistKind, node: ASTNode, name?: string): void;
 }
 
 /** Opening tags of the elements bound to `locals`. */
@@ -211,16 +250,19 @@ const hasStateKey = (properties: unknown[]) => properties.some((property) => key
 
 /** Router exports without a counterpart, where they are used (or imported, when never used). */
 function findRouterNames({ j, root, router, add }: TreeScan): void {
+  const report = (imported: string, node: ASTNode) => {
+    if (Object.hasOwn(ROUTER_NAME_KINDS, imported)) add(ROUTER_NAME_KINDS[imported], node);
+    else if (!CONVERTED_ROUTER_NAMES.has(imported)) add('router-other', node, imported);
+  };
   for (const [local, imported] of router.named) {
-    if (!Object.hasOwn(ROUTER_NAME_KINDS, imported)) continue;
     const uses = root.find(j.Identifier, { name: local }).filter(isReference);
-    if (uses.length === 0) add(ROUTER_NAME_KINDS[imported], router.declarations.get(local)!);
-    uses.forEach(({ node }) => add(ROUTER_NAME_KINDS[imported], node));
+    if (uses.length === 0) report(imported, router.declarations.get(local)!);
+    uses.forEach(({ node }) => report(imported, node));
   }
   root.find(j.MemberExpression).forEach(({ node }) => {
     const { object, property } = node;
     if (object.type !== 'Identifier' || !router.namespaces.has(object.name) || property.type !== 'Identifier') return;
-    if (Object.hasOwn(ROUTER_NAME_KINDS, property.name)) add(ROUTER_NAME_KINDS[property.name], node);
+    report(property.name, node);
   });
 }
 
@@ -290,9 +332,9 @@ function findDynamicTitles({ j, root, add }: TreeScan): void {
 
 function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
   const hits: Hit[] = [];
-  const add = (kind: ChecklistKind, node: ASTNode) => {
+  const add = (kind: ChecklistKind, node: ASTNode, name?: string) => {
     const line = lineOfNode(node);
-    if (line !== undefined) hits.push({ kind, line });
+    if (line !== undefined) hits.push({ kind, line, ...(name === undefined ? {} : { name }) });
   };
   const scan: TreeScan = { j, root, router: importsFrom(j, root, ROUTER_MODULES), add };
   for (const find of [findRouterNames, findRouteData, findNavigationState, findDynamicTitles]) find(scan);
@@ -314,9 +356,10 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   }
   // One entry per kind and line, however many uses share the line.
   const unique = new Map<string, ChecklistEntry>();
-  for (const { kind, line } of hits.sort((a, b) => a.line - b.line)) {
-    if (kind === 'data-router' && ROUTE_PASS_FILES.has(file)) continue;
-    if (!unique.has(`${line} ${kind}`)) unique.set(`${line} ${kind}`, { kind, file, line });
+  for (const hit of hits.sort((a, b) => a.line - b.line)) {
+    if (hit.kind === 'data-router' && ROUTE_PASS_FILES.has(file)) continue;
+    const key = `${hit.line} ${hit.kind} ${hit.name ?? ''}`;
+    if (!unique.has(key)) unique.set(key, { ...hit, file });
   }
   return [...unique.values()];
 }

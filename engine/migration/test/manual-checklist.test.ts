@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { findChecklistEntries } from '../manual-checklist.js';
 
-/** A source snippet and the entries it gives, as `kind:line`. */
+/** A source snippet and the entries it gives, as `kind:line`, or `kind:line:name` for a router export listed by name. */
 const CASES: Array<{ name: string; file?: string; text: string; expected: string[] }> = [
   {
     name: 'router hooks without a counterpart, from either router module, where they are used',
@@ -26,6 +26,24 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
       'fetcher:7',
       'submit:7',
     ],
+  },
+  {
+    name: 'useMatch, and any other router export the migration does not convert, by name',
+    text: [
+      "import { useMatch, useRouteError, matchPath, type RouteObject, BrowserRouter, Outlet } from 'react-router';",
+      'export const routes: RouteObject[] = [];',
+      'export function Crumb() {',
+      "  const onTeam = useMatch('/teams/:id');",
+      '  const error = useRouteError();',
+      "  return matchPath('/a', '/a') ? <BrowserRouter><Outlet /></BrowserRouter> : null;",
+      '}',
+    ].join('\n'),
+    expected: ['router-other:2:RouteObject', 'match:4', 'router-other:5:useRouteError', 'router-other:6:matchPath'],
+  },
+  {
+    name: 'a file whose only unconverted router import is useRouteError is still read',
+    text: "import { Link, useRouteError } from 'react-router-dom';\nexport const E = () => <Link to=\"/\">{String(useRouteError())}</Link>;",
+    expected: ['router-other:2:useRouteError'],
   },
   {
     name: 'the same names from another module, in comments or as properties, are not the router',
@@ -151,7 +169,7 @@ describe('manual checklist: what one source file leaves by hand', () => {
       const file = c.file ?? 'src/pages/Page.tsx';
       const entries = findChecklistEntries(c.text, file);
       assert.deepEqual(
-        entries.map(({ kind, line }) => `${kind}:${line}`),
+        entries.map(({ kind, line, name }) => [kind, line, name].filter((part) => part !== undefined).join(':')),
         c.expected,
       );
       assert.ok(entries.every((entry) => entry.file === file));

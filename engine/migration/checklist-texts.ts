@@ -108,7 +108,7 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   },
   'router-other': {
     what: 'React Router export without a Next.js counterpart',
-    todo: 'The migration removes the router imports, so these names are no longer defined. Replace each with its next/navigation counterpart, or with code of your own.',
+    todo: 'No router is mounted after the migration, so these names fail where they run (or no longer resolve once react-router leaves package.json). Replace each with its next/navigation counterpart, or with code of your own.',
   },
   'dynamic-title': {
     what: 'Page title computed at run time (Helmet)',

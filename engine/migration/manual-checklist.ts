@@ -39,8 +39,8 @@ const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
 
 /**
  * Router exports that the migration converts (the route pass reads the routes, the codemods turn the
- * rest into next/navigation, next/link or the compat module); any other one is listed by name, as the
- * codemods drop the whole router import.
+ * rest into next/navigation, next/link or the compat module); any other one is listed by name, as
+ * no router is mounted any more for it to work in.
  */
 const CONVERTED_ROUTER_NAMES = new Set([
   'BrowserRouter',

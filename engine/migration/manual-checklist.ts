@@ -162,9 +162,11 @@ function importsFrom(j: JSCodeshift, root: Collection, modules: Set<string>): Im
   const found: Imports = { named: new Map(), namespaces: new Set(), declarations: new Map() };
   root.find(j.ImportDeclaration).forEach(({ node }) => {
     if (typeof node.source.value !== 'string' || !modules.has(node.source.value)) return;
+    // Types vanish from the built code and still resolve while the package stays.
+    if ((node as { importKind?: string }).importKind === 'type') return;
     for (const specifier of node.specifiers ?? []) {
       const local = specifier.local?.name;
-      if (typeof local !== 'string') continue;
+      if (typeof local !== 'string' || (specifier as { importKind?: string }).importKind === 'type') continue;
       if (specifier.type === 'ImportNamespaceSpecifier') found.namespaces.add(local);
       if (specifier.type !== 'ImportSpecifier') continue;
       const imported = specifier.imported as { name?: string; value?: string };

@@ -28,17 +28,18 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
     ],
   },
   {
-    name: 'useMatch, and any other router export the migration does not convert, by name',
+    name: 'useMatch, and any other router export the migration does not convert, by name; types are left',
     text: [
       "import { useMatch, useRouteError, matchPath, type RouteObject, BrowserRouter, Outlet } from 'react-router';",
-      'export const routes: RouteObject[] = [];',
+      "import type { LoaderFunctionArgs } from 'react-router';",
+      'export const routes: RouteObject[] = []; export type Args = LoaderFunctionArgs;',
       'export function Crumb() {',
       "  const onTeam = useMatch('/teams/:id');",
       '  const error = useRouteError();',
       "  return matchPath('/a', '/a') ? <BrowserRouter><Outlet /></BrowserRouter> : null;",
       '}',
     ].join('\n'),
-    expected: ['router-other:2:RouteObject', 'match:4', 'router-other:5:useRouteError', 'router-other:6:matchPath'],
+    expected: ['match:5', 'router-other:6:useRouteError', 'router-other:7:matchPath'],
   },
   {
     name: 'a file whose only unconverted router import is useRouteError is still read',

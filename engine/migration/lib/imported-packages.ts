@@ -13,10 +13,13 @@ export function packageOfSpecifier(specifier: string): string | undefined {
   return parts[0];
 }
 
-/** Every package that the script sources below `src` of `folder` import. */
+/** Every package that the script sources below `src` of `folder`, and its root-level scripts (test-runner and tool configs), import. */
 export async function importedPackages(folder: string): Promise<Set<string>> {
   const found = new Set<string>();
-  const files = await glob('src/**/*.{ts,tsx,js,jsx,mjs,cjs}', { cwd: folder, ignore: ['**/node_modules/**'] });
+  const files = await glob(['src/**/*.{ts,tsx,js,jsx,mjs,cjs,mts,cts}', '*.{ts,js,mjs,cjs,mts,cts}'], {
+    cwd: folder,
+    ignore: ['**/node_modules/**', '**/*.d.ts'],
+  });
   for (const relative of files) {
     const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
     for (const match of text.matchAll(SPECIFIER)) {

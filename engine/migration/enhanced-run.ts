@@ -8,6 +8,9 @@ import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { runNpmInstall } from './install.js';
 import { printClosingReport } from './lib/closing-report.js';
+import { assertNotFrameworkMode } from './lib/framework-mode.js';
+import { checklistReportLines } from './checklist-texts.js';
+import { writeManualChecklist } from './manual-checklist.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
@@ -95,6 +98,7 @@ async function validateSource(source: string, target: string): Promise<void> {
   if (!(await fs.pathExists(path.join(source, 'package.json')))) {
     throw new Error('Source directory must contain a package.json file');
   }
+  await assertNotFrameworkMode(source);
   await assertSeparateFolders(source, target);
 }
 
@@ -322,6 +326,7 @@ export async function reactToNextjsMigrationEnhanced(
   await writeNextConfig(target, rewrite.wasModule, files);
   await writeTsconfig(context);
   await writeGitignoreIfAbsent(target, files);
+  const checklist = await writeManualChecklist(source, target, files);
 
   if (dryRun) {
     console.log(texts.DRY_RUN_DONE);
@@ -329,6 +334,6 @@ export async function reactToNextjsMigrationEnhanced(
     logger.printSummary();
     return;
   }
-  printClosingReport(target, stats, texts.valueBox(savings));
+  printClosingReport(target, stats, texts.valueBox(savings), checklistReportLines(checklist));
   if (options.install) await installDependencies(target);
 }

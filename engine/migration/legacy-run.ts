@@ -30,6 +30,8 @@ import * as legacy from './legacy-texts.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
+import { assertNotFrameworkMode } from './lib/framework-mode.js';
+import { importedPackages } from './lib/imported-packages.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { parsePackageJson, serializeJson } from './package-json.js';
 import { createMigrationStats, type MigrationStats } from './stats.js';
@@ -70,12 +72,13 @@ export function isExcludedFromCopy(relativePath: string): boolean {
  * The legacy package.json rewrite: the four Next.js scripts replace all others, Vite, React Router
  * and a few client libraries go, and next, react and react-dom are set. The input is left untouched.
  */
-export function rewriteLegacyPackageJson(manifest: JsonRecord): JsonRecord {
+export function rewriteLegacyPackageJson(manifest: JsonRecord, keep: readonly string[] = []): JsonRecord {
   const record = structuredClone(manifest);
   record.scripts = { ...legacy.SCRIPTS };
+  const removed = legacy.PACKAGES_TO_REMOVE.filter((name) => !keep.includes(name));
   for (const key of ['dependencies', 'devDependencies']) {
     const deps = record[key];
-    if (isRecord(deps)) for (const name of legacy.PACKAGES_TO_REMOVE) delete deps[name];
+    if (isRecord(deps)) for (const name of removed) delete deps[name];
   }
   const dependencies = isRecord(record.dependencies) ? record.dependencies : {};
   for (const [name, range] of legacy.DEPENDENCIES_TO_ADD) dependencies[name] = range;
@@ -88,6 +91,7 @@ async function validateSource(source: string, target: string): Promise<void> {
   if (!(await fs.pathExists(path.join(source, 'package.json')))) {
     throw new Error('Source directory must contain a package.json file');
   }
+  await assertNotFrameworkMode(source);
   // Refused before anything is written: the copy would otherwise land in the source project.
   await assertSeparateFolders(source, target);
 }
@@ -238,6 +242,12 @@ async function pageModule(source: string, relativePage: string, taken: Set<strin
   throw new Error(`No free place below src/components for the page src/pages/${relativePage}`);
 }
 
+/** How a converted error page exports its component: by the name Error, else by default. */
+function exportsErrorAs(text: string): 'named' | 'default' {
+  const named = /\bexport\s+(?:(?:async\s+)?function|const|let|var|class)\s+Error\b|\bexport\s*\{[^}]*\bError\b[^}]*\}/;
+  return named.test(text) || !/\bexport\s+default\b/.test(text) ? 'named' : 'default';
+}
+
 async function migratePages(run: LegacyRun): Promise<void> {
   const { source, target, files, stats } = run;
   console.log(legacy.PAGES_HEADING);
@@ -268,7 +278,8 @@ async function migratePages(run: LegacyRun): Promise<void> {
     if (/^[Nn]ot[Ff]ound\.tsx$/.test(base)) {
       await files.write(path.join(target, 'src/app/not-found.tsx'), lines(legacy.notFoundPageLines(importPath)));
     } else if (base === 'Error.tsx' || base === 'error.tsx') {
-      await files.write(path.join(target, 'src/app/error.tsx'), lines(legacy.errorPageLines(importPath)));
+      const errorPage = legacy.errorPageLines(importPath, exportsErrorAs(converted));
+      await files.write(path.join(target, 'src/app/error.tsx'), lines(errorPage));
     } else {
       const routeFolder = folder === '.' ? name.toLowerCase() : path.join(folder.toLowerCase(), name.toLowerCase());
       const routeDir = path.join(target, 'src/app', routeFolder);
@@ -382,6 +393,23 @@ async function finalCleanup({ target, files }: LegacyRun): Promise<void> {
   }
 }
 
+/**
+ * Puts back the packages that the rewrite removed but the written sources still import (a router
+ * conversion that failed, a query client outside App.tsx), so the project can be installed and built.
+ */
+async function keepImportedPackages({ source, target, files }: LegacyRun): Promise<void> {
+  const manifestPath = path.join(source, 'package.json');
+  const original = parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath);
+  const declared = new Set(
+    [original.dependencies, original.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])),
+  );
+  const imported = await importedPackages(target);
+  const keep = legacy.PACKAGES_TO_REMOVE.filter((name) => declared.has(name) && imported.has(name));
+  if (keep.length === 0) return;
+  for (const name of keep) console.log(chalk.yellow(legacy.keptPackage(name)));
+  await files.write(path.join(target, 'package.json'), serializeJson(rewriteLegacyPackageJson(original, keep)));
+}
+
 async function printChecklist(source: string): Promise<void> {
   printLines([legacy.CHECKLIST_HEADING]);
   const manifestPath = path.join(source, 'package.json');
@@ -477,6 +505,7 @@ export async function reactToNextjsMigration(
   await createRootLayout(run, manifest);
   await transformSources(run);
   await finalCleanup(run);
+  if (!dryRun) await keepImportedPackages(run);
 
   if (dryRun) {
     console.log(legacy.DRY_RUN_DONE);

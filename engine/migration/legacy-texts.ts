@@ -36,6 +36,7 @@ export const pagesProcessed = (count: number) => `✅ Processed ${count} page co
 export const transformingFile = (file: string) => `Transforming ${file}...`;
 export const routerFailed = (file: string) => `❌ Router code transformation failed for ${file}:`;
 export const manualReviewEntry = (file: string, message: string) => `Router transformation in ${file}: ${message}`;
+export const keptPackage = (name: string) => `📦 Keeping ${name} in package.json: the sources still import it`;
 
 // Tables.
 /** File names that belong to the Vite entry and configuration; the copy leaves them out at any depth. */
@@ -81,7 +82,13 @@ export const notFoundPageLines = (module: string) => [
   `import { NotFound } from '${module}';`,
   'export default NotFound;',
 ];
-export const errorPageLines = (module: string) => [`import { Error } from '${module}';`, 'export default Error;'];
+/** Next.js renders an error boundary on the client; the page is imported the way its module exports it. */
+export const errorPageLines = (module: string, exportedAs: 'named' | 'default') => [
+  "'use client';",
+  '',
+  exportedAs === 'named' ? `import { Error } from '${module}';` : `import Error from '${module}';`,
+  'export default Error;',
+];
 export const pageLines = (identifier: string, module: string) => [
   `import ${identifier} from '${module}';`,
   `export default ${identifier};`,

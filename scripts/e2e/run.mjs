@@ -291,10 +291,12 @@ async function checkPage(browser, base, route, screenshot) {
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(base + route.path, { waitUntil: 'networkidle0', timeout: PAGE_LOAD_MS });
     // A route lists its page's own text, and for pages inside a layout the layout's text too.
-    for (const text of [route.text ?? []].flat()) {
-      await page
-        .waitForFunction((wanted) => document.body?.innerText.includes(wanted), { timeout: TEXT_MS }, text)
-        .catch(() => problems.push(`text "${text}" not on the screen`));
+    const texts = [route.text ?? []].flat();
+    const onScreen = (wanted) => wanted.filter((text) => document.body?.innerText.includes(text)).length === wanted.length;
+    const found = await page.waitForFunction(onScreen, { timeout: TEXT_MS }, texts).then(() => true, () => false);
+    if (!found) {
+      const shown = await page.evaluate(() => document.body?.innerText ?? '');
+      for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
     }
     // A static image import that no longer resolves leaves an <img> that never loads.
     const broken = await page.$$eval('img', (images) =>
@@ -307,7 +309,7 @@ async function checkPage(browser, base, route, screenshot) {
   } finally {
     await page.close().catch(() => {});
   }
-  return problems;
+  return [...new Set(problems)];
 }
 
 const slug = (route) => route.replace(/^\//, '').replace(/[^a-zA-Z0-9-]+/g, '_') || 'index';
@@ -329,7 +331,7 @@ async function runApp(app, getBrowser) {
     outcome.seconds = (Date.now() - started) / 1000;
     results[step] = outcome;
     const status = outcome.ok ? 'ok  ' : 'FAIL';
-    console.log(`[${app.name}] ${step.padEnd(8)} ${status} ${outcome.seconds.toFixed(1).padStart(6)}s  ${outcome.detail ?? ''}`);
+    console.log(`[${app.name}] ${step.padEnd(9)} ${status} ${outcome.seconds.toFixed(1).padStart(6)}s  ${outcome.detail ?? ''}`);
     return outcome.ok;
   };
 

@@ -144,6 +144,7 @@ const SHOP_PACKAGE_JSON = `{
     "lodash": "^4.17.21",
     "react": "^18.2.0",
     "react-dom": "^18.2.0",
+    "react-router-dom": "^6.26.2",
     "next": "^14.0.0"
   },
   "devDependencies": {
@@ -242,6 +243,8 @@ describe('migrate --legacy, real run', () => {
       'Transforming src/vite-env.d.ts...',
       '',
       '🧹 Final cleanup of any remaining Vite files...',
+      // Broken.tsx kept its router import; react-helmet went with Seo.tsx's conversion.
+      '📦 Keeping react-router-dom in package.json: the sources still import it',
       '',
       '🎉 Enhanced Migration Completed Successfully!',
       '',
@@ -396,6 +399,27 @@ describe('migrate --legacy, real run', () => {
     ]);
     assert.deepEqual(await treeDigest(project), before);
   });
+
+  const errorPages = [
+    { name: 'a named export', page: 'export function Error() {\n  return <p>Oops</p>;\n}\n', imports: "import { Error } from '@/components/Error';" },
+    { name: 'a default export', page: 'export default function ErrorPage() {\n  return <p>Oops</p>;\n}\n', imports: "import Error from '@/components/Error';" },
+  ];
+  for (const c of errorPages) {
+    test(`an Error page with ${c.name} gives a client error.tsx that imports it that way`, async () => {
+      const { root, project } = await copyFixture('legacy-layout');
+      roots.push(root);
+      await mkdir(path.join(project, 'src/pages'));
+      await writeFile(path.join(project, 'src/pages/Error.tsx'), c.page);
+      const before = await treeDigest(project);
+      const result = runEngine(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
+      assert.equal(result.status, 0, result.stderr);
+      assert.equal(
+        await read(path.join(root, 'site/src/app/error.tsx')),
+        ["'use client';", '', c.imports, 'export default Error;'].join('\n'),
+      );
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
 
   test('a layout component that cannot be converted is reported and no layout is written', async () => {
     const { root, project } = await copyFixture('legacy-layout');

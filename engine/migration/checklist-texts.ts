@@ -1,0 +1,193 @@
+import type { Line } from '../cli/styled-line.js';
+
+/** What the migration cannot convert and leaves for the user to finish by hand. */
+export type ChecklistKind =
+  | 'outlet-context'
+  | 'blocker'
+  | 'matches'
+  | 'match'
+  | 'navigation'
+  | 'loader-data'
+  | 'action-data'
+  | 'fetcher'
+  | 'submit'
+  | 'router-form'
+  | 'scroll-restoration'
+  | 'await'
+  | 'data-router'
+  | 'route-hook'
+  | 'route-loader'
+  | 'navigation-state'
+  | 'location-state'
+  | 'router-other'
+  | 'dynamic-title'
+  | 'virtual-module'
+  | 'url-import'
+  | 'raw-import'
+  | 'worker-import'
+  | 'inline-import'
+  | 'import-glob'
+  | 'hot-module';
+
+export interface ChecklistText {
+  /** What was found, short enough for one line of the closing report. */
+  what: string;
+  /** What the user does about it. */
+  todo: string;
+}
+
+/** In the order the checklist file lists them: routing first, then the head, then Vite. */
+export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
+  'outlet-context': {
+    what: 'useOutletContext: layout data read through the outlet',
+    todo: 'A layout.tsx cannot pass props to its page. Share the data through a React context provided in the layout, or let the page load it itself.',
+  },
+  blocker: {
+    what: 'useBlocker / usePrompt: navigation blocking',
+    todo: 'The App Router cannot hold a navigation back. Warn with a beforeunload listener and ask before your own router.push calls.',
+  },
+  matches: {
+    what: 'useMatches: the matched routes',
+    todo: 'Use usePathname or useSelectedLayoutSegments from next/navigation, and keep per-route data (breadcrumbs, handles) in the layouts.',
+  },
+  match: {
+    what: 'useMatch: whether the URL matches a route pattern',
+    todo: 'Compare usePathname() from next/navigation with the path, or read the segments with useParams or useSelectedLayoutSegment.',
+  },
+  navigation: {
+    what: 'useNavigation: pending navigation state',
+    todo: 'Show pending UI with a loading.tsx in the route folder, or wrap router.push in useTransition and read isPending.',
+  },
+  'loader-data': {
+    what: 'useLoaderData: data from a route loader',
+    todo: 'Route loaders do not run in Next.js. Fetch the data in the page (a server component, or in an effect on the client) and pass it down as props.',
+  },
+  'action-data': {
+    what: 'useActionData: result of a route action',
+    todo: 'Route actions do not run in Next.js. Handle the submit with a Server Action (useFormState) or a Route Handler and keep the result in state.',
+  },
+  fetcher: {
+    what: 'useFetcher: loader or action called without navigating',
+    todo: 'Call a Route Handler (src/app/api/.../route.ts) or a Server Action with fetch and keep the result in state.',
+  },
+  submit: {
+    what: 'useSubmit: programmatic form submission to a route action',
+    todo: 'Submit to a Server Action or a Route Handler instead.',
+  },
+  'router-form': {
+    what: '<Form> from React Router',
+    todo: 'Use a plain <form> with an onSubmit handler, or a Server Action as its action.',
+  },
+  'scroll-restoration': {
+    what: '<ScrollRestoration> from React Router',
+    todo: 'Next.js restores the scroll position itself: remove the element.',
+  },
+  await: {
+    what: '<Await> from React Router',
+    todo: 'Await the promise in a server component, or render it inside <Suspense> with React.use.',
+  },
+  'data-router': {
+    what: 'Data router outside src/App.tsx (createBrowserRouter / createHashRouter / RouterProvider)',
+    todo: 'The migration builds src/app from the routes declared in src/App.tsx or src/router.tsx only. Create a folder with a page.tsx under src/app for each route of this router, then remove it.',
+  },
+  'route-hook': {
+    what: 'useRoutes: routes declared as objects in a hook',
+    todo: 'The migration builds src/app from <Routes> elements and data routers only. Create a folder with a page.tsx under src/app for each of these routes, then remove the hook.',
+  },
+  'route-loader': {
+    what: 'Route loader or action',
+    todo: 'Move the loader into the page of its route (fetch in a server component) and the action into a Server Action or a Route Handler.',
+  },
+  'navigation-state': {
+    what: 'State passed along with a navigation (navigate(to, { state }) or <Link state>)',
+    todo: 'next/navigation carries no state. Put the values in the URL (search parameters) or in a context or store that outlives the page.',
+  },
+  'location-state': {
+    what: 'location.state: state passed along with a navigation',
+    todo: 'next/navigation has no location state. Read the values from useSearchParams, or from the context or store they were put in.',
+  },
+  'router-other': {
+    what: 'React Router export without a Next.js counterpart',
+    todo: 'No router is mounted after the migration, so these names fail where they run (or no longer resolve once react-router leaves package.json). Replace each with its next/navigation counterpart, or with code of your own.',
+  },
+  'dynamic-title': {
+    what: 'Page title computed at run time (Helmet)',
+    todo: 'Static metadata cannot hold it. Export generateMetadata from the page.tsx of the route, or set document.title in an effect.',
+  },
+  'virtual-module': {
+    what: 'Import of a Vite virtual module (virtual:…)',
+    todo: 'A Vite plugin provides this module and Next.js runs no Vite plugins. Use the Next.js counterpart of the plugin, or remove the import.',
+  },
+  'url-import': {
+    what: 'Vite ?url import',
+    todo: 'Move the file to public/ and refer to it by its path, or import it without the suffix (Next.js gives an object with src).',
+  },
+  'raw-import': {
+    what: 'Vite ?raw import',
+    todo: 'Read the file with fs in a server component, or paste the text into a module that exports it as a string.',
+  },
+  'worker-import': {
+    what: 'Vite ?worker import',
+    todo: "Create the worker with new Worker(new URL('./worker.ts', import.meta.url)).",
+  },
+  'inline-import': {
+    what: 'Vite ?inline import',
+    todo: 'Import the file without the suffix, or move it to public/ and refer to it by its path.',
+  },
+  'import-glob': {
+    what: 'import.meta.glob: Vite glob import',
+    todo: 'Webpack does not know it. Import the modules one by one, or list them in a module that exports them.',
+  },
+  'hot-module': {
+    what: 'import.meta.hot: Vite hot-update API',
+    todo: 'Next.js Fast Refresh needs no code. Remove the block.',
+  },
+};
+
+export const CHECKLIST_FILE = 'MIGRATION_CHECKLIST.md';
+
+/** One place in the source project that the migration left for the user. */
+export interface ChecklistEntry {
+  kind: ChecklistKind;
+  /** Relative to the source project, with forward slashes. */
+  file: string;
+  line: number;
+  /** The export's name, for a router export listed by name. */
+  name?: string;
+}
+
+const place = (entry: ChecklistEntry) => `${entry.file}:${entry.line}`;
+const named = (entry: ChecklistEntry) => (entry.name === undefined ? '' : ` (${entry.name})`);
+
+/** The checklist file written into the target: one section per kind, one box per place. */
+export function checklistMarkdown(entries: readonly ChecklistEntry[]): string {
+  const out = [
+    '# Migration checklist',
+    '',
+    'vandrel could not convert what is listed here; each item needs a change by hand before the app works as it did.',
+    'Paths and line numbers are those of the original project; its `src/pages` files are now in `src/components`.',
+  ];
+  for (const kind of Object.keys(CHECKLIST_TEXTS) as ChecklistKind[]) {
+    const places = entries.filter((entry) => entry.kind === kind);
+    if (places.length === 0) continue;
+    out.push('', `## ${CHECKLIST_TEXTS[kind].what}`, '', CHECKLIST_TEXTS[kind].todo, '');
+    for (const entry of places) out.push(`- [ ] \`${place(entry)}\`${named(entry)}`);
+  }
+  return `${out.join('\n')}\n`;
+}
+
+/** The closing report's list of the same entries; nothing at all when there are none. */
+export function checklistReportLines(entries: readonly ChecklistEntry[]): Line[] {
+  if (entries.length === 0) return [];
+  return [
+    { text: `📋 Left to finish by hand (see ${CHECKLIST_FILE}):`, style: 'yellow' },
+    ...entries.map((entry) => ({ text: `  □ ${place(entry)}  ${CHECKLIST_TEXTS[entry.kind].what}${named(entry)}` })),
+    { text: '' },
+  ];
+}
+
+/** Why a React Router framework-mode project is refused, and what to do instead; `sign` names what gave it away. */
+export const frameworkModeRefusal = (sign: string) =>
+  `This is a React Router framework mode project (${sign}), which vandrel does not migrate: it converts ` +
+  'single-page apps whose routes are declared with <Routes> in src/App.tsx. Move the route modules of app/ ' +
+  'to src/app by hand, following the Next.js migration guides, or turn the project into such a single-page app first.';

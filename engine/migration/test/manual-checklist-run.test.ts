@@ -1,0 +1,105 @@
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { runLauncher } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, recordedCreates, treeDigest } from './project-helpers.js';
+
+const roots: string[] = [];
+after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
+
+/** The basic fixture with `extra` files written into it, and its digest before any run. */
+async function shopWith(extra: Record<string, string> = {}) {
+  const { root, project } = await copyFixture('basic');
+  roots.push(root);
+  for (const [name, text] of Object.entries(extra)) {
+    await mkdir(path.dirname(path.join(project, name)), { recursive: true });
+    await writeFile(path.join(project, name), text);
+  }
+  return { root, project, before: await treeDigest(project) };
+}
+
+const LEFT_BY_HAND = {
+  'src/pages/Product.tsx': [
+    "import { useLoaderData, useNavigate } from 'react-router-dom';",
+    'export default function Product() {',
+    '  const product = useLoaderData() as { id: string };',
+    '  const navigate = useNavigate();',
+    "  return <button onClick={() => navigate('/cart', { state: product })}>Buy</button>;",
+    '}',
+    '',
+  ].join('\n'),
+  'src/lib/modules.ts': "export const modules = import.meta.glob('./plugins/*.ts');\n",
+};
+
+describe('migrate: what is left by hand', () => {
+  test('a real run writes MIGRATION_CHECKLIST.md and names each place in the closing report', async () => {
+    const { root, project, before } = await shopWith(LEFT_BY_HAND);
+    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '🔗 Next Steps:',
+      '📋 Left to finish by hand (see MIGRATION_CHECKLIST.md):',
+      '  □ src/lib/modules.ts:1  import.meta.glob: Vite glob import',
+      '  □ src/pages/Product.tsx:3  useLoaderData: data from a route loader',
+      '  □ src/pages/Product.tsx:5  State passed along with a navigation (navigate(to, { state }) or <Link state>)',
+      '',
+      '⚡ Performance Optimization Tips:',
+    ]);
+    const checklist = await readFile(path.join(root, 'out/MIGRATION_CHECKLIST.md'), 'utf8');
+    for (const place of ['src/lib/modules.ts:1', 'src/pages/Product.tsx:3', 'src/pages/Product.tsx:5']) {
+      assert.ok(checklist.includes(`- [ ] \`${place}\``), place);
+    }
+    assert.deepEqual(await treeDigest(project), before);
+  });
+
+  test('a dry run records the checklist file and writes nothing', async () => {
+    const { root, project, before } = await shopWith(LEFT_BY_HAND);
+    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assert.ok(recordedCreates(result.stdout).includes('out/MIGRATION_CHECKLIST.md'));
+    assert.ok(!existsSync(path.join(root, 'out')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+
+  test('an app with nothing left by hand gets neither the file nor the list', async () => {
+    const { root, project, before } = await shopWith();
+    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assert.ok(!existsSync(path.join(root, 'out/MIGRATION_CHECKLIST.md')));
+    assert.ok(!result.stdout.includes('Left to finish by hand'));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
+describe('migrate: a React Router framework-mode project is refused', () => {
+  const cases: Array<{ sign: string; files: Record<string, string>; args: string[] }> = [
+    {
+      sign: '@react-router/dev in package.json',
+      files: { 'package.json': '{ "devDependencies": { "@react-router/dev": "^7.1.0" } }' },
+      args: ['migrate', 'shop', 'out'],
+    },
+    { sign: 'react-router.config.ts', files: { 'react-router.config.ts': 'export default { ssr: true };\n' }, args: ['migrate', 'shop', 'out', '--dry-run'] },
+    { sign: 'app/routes.ts', files: { 'app/routes.ts': 'export default [];\n' }, args: ['migrate', 'shop', 'out', '--legacy', '-y'] },
+    {
+      sign: 'app/routes/home.tsx exports loader',
+      files: { 'app/routes/home.tsx': 'export async function loader() {\n  return null;\n}\n' },
+      args: ['migrate', 'shop', 'out', '--legacy', '--dry-run'],
+    },
+  ];
+  for (const c of cases) {
+    test(`${c.sign}: ${c.args.slice(3).join(' ') || 'no option'} stops before the question with one line, status 1`, async () => {
+      const { root, project, before } = await shopWith(c.files);
+      const result = runLauncher(c.args, { cwd: root });
+      assert.equal(result.status, 1);
+      const lines = result.stderr.split('\n').filter(Boolean);
+      assert.equal(lines.length, 1, result.stderr);
+      assert.match(lines[0], /^❌ .*React Router framework mode.*not migrate/);
+      assert.ok(lines[0].includes(`(${c.sign})`), lines[0]);
+      assert.ok(!result.stdout.includes('Pre-flight analysis'), 'nothing measured or asked');
+      assert.ok(!existsSync(path.join(root, 'out')));
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
+});

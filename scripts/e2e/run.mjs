@@ -298,6 +298,8 @@ async function checkPage(browser, base, route, screenshot) {
       const shown = await page.evaluate(() => document.body?.innerText ?? '');
       for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
     }
+    // Pages that set their title (React Helmet in the original) must still set it.
+    if (route.title && (await page.title()) !== route.title) problems.push(`title "${await page.title()}", expected "${route.title}"`);
     // A static image import that no longer resolves leaves an <img> that never loads.
     const broken = await page.$$eval('img', (images) =>
       images.filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.getAttribute('src')),

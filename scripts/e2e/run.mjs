@@ -161,7 +161,7 @@ function tscErrors(output) {
   const errors = [];
   for (const line of output.split('\n')) {
     const match = /^(.*?)(?:\(\d+,\d+\))?: error (TS\d+): (.*)$/.exec(line);
-    if (match) errors.push({ file: match[1], key: `${match[2]} ${match[3].trim()}`, line });
+    if (match) errors.push({ key: `${match[2]} ${match[3].trim()}`, line });
   }
   return errors;
 }
@@ -263,6 +263,7 @@ async function stepBrowser(app, server, browser) {
     const problems = await checkPage(browser, server.url, route, path.join(shots, `${slug(route.path)}.png`));
     failures.push(...problems.map((problem) => `${route.path}: ${problem}`));
   }
+  await fs.writeFile(app.log('browser'), failures.map((failure) => `${failure}\n`).join(''));
   if (failures.length > 0) return { ok: false, detail: failures.slice(0, 3).join('; ') + more(failures, 3) };
   return { ok: true, detail: `${app.table.routes.length} pages, screenshots in ${path.relative(ROOT, shots)}` };
 }
@@ -320,7 +321,10 @@ const more = (list, shown) => (list.length > shown ? ` (+${list.length - shown} 
 // ---- one app ---------------------------------------------------------------------------------------
 
 async function runApp(app, getBrowser) {
-  await fs.mkdir(path.dirname(app.log('x')), { recursive: true });
+  // Nothing from an earlier run may pass for this one's output.
+  if (!REUSE) await fs.rm(path.join(OUT, 'logs', app.name), { recursive: true, force: true });
+  await fs.rm(path.join(OUT, 'screenshots', app.name), { recursive: true, force: true });
+  await fs.mkdir(path.join(OUT, 'logs', app.name), { recursive: true });
   const results = {};
   const record = async (step, action) => {
     const started = Date.now();

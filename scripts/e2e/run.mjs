@@ -441,7 +441,8 @@ async function loadApps(names) {
 }
 
 function verdict(app, results) {
-  const passed = STEPS.every((step) => results[step]?.ok);
+  const judged = REUSE ? STEPS.slice(STEPS.indexOf('build')) : STEPS;
+  const passed = judged.every((step) => results[step]?.ok);
   if (app.table.expectedFailure) return passed ? 'XPASS' : 'XFAIL';
   return passed ? 'PASS' : 'FAIL';
 }

@@ -161,7 +161,7 @@ function tscErrors(output) {
   const errors = [];
   for (const line of output.split('\n')) {
     const match = /^(.*?)(?:\(\d+,\d+\))?: error (TS\d+): (.*)$/.exec(line);
-    if (match) errors.push({ file: match[1], key: `${match[2]} ${match[3].trim()}`, line });
+    if (match) errors.push({ key: `${match[2]} ${match[3].trim()}`, line });
   }
   return errors;
 }
@@ -263,6 +263,7 @@ async function stepBrowser(app, server, browser) {
     const problems = await checkPage(browser, server.url, route, path.join(shots, `${slug(route.path)}.png`));
     failures.push(...problems.map((problem) => `${route.path}: ${problem}`));
   }
+  await fs.writeFile(app.log('browser'), failures.map((failure) => `${failure}\n`).join(''));
   if (failures.length > 0) return { ok: false, detail: failures.slice(0, 3).join('; ') + more(failures, 3) };
   return { ok: true, detail: `${app.table.routes.length} pages, screenshots in ${path.relative(ROOT, shots)}` };
 }
@@ -298,6 +299,8 @@ async function checkPage(browser, base, route, screenshot) {
       const shown = await page.evaluate(() => document.body?.innerText ?? '');
       for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
     }
+    // Pages that set their title (React Helmet in the original) must still set it.
+    if (route.title && (await page.title()) !== route.title) problems.push(`title "${await page.title()}", expected "${route.title}"`);
     // A static image import that no longer resolves leaves an <img> that never loads.
     const broken = await page.$$eval('img', (images) =>
       images.filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.getAttribute('src')),
@@ -318,7 +321,10 @@ const more = (list, shown) => (list.length > shown ? ` (+${list.length - shown} 
 // ---- one app ---------------------------------------------------------------------------------------
 
 async function runApp(app, getBrowser) {
-  await fs.mkdir(path.dirname(app.log('x')), { recursive: true });
+  // Nothing from an earlier run may pass for this one's output.
+  if (!REUSE) await fs.rm(path.join(OUT, 'logs', app.name), { recursive: true, force: true });
+  await fs.rm(path.join(OUT, 'screenshots', app.name), { recursive: true, force: true });
+  await fs.mkdir(path.join(OUT, 'logs', app.name), { recursive: true });
   const results = {};
   const record = async (step, action) => {
     const started = Date.now();
@@ -435,7 +441,8 @@ async function loadApps(names) {
 }
 
 function verdict(app, results) {
-  const passed = STEPS.every((step) => results[step]?.ok);
+  const judged = REUSE ? STEPS.slice(STEPS.indexOf('build')) : STEPS;
+  const passed = judged.every((step) => results[step]?.ok);
   if (app.table.expectedFailure) return passed ? 'XPASS' : 'XFAIL';
   return passed ? 'PASS' : 'FAIL';
 }

@@ -4,16 +4,13 @@ export { readAppModule } from './read-app-module.js';
 export { planAppTree, type AppTreePlan } from './plan-app-tree.js';
 export { readPageHead } from './page-metadata.js';
 export { isProjectModule, sourceCandidates, targetModule } from './lib/project-module.js';
-export { extractRoutes, extractRoutesEnhanced } from './extract-routes.js';
+export { extractRoutes } from './extract-routes.js';
 export {
   createNextAppStructure,
-  createNextAppStructureEnhanced,
-  enhancedRouteFolder,
   legacyRouteFolder,
   pageComponentName,
   pageTitle,
 } from './create-next-app-structure.js';
 export { extractContextFromApp } from './extract-context-from-app.js';
-export { generateEnhancedLayout, generateProvidersFile } from './generate-layout.js';
 export { createEnhancedGlobalsCss } from './create-globals-css.js';
 export { convertLayoutCode, findExistingLayout } from './existing-layout.js';

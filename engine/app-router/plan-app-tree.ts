@@ -92,7 +92,9 @@ class TreePlanner {
 
   private visit(route: AppRoute, place: Place): void {
     const url = route.path ? joinUrl(place.url, route.path) : place.url;
-    const folder = route.path ? [...place.folder, ...route.path.split('/').filter(Boolean).map(folderSegment)] : place.folder;
+    // Dot segments are dropped, so no route folder can climb out of src/app.
+    const segments = (route.path ?? '').split('/').filter((segment) => segment && segment !== '.' && segment !== '..');
+    const folder = [...place.folder, ...segments.map(folderSegment)];
     const element = this.elementOf(route);
 
     if (route.children.length > 0) {

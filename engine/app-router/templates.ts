@@ -8,22 +8,6 @@ export function joinLines(lines: readonly string[]): string {
 
 // ---- Pages -----------------------------------------------------------------
 
-export function componentPageLines(component: string, title: string): string[] {
-  return [
-    `import { Metadata } from 'next';`,
-    `import ${component} from '@/components/${component}';`,
-    ``,
-    `export const metadata: Metadata = {`,
-    `  title: ${singleQuoted(title)},`,
-    `  description: ${singleQuoted(`${title} page - Access and manage your content`)},`,
-    `};`,
-    ``,
-    `export default function ${component}Page() {`,
-    `  return <${component} />;`,
-    `}`,
-  ];
-}
-
 /** The title of a page's metadata: a Helmet title stands as written, outside the layout's template. */
 export interface PageMetadataText {
   title: string;
@@ -301,55 +285,6 @@ export function rootLayoutLines(withProviders: boolean): string[] {
     ...content,
     `      </body>`,
     `    </html>`,
-    `  );`,
-    `}`,
-  ];
-}
-
-// ---- Providers file --------------------------------------------------------
-
-export const QUERY_CLIENT_PROVIDER = 'QueryClientProvider';
-
-export const PROVIDERS_LEADING_IMPORT_LINES: readonly string[] = [
-  `'use client';`,
-  ``,
-  `import { useState } from 'react';`,
-];
-
-export function providerImportLine(name: string, source: string): string {
-  return `import { ${name} } from ${singleQuoted(source)};`;
-}
-
-export const QUERY_CLIENT_IMPORT_LINE = `import { QueryClient, QueryClientProvider } from '@tanstack/react-query';`;
-
-const QUERY_CLIENT_BLOCK_LINES: readonly string[] = [
-  `  // Create QueryClient in useState to ensure it's only created once on the client`,
-  `  const [queryClient] = useState(() => new QueryClient({`,
-  `    defaultOptions: {`,
-  `      queries: {`,
-  `        // With SSR, we usually want to set some default staleTime`,
-  `        // above 0 to avoid refetching immediately on the client`,
-  `        staleTime: 60 * 1000,`,
-  `      },`,
-  `    },`,
-  `  }));`,
-];
-
-/** The providers file; the first provider is the outermost, tags are not indented by depth. */
-export function providersFileLines(importLines: readonly string[], providerNames: readonly string[]): string[] {
-  const withQueryClient = providerNames.includes(QUERY_CLIENT_PROVIDER);
-  return [
-    ...importLines,
-    ``,
-    `export function Providers({ children }: { children: React.ReactNode }) {`,
-    ...(withQueryClient ? QUERY_CLIENT_BLOCK_LINES : []),
-    ``,
-    `  return (`,
-    ...providerNames.map((name) =>
-      name === QUERY_CLIENT_PROVIDER ? `      <QueryClientProvider client={queryClient}>` : `      <${name}>`,
-    ),
-    `        {children}`,
-    ...providerNames.map((name) => `      </${name}>`).reverse(),
     `  );`,
     `}`,
   ];

@@ -271,7 +271,7 @@ class TreePlanner {
     this.files.set('src/app/loading.tsx', joinLines(LOADING_PAGE_LINES));
     if (this.exports.length > 0) {
       const text = clientOnlyLines({
-        imports: importLines(this.staticImports),
+        imports: importLines(this.staticImports, [...this.bindings.keys()]),
         dynamics: [...this.dynamics.values()],
         locals: [...this.locals.values()],
         exports: this.exports,
@@ -301,14 +301,15 @@ class TreePlanner {
       const binding = this.app.imports.get(name);
       if (binding && !imports.has(name) && !STYLESHEET.test(binding.source)) imports.set(name, binding);
     }
-    return `${joinLines(providersModuleLines(importLines(imports), [...locals.values()], shell))}\n`;
+    return `${joinLines(providersModuleLines(importLines(imports, [...this.bindings.keys()]), [...locals.values()], shell))}\n`;
   }
 }
 
-/** Import lines for the given names, one per module and kind, in first-use order. */
-function importLines(names: ReadonlyMap<string, ImportBinding>): string[] {
+/** Import lines for the given names, one per module and kind, in the order App.tsx imports them. */
+function importLines(names: ReadonlyMap<string, ImportBinding>, order: readonly string[]): string[] {
   const modules = new Map<string, { defaults: string[]; named: string[]; namespaces: string[]; types: string[] }>();
-  for (const [name, binding] of names) {
+  const rank = (name: string) => order.indexOf(name);
+  for (const [name, binding] of [...names].sort(([a], [b]) => rank(a) - rank(b))) {
     const from = targetModule(binding.source);
     if (!modules.has(from)) modules.set(from, { defaults: [], named: [], namespaces: [], types: [] });
     const entry = modules.get(from)!;

@@ -33,13 +33,21 @@ export function readAppModule(appText: string, router?: { text: string; folder: 
   if (routes.length === 0) routes = readDataRoutes(root);
   if (routes.length === 0 && router) {
     routerRoot = j(router.text);
-    routes = readDataRoutes(routerRoot);
+    routes = rebaseLazy(readDataRoutes(routerRoot), router.folder);
     for (const [name, binding] of readImports(routerRoot)) {
       if (!imports.has(name)) imports.set(name, { ...binding, source: rebase(binding.source, router.folder) });
     }
     for (const [name, text] of readLocals(routerRoot, router.text)) if (!locals.has(name)) locals.set(name, text);
   }
   return { imports, locals, routes, shell: readShell(root) };
+}
+
+function rebaseLazy(routes: AppRoute[], folder: string): AppRoute[] {
+  return routes.map((route) => ({
+    ...route,
+    ...(route.lazySource ? { lazySource: rebase(route.lazySource, folder) } : {}),
+    children: rebaseLazy(route.children, folder),
+  }));
 }
 
 /** A relative import of a module in `folder` (below src/) as App.tsx would write it. */
@@ -286,16 +294,17 @@ function readShell(root: Collection): AppModule['shell'] {
   if (holders.length === 0) return undefined;
   const holderFunction = enclosingTopLevel(holders[0]);
   const exported = exportedComponent(root);
-  const shellFunction = exported && holderFunction && exported !== holderFunction ? exported : holderFunction;
+  const shellFunction = exported && holderFunction && exported.node !== holderFunction.node ? exported : holderFunction;
   if (!shellFunction) return undefined;
   const holderName = declaredName(holderFunction);
 
-  const copy = j(j(shellFunction.node as AstNode).toSource());
+  const copyText = j(shellFunction.node as AstNode).toSource();
+  const copy = j(copyText);
   const replaced = copy
     .find(j.JSXElement)
     .filter(({ node }) => {
       const name = elementName(node);
-      return name === 'Routes' || name === 'RouterProvider' || (shellFunction !== holderFunction && name === holderName);
+      return name === 'Routes' || name === 'RouterProvider' || (shellFunction.node !== holderFunction?.node && name === holderName);
     });
   replaced.forEach((element) => {
     const children = j.jsxExpressionContainer(j.identifier('children'));
@@ -307,32 +316,35 @@ function readShell(root: Collection): AppModule['shell'] {
     .filter(({ node }) => ROUTER_ELEMENTS.has(elementName(node)))
     .forEach((element) => {
       const kept = (element.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
-      if (element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment') element.replace(...kept);
+      const inJsx = element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment';
+      if (inJsx) element.replace(...(element.node.children ?? []));
       else element.replace(kept.length === 1 && kept[0].type === 'JSXElement' ? kept[0] : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), kept));
     });
   const routesOnly = shellRendersOnlyChildren(copy);
-  return { text: `export ${becomeProviders(copy)}`, routesOnly };
+  return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
 }
 
-const CHILDREN_PARAM = 'children__';
-
-/** Names the shell function `Providers` and gives it the one `children` prop. */
-function becomeProviders(copy: Collection): string {
-  const param = j.identifier(CHILDREN_PARAM);
-  const program = copy.find(j.Program).nodes()[0];
-  const top = program.body[0] as AstNode;
+/**
+ * Names the shell function `Providers` and gives it the one `children` prop. Only the header is
+ * rewritten as text, so the printer keeps the body as the app wrote it.
+ */
+function becomeProviders(copy: Collection, copyText: string): string {
+  const typed = '({ children }: { children: React.ReactNode })';
+  const printed = copy.toSource();
+  const top = copy.find(j.Program).nodes()[0].body[0] as AstNode;
+  const offset = (node: AstNode) => (node as AstNode & { start: number }).start;
   if (top.type === 'FunctionDeclaration') {
-    top.id = j.identifier('Providers');
-    top.params = [param];
-  } else if (top.type === 'VariableDeclaration') {
-    const declarator = top.declarations[0];
-    if (declarator?.type !== 'VariableDeclarator') return copy.toSource();
-    declarator.id = j.identifier('Providers');
-    const init = declarator.init as AstNode | null;
-    if (init && (init.type === 'ArrowFunctionExpression' || init.type === 'FunctionExpression')) init.params = [param];
+    const bodyStart = offset(top.body);
+    return `function Providers${typed} ${printed.slice(bodyStart)}`;
   }
-  // The printer would spread a typed destructuring over six lines; the source form reads better.
-  return copy.toSource().replace(CHILDREN_PARAM, '{ children }: { children: React.ReactNode }');
+  const declarator = top.type === 'VariableDeclaration' ? top.declarations[0] : undefined;
+  const init = declarator?.type === 'VariableDeclarator' ? (declarator.init as AstNode | null) : null;
+  if (init?.type === 'ArrowFunctionExpression') {
+    const arrow = copyText.indexOf('=>', init.params.length ? offset(init.params.at(-1) as AstNode) : offset(init));
+    return `const Providers = ${typed} =>${printed.slice(arrow + 2)}`;
+  }
+  if (init?.type === 'FunctionExpression') return `const Providers = function ${typed} ${printed.slice(offset(init.body))}`;
+  return printed;
 }
 
 type TopLevel = ASTPath<AstNode>;
@@ -380,11 +392,15 @@ function declaredName(path: TopLevel | undefined): string | undefined {
 
 /** Whether the shell renders nothing but its children, so the app needs no providers at all. */
 function shellRendersOnlyChildren(copy: Collection): boolean {
-  return copy
-    .find(j.ReturnStatement)
-    .filter(({ node }) => node.argument !== null && node.argument !== undefined)
-    .every(({ node }) => {
-      const printed = j(node.argument as AstNode).toSource().replace(/\s+/g, '');
-      return printed === '<>{children}</>' || printed === '{children}';
-    });
+  const results: AstNode[] = [];
+  copy.find(j.ReturnStatement).forEach(({ node }) => {
+    if (node.argument) results.push(node.argument);
+  });
+  copy.find(j.ArrowFunctionExpression).forEach(({ node }) => {
+    if (node.body.type !== 'BlockStatement') results.push(node.body);
+  });
+  return results.every((result) => {
+    const printed = j(result).toSource().replace(/\s+/g, '');
+    return printed === '<>{children}</>' || printed === '{children}' || printed === '(<>{children}</>)';
+  });
 }

@@ -24,7 +24,11 @@ const ROUTER_FACTORIES = new Set(['createBrowserRouter', 'createHashRouter', 'cr
  * and the app's shell: the component around the routes with the routes replaced by `{children}`.
  * `routerText` is the text of a separate router module (src/router.tsx and the like), if any.
  */
-export function readAppModule(appText: string, router?: { text: string; folder: string }): AppModule {
+export function readAppModule(
+  appText: string,
+  router?: { text: string; folder: string },
+  entryText?: string,
+): AppModule {
   const root = j(appText);
   const imports = readImports(root);
   const locals = readLocals(root, appText);
@@ -39,7 +43,17 @@ export function readAppModule(appText: string, router?: { text: string; folder: 
     }
     for (const [name, text] of readLocals(routerRoot, router.text)) if (!locals.has(name)) locals.set(name, text);
   }
-  return { imports, locals, routes, shell: readShell(root) };
+  let shell = readShell(root);
+  if (entryText) {
+    const entryRoot = j(entryText);
+    const wrappers = readEntryWrappers(entryRoot);
+    if (wrappers) {
+      for (const [name, binding] of readImports(entryRoot)) if (!imports.has(name)) imports.set(name, binding);
+      for (const [name, text] of readLocals(entryRoot, entryText)) if (!locals.has(name)) locals.set(name, text);
+      shell = wrapShell(shell, wrappers);
+    }
+  }
+  return { imports, locals, routes, shell };
 }
 
 function rebaseLazy(routes: AppRoute[], folder: string): AppRoute[] {
@@ -322,6 +336,54 @@ function readShell(root: Collection): AppModule['shell'] {
     });
   const routesOnly = shellRendersOnlyChildren(copy);
   return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
+}
+
+/**
+ * The elements that src/main.tsx puts around `<App />` (StrictMode aside), printed with
+ * `{children}` in the app's place; undefined when there are none.
+ */
+function readEntryWrappers(entryRoot: Collection): string | undefined {
+  const appImport = entryRoot
+    .find(j.ImportDefaultSpecifier)
+    .filter((path) => /^\.\/App(\.[jt]sx?)?$/.test(String((path.parent.node as ImportDeclaration).source.value)))
+    .nodes()[0];
+  const appName = appImport?.local?.name;
+  if (!appName) return undefined;
+  const app = entryRoot.find(j.JSXElement).filter(({ node }) => elementName(node) === appName).paths()[0];
+  if (!app) return undefined;
+  let outermost = app as ASTPath<AstNode>;
+  while (outermost.parent && ['JSXElement', 'JSXFragment'].includes(outermost.parent.node.type)) outermost = outermost.parent;
+  const copy = j(j(outermost.node).toSource());
+  copy
+    .find(j.JSXElement)
+    .filter(({ node }) => elementName(node) === appName)
+    .forEach((path) => void path.replace(j.jsxExpressionContainer(j.identifier('children'))));
+  // StrictMode only checks; unwrapped, its content stands in its place.
+  copy
+    .find(j.JSXElement)
+    .filter(({ node }) => elementName(node) === 'StrictMode')
+    .forEach((path) => {
+      const inner = (path.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
+      const inJsx = path.parent.node.type === 'JSXElement' || path.parent.node.type === 'JSXFragment';
+      if (inJsx) path.replace(...(path.node.children ?? []));
+      else if (inner.length === 1 && inner[0].type === 'JSXElement') path.replace(inner[0]);
+      else path.replace(j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), inner));
+    });
+  const text = copy.toSource().replace(/;\s*$/, '');
+  const bare = text.replace(/\s+/g, '');
+  return bare === '{children}' || bare === '<>{children}</>' ? undefined : text;
+}
+
+/** The app's shell inside the entry's wrappers, as one `Providers` component. */
+function wrapShell(shell: AppModule['shell'], wrappers: string): AppModule['shell'] {
+  const header = 'export function Providers({ children }: { children: React.ReactNode }) {';
+  wrappers = wrappers.split('\n').join('\n    ');
+  if (!shell || shell.routesOnly) {
+    return { text: [header, '  return (', `    ${wrappers}`, '  );', '}'].join('\n'), routesOnly: false };
+  }
+  const inner = shell.text.replace(/^export (function|const) Providers/, '$1 AppProviders');
+  const body = wrappers.replace('{children}', '<AppProviders>{children}</AppProviders>');
+  return { text: [inner, '', header, '  return (', `    ${body}`, '  );', '}'].join('\n'), routesOnly: false };
 }
 
 /**

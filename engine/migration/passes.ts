@@ -87,7 +87,9 @@ export async function runRoutePass(source: string): Promise<AppTreePlan> {
   const appFile = path.join(source, 'src/App.tsx');
   if (!(await fs.pathExists(appFile))) return planAppTree(EMPTY_APP);
   const appText = await fs.readFile(appFile, 'utf8');
-  const app = parseAppModule(appFile, appText, await readRouterModule(source));
+  const entryFile = path.join(source, 'src/main.tsx');
+  const entryText = (await fs.pathExists(entryFile)) ? await fs.readFile(entryFile, 'utf8') : undefined;
+  const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
   const plan = planAppTree(app, await readProjectModules(source, app));
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
@@ -103,9 +105,14 @@ const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: []
 const ROUTER_MODULES = ['router.tsx', 'router/index.tsx', 'routes.tsx', 'routes/index.tsx', 'router.ts', 'router/index.ts'];
 
 // The parser's message gives only a line and column; the user needs to know which file it means.
-function parseAppModule(appFile: string, appText: string, router?: { text: string; folder: string }): AppModule {
+function parseAppModule(
+  appFile: string,
+  appText: string,
+  router?: { text: string; folder: string },
+  entryText?: string,
+): AppModule {
   try {
-    return readAppModule(appText, router);
+    return readAppModule(appText, router, entryText);
   } catch (error) {
     throw new Error(`${appFile}: ${errorMessage(error)}`);
   }

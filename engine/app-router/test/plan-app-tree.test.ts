@@ -8,6 +8,8 @@ interface Case {
   name: string;
   app: string;
   router?: { text: string; folder: string };
+  /** src/main.tsx */
+  entry?: string;
   pages?: Record<string, string>;
   /** Route listing: "url → component". */
   routes: string[];
@@ -226,6 +228,40 @@ export default function App() {
     lines: { 'src/app/account/page.tsx': ['  return null;'] },
   },
   {
+    name: 'providers that main.tsx puts around <App /> wrap the app\'s own, StrictMode aside',
+    app: `import { Routes, Route } from 'react-router-dom';
+import { ThemeProvider } from './theme';
+import Home from './pages/Home';
+export default function App() {
+  return <ThemeProvider><Routes><Route path="/" element={<Home />} /></Routes></ThemeProvider>;
+}`,
+    entry: `import React from 'react';
+import ReactDOM from 'react-dom/client';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import App from './App.tsx';
+const queryClient = new QueryClient();
+ReactDOM.createRoot(document.getElementById('root')!).render(
+  <React.StrictMode>
+    <QueryClientProvider client={queryClient}>
+      <App />
+    </QueryClientProvider>
+  </React.StrictMode>,
+);`,
+    routes: ['/ → Home'],
+    files: ['src/app/client-only.tsx', 'src/app/page.tsx', 'src/app/providers.tsx'],
+    lines: {
+      'src/app/providers.tsx': [
+        "import { ThemeProvider } from '@/theme';",
+        "import { QueryClient, QueryClientProvider } from '@tanstack/react-query';",
+        'const queryClient = new QueryClient();',
+        'function AppProviders({ children }: { children: React.ReactNode }) {',
+        '  return <ThemeProvider>{children}</ThemeProvider>;',
+        'export function Providers({ children }: { children: React.ReactNode }) {',
+        '      <AppProviders>{children}</AppProviders>',
+      ],
+    },
+  },
+  {
     name: 'no routes at all: only the app-wide files',
     app: `export default function App() { return <main />; }`,
     routes: [],
@@ -236,7 +272,7 @@ export default function App() {
 describe('planning src/app from App.tsx', () => {
   for (const c of cases) {
     test(c.name, () => {
-      const plan = planAppTree(readAppModule(c.app, c.router), new Map(Object.entries(c.pages ?? {})));
+      const plan = planAppTree(readAppModule(c.app, c.router, c.entry), new Map(Object.entries(c.pages ?? {})));
       assert.deepEqual(
         plan.routes.map((route) => `${route.path} → ${route.component}`),
         c.routes,

@@ -3,7 +3,7 @@ import type { JSXElement } from 'jscodeshift';
 import { pageTitle } from './create-next-app-structure.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { singleQuoted } from './lib/single-quoted.js';
-import { readPageHead, type PageHead } from './page-metadata.js';
+import { decodeEntities, readPageHead, type PageHead } from './page-metadata.js';
 import {
   EMPTY_PAGE_LINES,
   ERROR_PAGE_LINES,
@@ -59,8 +59,12 @@ interface ElementInfo {
  * Plans src/app from what src/App.tsx declares. `moduleTexts` gives the source text of the page
  * modules by the import source App.tsx uses, for their Helmet titles.
  */
-export function planAppTree(app: AppModule, moduleTexts: ReadonlyMap<string, string> = new Map()): AppTreePlan {
-  const planner = new TreePlanner(app, moduleTexts);
+export function planAppTree(
+  app: AppModule,
+  moduleTexts: ReadonlyMap<string, string> = new Map(),
+  appName?: string,
+): AppTreePlan {
+  const planner = new TreePlanner(app, moduleTexts, appName);
   planner.walk(app.routes, { url: '/', folder: [], layouts: [] });
   return planner.finish();
 }
@@ -81,6 +85,7 @@ class TreePlanner {
   constructor(
     private readonly app: AppModule,
     private readonly moduleTexts: ReadonlyMap<string, string>,
+    private readonly appName?: string,
   ) {
     this.bindings = new Map(app.imports);
     this.taken = new Set([...app.imports.keys(), ...app.locals.keys(), 'dynamic', 'React', 'Providers']);
@@ -278,7 +283,7 @@ class TreePlanner {
       });
       this.files.set('src/app/client-only.tsx', `${joinLines(text)}\n`);
     }
-    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(withProviders)));
+    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(withProviders, this.appName)));
     const files = [...this.files].map(([path, text]) => ({ path, text }));
     return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders };
   }
@@ -349,6 +354,13 @@ function withChildren(element: string, isComponent: (name: string) => boolean): 
   node.closingElement = j.jsxClosingElement(node.openingElement.name);
   node.children = [j.jsxExpressionContainer(j.identifier('children'))];
   return root.toSource().replace(/;\s*$/, '');
+}
+
+/** The `<title>` of the app's index.html, the name its pages' titles end with. */
+export function documentTitle(html: string): string | undefined {
+  const title = /<title>([^<]*)<\/title>/i.exec(html)?.[1];
+  const text = title === undefined ? '' : decodeEntities(title).replace(/\s+/g, ' ').trim();
+  return text || undefined;
 }
 
 /** A route path joined to its parent's URL: absolute paths stand alone, relative ones append. */

@@ -4,6 +4,7 @@ import { glob } from 'glob';
 import path from 'node:path';
 import {
   createEnhancedGlobalsCss,
+  documentTitle,
   extractContextFromApp,
   isProjectModule,
   planAppTree,
@@ -90,7 +91,9 @@ export async function runRoutePass(source: string): Promise<AppTreePlan> {
   const entryFile = path.join(source, 'src/main.tsx');
   const entryText = (await fs.pathExists(entryFile)) ? await fs.readFile(entryFile, 'utf8') : undefined;
   const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
-  const plan = planAppTree(app, await readProjectModules(source, app));
+  const indexHtml = path.join(source, 'index.html');
+  const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
+  const plan = planAppTree(app, await readProjectModules(source, app), appName);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
     const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';

@@ -55,6 +55,8 @@ describe('migrate: routes become the src/app tree', () => {
       assert.ok(clientOnly.split('\n').includes(line), `client-only.tsx lacks ${line}\n${clientOnly}`);
     }
     assert.match(await read('src/app/page.tsx'), /title: \{ absolute: 'Front desk' \}/);
+    // Titles without a Helmet title of their own end with the name index.html gave the app.
+    assert.match(await read('src/app/layout.tsx'), /template: '%s \| Staff & Admin'/);
     assert.match(await read('src/app/staff/page.tsx'), /redirect\('\/admin'\)/);
     assert.match(await read('src/app/providers.tsx'), /<SessionProvider>\s*\{children\}\s*<\/SessionProvider>/);
     assert.ok(!(await listFiles(target)).includes('src/pages/Index.tsx'), 'pages moved to components');

@@ -19,13 +19,29 @@ const RESERVED_WORDS = new Set(
     'static super switch this throw true try typeof var void while with yield arguments eval').split(' '),
 );
 
+/** Where the older page tree goes: the run's file layer, or straight to the disk without one. */
+export interface TreeWriter {
+  createFolder(folder: string): Promise<void>;
+  write(file: string, text: string): Promise<void>;
+}
+
+const DISK_WRITER: TreeWriter = {
+  createFolder: (folder) => fs.ensureDir(folder),
+  write: (file, text) => writeGeneratedFile(file, text),
+};
+
 /** The older page tree: bare re-exports, lower-cased folders, loading and error files per dynamic route. */
-export async function createNextAppStructure(targetDir: string, routes: RouteEntry[]): Promise<void> {
+export async function createNextAppStructure(
+  targetDir: string,
+  routes: RouteEntry[],
+  writer: TreeWriter = DISK_WRITER,
+): Promise<void> {
   const appDir = path.join(targetDir, 'src', 'app');
   const componentsDir = path.join(targetDir, 'src', 'components');
+  const writeGeneratedFile = (file: string, text: string) => writer.write(file, text);
   // Both folders first: when one cannot be made, the project's own NotFound component stays untouched.
-  await fs.ensureDir(appDir);
-  await fs.ensureDir(componentsDir);
+  await writer.createFolder(appDir);
+  await writer.createFolder(componentsDir);
   await writeGeneratedFile(path.join(componentsDir, 'NotFound.tsx'), joinLines(LEGACY_NOT_FOUND_COMPONENT_LINES));
   await writeGeneratedFile(path.join(appDir, 'not-found.tsx'), joinLines(LEGACY_NOT_FOUND_PAGE_LINES));
   for (const route of routes) {

@@ -130,7 +130,7 @@ class TreePlanner {
     }
     const pageFile = [...folder, 'page.tsx'];
     if (info.redirectTo !== undefined) {
-      const target = joinUrl(parentUrl(url), info.redirectTo);
+      const target = resolveTo(info.redirectTo, url, place.url);
       this.addPage(url, pageFile, joinLines(redirectPageLines(target)), {
         path: url,
         component: 'Navigate',
@@ -375,8 +375,14 @@ export function joinUrl(parent: string, path: string): string {
   return `/${segments.join('/')}`;
 }
 
-function parentUrl(url: string): string {
-  return url.replace(/\/[^/]*$/, '') || '/';
+/**
+ * Where a `<Navigate to>` of a route's element leads. As in React Router, a relative target starts
+ * at the route's own URL, and a leading `..` steps up to the parent route, not one URL segment.
+ */
+function resolveTo(to: string, routeUrl: string, parentRouteUrl: string): string {
+  if (to.startsWith('/')) return joinUrl('/', to);
+  if (to === '..' || to.startsWith('../')) return joinUrl(parentRouteUrl, to.slice(3));
+  return joinUrl(routeUrl, to);
 }
 
 /** One URL segment as an App Router folder: `:id` gives `[id]`, a `*` splat gives `[...slug]`. */

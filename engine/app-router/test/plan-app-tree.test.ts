@@ -74,7 +74,7 @@ export default function App() {
     },
   },
   {
-    name: 'a pathless layout becomes a route group; a Navigate route redirects relative to its parent',
+    name: 'a pathless layout becomes a route group; Navigate routes redirect as React Router resolves their targets',
     app: `import { BrowserRouter, Routes, Route, Navigate } from 'react-router';
 import MainLayout from './components/MainLayout';
 import Home from './pages/Home';
@@ -87,14 +87,16 @@ export default function App() {
         <Route element={<MainLayout />}>
           <Route path="/" element={<Home />} />
           <Route path="/shop/old" element={<Navigate to="../new" replace />} />
+          <Route path="/go" element={<Navigate to="there" />} />
           <Route path="*" element={<NotFound />} />
         </Route>
       </Routes>
     </BrowserRouter>
   );
 }`,
-    routes: ['/ → Home', '/shop/old → Navigate', '* → NotFound'],
+    routes: ['/ → Home', '/shop/old → Navigate', '/go → Navigate', '* → NotFound'],
     files: [
+      'src/app/(main-layout)/go/page.tsx',
       'src/app/(main-layout)/layout.tsx',
       'src/app/(main-layout)/page.tsx',
       'src/app/(main-layout)/shop/old/page.tsx',
@@ -102,6 +104,7 @@ export default function App() {
     ],
     lines: {
       'src/app/(main-layout)/shop/old/page.tsx': ["  redirect('/new');"],
+      'src/app/(main-layout)/go/page.tsx': ["  redirect('/go/there');"],
       'src/app/not-found.tsx': ['  return <MainLayoutRoute><NotFoundRoute /></MainLayoutRoute>;'],
     },
   },

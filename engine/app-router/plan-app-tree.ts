@@ -105,7 +105,9 @@ class TreePlanner {
     if (route.children.length > 0) {
       if (!element) return this.walk(route.children, { url, folder, layouts: place.layouts });
       const info = this.inspect(element);
-      const groupFolder = route.path ? folder : [...folder, `(${kebab(info.main ?? 'layout')})`];
+      // A layout that adds no URL segment ("/" or no path) gets a route group of its own, so it
+      // never takes the place of the root layout or of its parent's.
+      const groupFolder = segments.length > 0 ? folder : [...folder, `(${kebab(info.main ?? 'layout')})`];
       const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
       this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name))));
       this.require(info);

@@ -199,17 +199,18 @@ export const router = createBrowserRouter([
     },
     routes: ['/ → Home', '/team/:name → Team', '/about → About'],
     files: [
-      'src/app/about/page.tsx',
+      'src/app/(root)/about/page.tsx',
+      'src/app/(root)/layout.tsx',
+      'src/app/(root)/page.tsx',
+      'src/app/(root)/team/[name]/page.tsx',
       'src/app/client-only.tsx',
-      'src/app/layout.tsx',
-      'src/app/page.tsx',
-      'src/app/team/[name]/page.tsx',
     ],
     lines: {
       'src/app/client-only.tsx': [
         "const Root = dynamic(() => import('@/components/Root'), { ssr: false });",
         "const About = dynamic(() => import('@/components/About').then((m) => m.Component), { ssr: false });",
       ],
+      'src/app/layout.tsx': ['export default function RootLayout({'],
     },
   },
   {

@@ -1,20 +1,14 @@
 import fs from 'fs-extra';
 import path from 'node:path';
-import type { DryRunLogger } from '../migration/dry-run-logger.js';
 import { isInsideFolder } from './lib/is-inside-folder.js';
 import { writeGeneratedFile } from './lib/write-generated-file.js';
 import {
-  ERROR_PAGE_LINES,
   LEGACY_ERROR_LINES,
   LEGACY_LOADING_LINES,
   LEGACY_NOT_FOUND_COMPONENT_LINES,
   LEGACY_NOT_FOUND_PAGE_LINES,
-  LOADING_PAGE_LINES,
-  NOT_FOUND_PAGE_LINES,
-  componentPageLines,
   joinLines,
   legacyPageLines,
-  redirectPageLines,
 } from './templates.js';
 import type { RouteEntry } from './types.js';
 
@@ -25,39 +19,29 @@ const RESERVED_WORDS = new Set(
     'static super switch this throw true try typeof var void while with yield arguments eval').split(' '),
 );
 
-/** Writes src/app/**\/page.tsx for each route, then the app-wide not-found, error and loading files. */
-export async function createNextAppStructureEnhanced(
-  targetDir: string,
-  routes: RouteEntry[] = [],
-  dryRun = false,
-  logger?: DryRunLogger,
-): Promise<void> {
-  const appDir = path.join(targetDir, 'src', 'app');
-  const generatedPaths = new Set<string>();
-  for (const route of routes) {
-    if (!route.path || route.path === '*' || generatedPaths.has(route.path)) continue;
-    const routeDir = path.join(appDir, enhancedRouteFolder(route.path));
-    if (!isInsideFolder(appDir, routeDir)) continue;
-    await writeGeneratedFile(path.join(routeDir, 'page.tsx'), joinLines(enhancedPageLines(route)), dryRun, logger);
-    generatedPaths.add(route.path);
-  }
-  const appFiles: Array<[string, readonly string[]]> = [
-    ['not-found.tsx', NOT_FOUND_PAGE_LINES],
-    ['error.tsx', ERROR_PAGE_LINES],
-    ['loading.tsx', LOADING_PAGE_LINES],
-  ];
-  for (const [fileName, lines] of appFiles) {
-    await writeGeneratedFile(path.join(appDir, fileName), joinLines(lines), dryRun, logger);
-  }
+/** Where the older page tree goes: the run's file layer, or straight to the disk without one. */
+export interface TreeWriter {
+  createFolder(folder: string): Promise<void>;
+  write(file: string, text: string): Promise<void>;
 }
 
+const DISK_WRITER: TreeWriter = {
+  createFolder: (folder) => fs.ensureDir(folder),
+  write: (file, text) => writeGeneratedFile(file, text),
+};
+
 /** The older page tree: bare re-exports, lower-cased folders, loading and error files per dynamic route. */
-export async function createNextAppStructure(targetDir: string, routes: RouteEntry[]): Promise<void> {
+export async function createNextAppStructure(
+  targetDir: string,
+  routes: RouteEntry[],
+  writer: TreeWriter = DISK_WRITER,
+): Promise<void> {
   const appDir = path.join(targetDir, 'src', 'app');
   const componentsDir = path.join(targetDir, 'src', 'components');
+  const writeGeneratedFile = (file: string, text: string) => writer.write(file, text);
   // Both folders first: when one cannot be made, the project's own NotFound component stays untouched.
-  await fs.ensureDir(appDir);
-  await fs.ensureDir(componentsDir);
+  await writer.createFolder(appDir);
+  await writer.createFolder(componentsDir);
   await writeGeneratedFile(path.join(componentsDir, 'NotFound.tsx'), joinLines(LEGACY_NOT_FOUND_COMPONENT_LINES));
   await writeGeneratedFile(path.join(appDir, 'not-found.tsx'), joinLines(LEGACY_NOT_FOUND_PAGE_LINES));
   for (const route of routes) {
@@ -71,14 +55,6 @@ export async function createNextAppStructure(targetDir: string, routes: RouteEnt
       await writeGeneratedFile(path.join(routeDir, 'error.tsx'), joinLines(LEGACY_ERROR_LINES));
     }
   }
-}
-
-/** The folder of a route below src/app: `:id` becomes `[id]`, a trailing `*` becomes `[...slug]`. */
-export function enhancedRouteFolder(routePath: string): string {
-  return routePath
-    .replace(/^\//, '')
-    .replace(/:(\w+)/g, '[$1]')
-    .replace(/\*$/, '[...slug]');
 }
 
 /** The older folder rule: letter-only parameter names, everything lower-cased. */
@@ -110,11 +86,6 @@ export function pageComponentName(component: string): string {
     .replace(/[^\p{ID_Continue}$\u200c\u200d]/gu, '')
     .replace(/^[^\p{ID_Start}$_]+/u, '');
   return identifier && !RESERVED_WORDS.has(identifier) ? identifier : 'Page';
-}
-
-function enhancedPageLines(route: RouteEntry): string[] {
-  if (route.isRedirect) return redirectPageLines(route.redirectTo ?? '/');
-  return componentPageLines(pageComponentName(route.component), pageTitle(route.path));
 }
 
 function capitalize(word: string): string {

@@ -8,20 +8,125 @@ export function joinLines(lines: readonly string[]): string {
 
 // ---- Pages -----------------------------------------------------------------
 
-export function componentPageLines(component: string, title: string): string[] {
+/** The title of a page's metadata: a Helmet title stands as written, outside the layout's template. */
+export interface PageMetadataText {
+  title: string;
+  absolute: boolean;
+  description: string;
+}
+
+export function pageDescription(title: string): string {
+  return `${title} page - Access and manage your content`;
+}
+
+function metadataLines({ title, absolute, description }: PageMetadataText): string[] {
   return [
-    `import { Metadata } from 'next';`,
-    `import ${component} from '@/components/${component}';`,
-    ``,
     `export const metadata: Metadata = {`,
-    `  title: ${singleQuoted(title)},`,
-    `  description: ${singleQuoted(`${title} page - Access and manage your content`)},`,
+    absolute ? `  title: { absolute: ${singleQuoted(title)} },` : `  title: ${singleQuoted(title)},`,
+    `  description: ${singleQuoted(description)},`,
     `};`,
+  ];
+}
+
+/** A server page that exports its metadata and renders the route's client-only element. */
+export function clientPageLines(exportName: string, metadata: PageMetadataText): string[] {
+  return [
+    `import type { Metadata } from 'next';`,
+    `import { ${exportName} } from '@/app/client-only';`,
     ``,
-    `export default function ${component}Page() {`,
-    `  return <${component} />;`,
+    ...metadataLines(metadata),
+    ``,
+    `export default function Page() {`,
+    `  return <${exportName} />;`,
     `}`,
   ];
+}
+
+/** The page of a layout route that has no index route: the layout shows with nothing inside. */
+export const EMPTY_PAGE_LINES: readonly string[] = [`export default function Page() {`, `  return null;`, `}`];
+
+export function routeLayoutLines(exportName: string): string[] {
+  return [
+    `import { ${exportName} } from '@/app/client-only';`,
+    ``,
+    `export default function Layout({ children }: { children: React.ReactNode }) {`,
+    `  return <${exportName}>{children}</${exportName}>;`,
+    `}`,
+  ];
+}
+
+/** The app's own catch-all page as not-found.tsx, inside the layouts that enclosed it. */
+export function appNotFoundLines(exportName: string, layoutNames: readonly string[], metadata: PageMetadataText): string[] {
+  const opening = layoutNames.map((name) => `<${name}>`).join('');
+  const closing = [...layoutNames].reverse().map((name) => `</${name}>`).join('');
+  return [
+    `import type { Metadata } from 'next';`,
+    `import { ${[...layoutNames, exportName].join(', ')} } from '@/app/client-only';`,
+    ``,
+    ...metadataLines(metadata),
+    ``,
+    `export default function NotFound() {`,
+    `  return ${opening}<${exportName} />${closing};`,
+    `}`,
+  ];
+}
+
+/** What the client-only module holds, each part already as text. */
+export interface ClientOnlyParts {
+  /** Import lines of packages and non-component modules, in first-use order. */
+  imports: readonly string[];
+  /** `const Name = dynamic(...)` lines. */
+  dynamics: readonly string[];
+  /** Declarations carried over from src/App.tsx. */
+  locals: readonly string[];
+  /** The exported route elements, layouts and providers. */
+  exports: readonly string[];
+}
+
+export const CLIENT_ONLY_HEADER_LINES: readonly string[] = [
+  `'use client';`,
+  ``,
+  `// Every page, layout and the providers load in the browser only: the app's modules may read`,
+  `// window or localStorage while they load or render. To render a page on the server, import its`,
+  `// component directly in its page.tsx instead.`,
+  `import dynamic from 'next/dynamic';`,
+];
+
+export function clientOnlyLines(parts: ClientOnlyParts): string[] {
+  const sections = [parts.dynamics.join('\n'), parts.locals.join('\n\n'), parts.exports.join('\n\n')];
+  return [...CLIENT_ONLY_HEADER_LINES, ...parts.imports, ...sections.filter(Boolean).flatMap((section) => [``, section])];
+}
+
+export function dynamicLine(name: string, module: string, imported: string): string {
+  const picked = imported === 'default' ? '' : `.then((m) => m.${imported})`;
+  return `const ${name} = dynamic(() => import(${singleQuoted(module)})${picked}, { ssr: false });`;
+}
+
+export function routeExportText(exportName: string, element: string): string {
+  return [`export function ${exportName}() {`, `  return (`, indent(element, '    '), `  );`, `}`].join('\n');
+}
+
+export function layoutExportText(exportName: string, element: string): string {
+  return [
+    `export function ${exportName}({ children }: { children: React.ReactNode }) {`,
+    `  return (`,
+    indent(element, '    '),
+    `  );`,
+    `}`,
+  ].join('\n');
+}
+
+export const PROVIDERS_EXPORT_TEXT = `export const Providers = dynamic(() => import('@/app/providers').then((m) => m.Providers), { ssr: false });`;
+
+export function providersModuleLines(imports: readonly string[], locals: readonly string[], shell: string): string[] {
+  return [`'use client';`, ``, ...imports, ...(locals.length ? [``, locals.join('\n\n')] : []), ``, shell];
+}
+
+function indent(text: string, prefix: string): string {
+  return text
+    .split('\n')
+    .map((line) => (line ? prefix + line : line))
+    .join('\n');
 }
 
 export function redirectPageLines(target: string): string[] {
@@ -146,12 +251,12 @@ export const LEGACY_ERROR_LINES: readonly string[] = [
 
 // ---- Root layout -----------------------------------------------------------
 
-export function rootLayoutLines(withProviders: boolean): string[] {
+export function rootLayoutLines(withProviders: boolean, appName = 'Your App'): string[] {
   const imports = [
     `import type { Metadata } from 'next';`,
     `import { Inter } from 'next/font/google';`,
     `import './globals.css';`,
-    ...(withProviders ? [`import { Providers } from './providers';`] : []),
+    ...(withProviders ? [`import { Providers } from './client-only';`] : []),
   ];
   const content = withProviders
     ? [`        <Providers>`, `          {children}`, `        </Providers>`]
@@ -163,8 +268,8 @@ export function rootLayoutLines(withProviders: boolean): string[] {
     ``,
     `export const metadata: Metadata = {`,
     `  title: {`,
-    `    default: 'Your App',`,
-    `    template: '%s | Your App',`,
+    `    default: ${singleQuoted(appName)},`,
+    `    template: ${singleQuoted(`%s | ${appName}`)},`,
     `  },`,
     `  description: 'Generated by Next.js',`,
     `};`,
@@ -180,55 +285,6 @@ export function rootLayoutLines(withProviders: boolean): string[] {
     ...content,
     `      </body>`,
     `    </html>`,
-    `  );`,
-    `}`,
-  ];
-}
-
-// ---- Providers file --------------------------------------------------------
-
-export const QUERY_CLIENT_PROVIDER = 'QueryClientProvider';
-
-export const PROVIDERS_LEADING_IMPORT_LINES: readonly string[] = [
-  `'use client';`,
-  ``,
-  `import { useState } from 'react';`,
-];
-
-export function providerImportLine(name: string, source: string): string {
-  return `import { ${name} } from ${singleQuoted(source)};`;
-}
-
-export const QUERY_CLIENT_IMPORT_LINE = `import { QueryClient, QueryClientProvider } from '@tanstack/react-query';`;
-
-const QUERY_CLIENT_BLOCK_LINES: readonly string[] = [
-  `  // Create QueryClient in useState to ensure it's only created once on the client`,
-  `  const [queryClient] = useState(() => new QueryClient({`,
-  `    defaultOptions: {`,
-  `      queries: {`,
-  `        // With SSR, we usually want to set some default staleTime`,
-  `        // above 0 to avoid refetching immediately on the client`,
-  `        staleTime: 60 * 1000,`,
-  `      },`,
-  `    },`,
-  `  }));`,
-];
-
-/** The providers file; the first provider is the outermost, tags are not indented by depth. */
-export function providersFileLines(importLines: readonly string[], providerNames: readonly string[]): string[] {
-  const withQueryClient = providerNames.includes(QUERY_CLIENT_PROVIDER);
-  return [
-    ...importLines,
-    ``,
-    `export function Providers({ children }: { children: React.ReactNode }) {`,
-    ...(withQueryClient ? QUERY_CLIENT_BLOCK_LINES : []),
-    ``,
-    `  return (`,
-    ...providerNames.map((name) =>
-      name === QUERY_CLIENT_PROVIDER ? `      <QueryClientProvider client={queryClient}>` : `      <${name}>`,
-    ),
-    `        {children}`,
-    ...providerNames.map((name) => `      </${name}>`).reverse(),
     `  );`,
     `}`,
   ];

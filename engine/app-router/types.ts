@@ -23,3 +23,40 @@ export interface ExistingLayout {
   content: string;
   path: string;
 }
+
+/** How src/App.tsx binds one name: the module and the export ('default', a name, or '*'). */
+export interface ImportBinding {
+  source: string;
+  imported: string;
+  /** Bound through `lazy(() => import(...))`. */
+  lazy?: boolean;
+  typeOnly?: boolean;
+}
+
+/** One `<Route>` (or route object) of the app, with its child routes. */
+export interface AppRoute {
+  path?: string;
+  index: boolean;
+  /** The element as JSX text, e.g. `<RequireAuth><Dashboard /></RequireAuth>`. */
+  element?: string;
+  /** A data route's `lazy: () => import(...)` module, whose `Component` export is the page. */
+  lazySource?: string;
+  children: AppRoute[];
+  line: number;
+}
+
+/** What src/App.tsx declares, as the page, layout and providers planners need it. */
+export interface AppModule {
+  imports: Map<string, ImportBinding>;
+  /** Top-level declarations by name, as source text. */
+  locals: Map<string, string>;
+  routes: AppRoute[];
+  /** The component around the routes, renamed `Providers`, rendering `{children}` in their place. */
+  shell?: { text: string; routesOnly: boolean };
+}
+
+/** One file the run is to write, relative to the target folder. */
+export interface PlannedFile {
+  path: string;
+  text: string;
+}

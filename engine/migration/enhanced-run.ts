@@ -303,9 +303,9 @@ export async function reactToNextjsMigrationEnhanced(
     if (!(await askToProceed())) return;
   }
 
-  const routes = await runRoutePass(source);
+  const plan = await runRoutePass(source);
   await files.createTargetFolder();
-  const stats = createMigrationStats(routes.length);
+  const stats = createMigrationStats(plan.routes.length);
 
   await copyProject(source, target, files);
   await removeViteFiles(target, files);
@@ -316,8 +316,8 @@ export async function reactToNextjsMigrationEnhanced(
   if (rewrite === undefined || sourceFacts === undefined) return;
   await movePagesToComponents(target, files);
 
-  await runPagePass(context, routes);
-  await runLayoutPass(context, analysis, stats);
+  await runPagePass(context, plan);
+  await runLayoutPass(context, plan, analysis, stats);
   const appCss = path.join(target, APP_CSS);
   if (await fs.pathExists(appCss)) await files.remove(appCss);
   await runTransformPass(context, stats);

@@ -292,9 +292,9 @@ async function migratePages(run: LegacyRun): Promise<void> {
   stats.componentsTransformed += pages.length;
 }
 
-async function generateRoutes({ target, dryRun }: LegacyRun, routes: RouteEntry[]): Promise<void> {
+async function generateRoutes({ target, dryRun, files }: LegacyRun, routes: RouteEntry[]): Promise<void> {
   console.log(legacy.ROUTES_HEADING);
-  if (!dryRun) await createNextAppStructure(target, routes);
+  if (!dryRun) await createNextAppStructure(target, routes, files);
 }
 
 async function createRootLayout(run: LegacyRun, manifest: JsonRecord | undefined): Promise<void> {

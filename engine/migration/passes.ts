@@ -4,12 +4,15 @@ import { glob } from 'glob';
 import path from 'node:path';
 import {
   createEnhancedGlobalsCss,
-  createNextAppStructureEnhanced,
+  documentTitle,
   extractContextFromApp,
-  extractRoutesEnhanced,
-  generateEnhancedLayout,
+  isProjectModule,
+  planAppTree,
+  readAppModule,
+  sourceCandidates,
+  type AppModule,
+  type AppTreePlan,
   type ProviderInfo,
-  type RouteEntry,
 } from '../app-router/index.js';
 import { convertHelmetCode, convertRouterCode, convertRouterCodeEnhanced, smartAddUseClient } from '../transforms/index.js';
 import {
@@ -79,29 +82,87 @@ export async function runPreflightPass(source: string): Promise<PreflightResult>
   return { analysis, savings };
 }
 
-/** Pass B: reads the routes that the source's src/App.tsx declares. */
-export async function runRoutePass(source: string): Promise<RouteEntry[]> {
+/** Pass B: reads the routes, pages and providers of the source's src/App.tsx and plans src/app from them. */
+export async function runRoutePass(source: string): Promise<AppTreePlan> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
-  if (!(await fs.pathExists(appFile))) return [];
-  const routes = extractRoutesEnhanced(await fs.readFile(appFile, 'utf8'));
-  console.log(`📊 Enhanced analysis found ${routes.length} routes`);
-  for (const route of routes) {
-    const redirect = route.isRedirect ? ' (redirect)' : '';
+  if (!(await fs.pathExists(appFile))) return planAppTree(EMPTY_APP);
+  const appText = await fs.readFile(appFile, 'utf8');
+  const entryFile = path.join(source, 'src/main.tsx');
+  const entryText = (await fs.pathExists(entryFile)) ? await fs.readFile(entryFile, 'utf8') : undefined;
+  const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+  const indexHtml = path.join(source, 'index.html');
+  const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
+  const plan = planAppTree(app, await readProjectModules(source, app), appName);
+  console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
+  for (const route of plan.routes) {
+    const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
     const layout = route.hasLayout ? ' (with layout)' : '';
     console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
-  return routes;
+  return plan;
 }
 
-/** Pass C: the App Router page tree (the generator keeps every page inside src/app). */
-export async function runPagePass(context: RunContext, routes: RouteEntry[]): Promise<void> {
+const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: [] };
+// Where apps with a data router keep it when App.tsx only renders <RouterProvider>.
+const ROUTER_MODULES = ['router.tsx', 'router/index.tsx', 'routes.tsx', 'routes/index.tsx', 'router.ts', 'router/index.ts'];
+
+// The parser's message gives only a line and column; the user needs to know which file it means.
+function parseAppModule(
+  appFile: string,
+  appText: string,
+  router?: { text: string; folder: string },
+  entryText?: string,
+): AppModule {
+  try {
+    return readAppModule(appText, router, entryText);
+  } catch (error) {
+    throw new Error(`${appFile}: ${errorMessage(error)}`);
+  }
+}
+
+async function readRouterModule(source: string): Promise<{ text: string; folder: string } | undefined> {
+  for (const relative of ROUTER_MODULES) {
+    const file = path.join(source, 'src', relative);
+    if (await fs.pathExists(file)) return { text: await fs.readFile(file, 'utf8'), folder: path.posix.dirname(relative) };
+  }
+  return undefined;
+}
+
+/** The text of each project module App.tsx imports, by import source, for the pages' Helmet titles. */
+async function readProjectModules(source: string, app: AppModule): Promise<Map<string, string>> {
+  const texts = new Map<string, string>();
+  for (const { source: module } of app.imports.values()) {
+    if (texts.has(module) || !isProjectModule(module)) continue;
+    for (const candidate of sourceCandidates(module)) {
+      const file = path.join(source, 'src', candidate);
+      if ((await fs.stat(file).catch(() => undefined))?.isFile()) {
+        texts.set(module, await fs.readFile(file, 'utf8'));
+        break;
+      }
+    }
+  }
+  return texts;
+}
+
+// The root layout and the providers belong to pass D; pass C writes every other planned file.
+const LAYOUT_FILES = new Set(['src/app/layout.tsx', 'src/app/providers.tsx']);
+
+/** Pass C: the App Router page tree, written through the run's file layer. */
+export async function runPagePass(context: RunContext, plan: AppTreePlan): Promise<void> {
   console.log(PAGES_HEADING);
-  await createNextAppStructureEnhanced(context.target, routes, context.dryRun, context.logger);
+  for (const file of plan.files) {
+    if (!LAYOUT_FILES.has(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
+  }
 }
 
-/** Pass D: root layout, providers file and global stylesheet. */
-export async function runLayoutPass(context: RunContext, analysis: ProjectAnalysis, stats: MigrationStats): Promise<void> {
+/** Pass D: root layout and providers file as planned, then the global stylesheet. */
+export async function runLayoutPass(
+  context: RunContext,
+  plan: AppTreePlan,
+  analysis: ProjectAnalysis,
+  stats: MigrationStats,
+): Promise<void> {
   console.log(LAYOUT_HEADING);
   const providers: ProviderInfo[] = [];
   if (await fs.pathExists(path.join(context.source, 'src/App.tsx'))) {
@@ -110,7 +171,9 @@ export async function runLayoutPass(context: RunContext, analysis: ProjectAnalys
     console.log(`🔧 Found ${providers.length} context providers:`);
     for (const provider of providers) console.log(`  📦 ${provider.name} from ${provider.source}`);
   }
-  await generateEnhancedLayout(context.target, providers, context.dryRun, context.logger);
+  for (const file of plan.files) {
+    if (LAYOUT_FILES.has(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
+  }
   await createEnhancedGlobalsCss(context.target, context.dryRun, context.logger);
   stats.providersSetup = providers.length + 3;
   stats.cssFilesCombined = analysis.cssFiles.length;

@@ -8,8 +8,6 @@ import {
   createEnhancedGlobalsCss,
   definesThemeColours,
   extractContextFromApp,
-  generateEnhancedLayout,
-  generateProvidersFile,
   type ProviderInfo,
 } from '../index.js';
 import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
@@ -88,105 +86,6 @@ describe('extractContextFromApp', () => {
       assert.ok(error.message.startsWith(`${path.join(project, 'src', 'App.tsx')}: `), error.message);
       return true;
     });
-  });
-});
-
-describe('generateEnhancedLayout and generateProvidersFile', () => {
-  test('the example shop gets its layout, providers and stylesheet, byte for byte', async () => {
-    const target = newFolder();
-    mkdirSync(path.join(target, 'src'), { recursive: true });
-    for (const css of ['index.css', 'App.css']) copyFileSync(path.join(EXAMPLE, 'src', css), path.join(target, 'src', css));
-    copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
-    const providers = [
-      { name: 'QueryClientProvider', source: '@tanstack/react-query' },
-      { name: 'TooltipProvider', source: '@/components/ui/tooltip' },
-      { name: 'AuthProvider', source: '@/contexts/AuthContext' },
-    ];
-    await generateEnhancedLayout(target, providers);
-    const printed = await printedBy(() => createEnhancedGlobalsCss(target));
-    assert.deepEqual(printed, [
-      '📄 Found App.css - combining into globals.css',
-      '📄 Found index.css - combining into globals.css',
-    ]);
-    assert.deepEqual(readTree(path.join(target, 'src', 'app')), readTree(path.join(FIXTURES, 'vite-shop-layout', 'src', 'app')));
-  });
-
-  test('without providers: no providers file, children straight in <body>', async () => {
-    const target = newFolder();
-    await generateEnhancedLayout(target);
-    assert.deepEqual(Object.keys(readTree(target)), ['src/app/layout.tsx']);
-    const expected = readFileSync(path.join(FIXTURES, 'vite-shop-layout', 'src', 'app', 'layout.tsx'), 'utf8')
-      .replace("import { Providers } from './providers';\n", '')
-      .replace('        <Providers>\n          {children}\n        </Providers>', '        {children}');
-    assert.equal(readFileSync(path.join(target, 'src', 'app', 'layout.tsx'), 'utf8'), expected);
-  });
-
-  test('providers file: imports by name, query client import last, first provider outermost', async () => {
-    const target = newFolder();
-    await generateProvidersFile(target, [
-      { name: 'QueryClientProvider', source: '@tanstack/react-query' },
-      { name: 'ThemeProvider', source: '@/components/theme-provider' },
-      { name: 'ThemeProvider', source: '@/components/theme-provider' },
-      { name: 'StoreProvider', source: '' },
-    ]);
-    const lines = readFileSync(path.join(target, 'src', 'app', 'providers.tsx'), 'utf8').split('\n');
-    assert.deepEqual(lines.slice(0, 7), [
-      "'use client';",
-      '',
-      "import { useState } from 'react';",
-      "import { ThemeProvider } from '@/components/theme-provider';",
-      "import { QueryClient, QueryClientProvider } from '@tanstack/react-query';",
-      '',
-      'export function Providers({ children }: { children: React.ReactNode }) {',
-    ]);
-    assert.deepEqual(lines.slice(18), [
-      '  return (',
-      '      <QueryClientProvider client={queryClient}>',
-      '      <ThemeProvider>',
-      '      <ThemeProvider>',
-      '      <StoreProvider>',
-      '        {children}',
-      '      </StoreProvider>',
-      '      </ThemeProvider>',
-      '      </ThemeProvider>',
-      '      </QueryClientProvider>',
-      '  );',
-      '}',
-    ]);
-  });
-
-  test('without a query client: no client block, one empty line before the return', async () => {
-    const target = newFolder();
-    await generateProvidersFile(target, [{ name: 'AuthProvider', source: '@/contexts/AuthContext' }]);
-    assert.equal(
-      readFileSync(path.join(target, 'src', 'app', 'providers.tsx'), 'utf8'),
-      [
-        "'use client';",
-        '',
-        "import { useState } from 'react';",
-        "import { AuthProvider } from '@/contexts/AuthContext';",
-        '',
-        'export function Providers({ children }: { children: React.ReactNode }) {',
-        '',
-        '  return (',
-        '      <AuthProvider>',
-        '        {children}',
-        '      </AuthProvider>',
-        '  );',
-        '}',
-      ].join('\n'),
-    );
-  });
-
-  test('a dry run records providers, layout and stylesheet in that order and writes nothing', async () => {
-    const target = newFolder();
-    const created: string[] = [];
-    const logger = { logCreate: (file: string) => void created.push(file) } as unknown as DryRunLogger;
-    await generateEnhancedLayout(target, [{ name: 'AuthProvider', source: '@/contexts/AuthContext' }], true, logger);
-    await createEnhancedGlobalsCss(target, true, logger);
-    const app = path.join(target, 'src', 'app');
-    assert.deepEqual(created, ['providers.tsx', 'layout.tsx', 'globals.css'].map((file) => path.join(app, file)));
-    assert.equal(existsSync(target), false);
   });
 });
 

@@ -76,9 +76,11 @@ const BASIC_PACKAGE_JSON = `{
 const GENERATED_APP_FILES = [
   'src/app/page.tsx',
   'src/app/about-us/page.tsx',
+  'src/app/escaped/page.tsx',
   'src/app/not-found.tsx',
   'src/app/error.tsx',
   'src/app/loading.tsx',
+  'src/app/client-only.tsx',
   'src/app/providers.tsx',
   'src/app/layout.tsx',
   'src/app/globals.css',
@@ -123,7 +125,7 @@ describe('migrate, real run', () => {
       '📊 Enhanced analysis found 4 routes',
       '  📄 / → Home',
       '  📄 /about-us → About',
-      '  📄 /../../../../escaped → Home',
+      '  📄 /escaped → Home',
       '  📄 * → Home',
       '📁 Enhanced file analysis and copying...',
       '🗑️ Enhanced Vite cleanup...',
@@ -144,7 +146,7 @@ describe('migrate, real run', () => {
       '🎉 Enhanced Migration Completed Successfully!',
       '',
       '📊 Migration Statistics:',
-      '  📁 Files processed: 12',
+      '  📁 Files processed: 14',
       '  🛣️  Routes migrated: 4',
       '  🔧 Context providers configured: 4',
       '  🎨 CSS files combined: 2',
@@ -219,6 +221,7 @@ describe('migrate, real run', () => {
 
     assert.equal(await read(path.join(root, 'outside/shared.ts')), OUTSIDE_TEXT);
     assert.ok(!existsSync(path.join(root, 'escaped')), 'no page outside src/app');
+    assert.ok(existsSync(path.join(target, 'src/app/escaped/page.tsx')), 'a climbing route path stays inside src/app');
     const after = await treeDigest(root);
     for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
   });
@@ -529,7 +532,7 @@ describe('migrate, the example shop', () => {
       '📊 Enhanced analysis found 6 routes',
       '  📄 / → Home (with layout)',
       '  📄 /products/:id → ProductDetail (with layout)',
-      '  📄 /orders → Navigate (redirect)',
+      '  📄 /orders → Navigate (redirect to /order-history)',
       '  📄 * → NotFound',
       '🔧 Found 3 context providers:',
       '🎉 Enhanced Migration Completed Successfully!',
@@ -539,9 +542,11 @@ describe('migrate, the example shop', () => {
     ]);
     const files = await listFiles(path.join(root, 'shop-next'));
     for (const expected of [
-      'src/app/page.tsx',
-      'src/app/products/[id]/page.tsx',
+      'src/app/(layout)/layout.tsx',
+      'src/app/(layout)/page.tsx',
+      'src/app/(layout)/products/[id]/page.tsx',
       'src/app/orders/page.tsx',
+      'src/app/client-only.tsx',
       'src/app/providers.tsx',
       'src/app/layout.tsx',
       'src/app/globals.css',

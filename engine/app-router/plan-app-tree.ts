@@ -1,0 +1,409 @@
+import jscodeshift from 'jscodeshift';
+import type { JSXElement } from 'jscodeshift';
+import { pageTitle } from './create-next-app-structure.js';
+import { isProjectModule, targetModule } from './lib/project-module.js';
+import { singleQuoted } from './lib/single-quoted.js';
+import { decodeEntities, readPageHead, type PageHead } from './page-metadata.js';
+import {
+  EMPTY_PAGE_LINES,
+  ERROR_PAGE_LINES,
+  LOADING_PAGE_LINES,
+  NOT_FOUND_PAGE_LINES,
+  PROVIDERS_EXPORT_TEXT,
+  appNotFoundLines,
+  clientOnlyLines,
+  clientPageLines,
+  dynamicLine,
+  joinLines,
+  layoutExportText,
+  pageDescription,
+  providersModuleLines,
+  redirectPageLines,
+  routeExportText,
+  rootLayoutLines,
+  routeLayoutLines,
+  type PageMetadataText,
+} from './templates.js';
+import type { AppModule, AppRoute, ImportBinding, PlannedFile, RouteEntry } from './types.js';
+
+const j = jscodeshift.withParser('tsx');
+
+const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
+const STYLESHEET = /\.(css|scss|sass|less)$/;
+
+/** The page tree planned from an app: the files to write, the route listing and what needs a look. */
+export interface AppTreePlan {
+  files: PlannedFile[];
+  routes: RouteEntry[];
+  /** Page modules whose Helmet title is computed at render time: "file:line". */
+  dynamicTitles: string[];
+  /** Whether the root layout renders the app's providers. */
+  withProviders: boolean;
+}
+
+interface Place {
+  url: string;
+  folder: string[];
+  layouts: string[];
+}
+
+/** What the element of one route refers to, as found in its JSX text. */
+interface ElementInfo {
+  jsxNames: string[];
+  names: string[];
+  main?: string;
+  redirectTo?: string;
+}
+
+/**
+ * Plans src/app from what src/App.tsx declares. `moduleTexts` gives the source text of the page
+ * modules by the import source App.tsx uses, for their Helmet titles.
+ */
+export function planAppTree(
+  app: AppModule,
+  moduleTexts: ReadonlyMap<string, string> = new Map(),
+  appName?: string,
+): AppTreePlan {
+  const planner = new TreePlanner(app, moduleTexts, appName);
+  planner.walk(app.routes, { url: '/', folder: [], layouts: [] });
+  return planner.finish();
+}
+
+class TreePlanner {
+  private readonly files = new Map<string, string>();
+  private readonly routes: RouteEntry[] = [];
+  private readonly dynamicTitles: string[] = [];
+  private readonly urls = new Set<string>();
+  private readonly taken: Set<string>;
+  private readonly bindings: Map<string, ImportBinding>;
+  private readonly dynamics = new Map<string, string>();
+  private readonly staticImports = new Map<string, ImportBinding>();
+  private readonly locals = new Map<string, string>();
+  private readonly exports: string[] = [];
+  private notFound?: { exportName: string; layouts: string[]; head: PageHead };
+
+  constructor(
+    private readonly app: AppModule,
+    private readonly moduleTexts: ReadonlyMap<string, string>,
+    private readonly appName?: string,
+  ) {
+    this.bindings = new Map(app.imports);
+    this.taken = new Set([...app.imports.keys(), ...app.locals.keys(), 'dynamic', 'React', 'Providers']);
+  }
+
+  walk(routes: AppRoute[], place: Place): void {
+    for (const route of routes) this.visit(route, place);
+  }
+
+  private visit(route: AppRoute, place: Place): void {
+    const url = route.path ? joinUrl(place.url, route.path) : place.url;
+    // Dot segments are dropped, so no route folder can climb out of src/app.
+    const segments = (route.path ?? '').split('/').filter((segment) => segment && segment !== '.' && segment !== '..');
+    const folder = [...place.folder, ...segments.map(folderSegment)];
+    const element = this.elementOf(route);
+
+    if (route.children.length > 0) {
+      if (!element) return this.walk(route.children, { url, folder, layouts: place.layouts });
+      const info = this.inspect(element);
+      // A layout that adds no URL segment ("/" or no path) gets a route group of its own, so it
+      // never takes the place of the root layout or of its parent's.
+      const groupFolder = segments.length > 0 ? folder : [...folder, `(${kebab(info.main ?? 'layout')})`];
+      const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
+      this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name))));
+      this.require(info);
+      this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName)));
+      const inner = { url, folder: groupFolder, layouts: [...place.layouts, exportName] };
+      this.walk(route.children, inner);
+      if (!route.children.some((child) => child.index || !child.path || child.path === '/')) {
+        this.addPage(url, [...groupFolder, 'page.tsx'], joinLines(EMPTY_PAGE_LINES));
+      }
+      return;
+    }
+    if (!element) return;
+    const info = this.inspect(element);
+
+    if (route.path !== undefined && /(^|\/)\*$/.test(route.path) && url === '/*') {
+      const exportName = this.uniqueName(`${info.main ?? 'NotFound'}Route`);
+      this.exports.push(routeExportText(exportName, element));
+      this.require(info);
+      this.notFound ??= { exportName, layouts: place.layouts, head: this.headOf(info.main) };
+      this.routes.push({ path: '*', component: info.main ?? 'NotFound' });
+      return;
+    }
+    const pageFile = [...folder, 'page.tsx'];
+    if (info.redirectTo !== undefined) {
+      const target = resolveTo(info.redirectTo, url, place.url);
+      this.addPage(url, pageFile, joinLines(redirectPageLines(target)), {
+        path: url,
+        component: 'Navigate',
+        isRedirect: true,
+        redirectTo: target,
+      });
+      return;
+    }
+    const exportName = this.uniqueName(`${info.main ?? 'Page'}Route`);
+    const entry: RouteEntry = { path: url, component: info.main ?? exportName };
+    if (place.layouts.length > 0) entry.hasLayout = true;
+    if (!this.addPage(url, pageFile, joinLines(clientPageLines(exportName, this.metadata(url, info.main))), entry)) return;
+    this.exports.push(routeExportText(exportName, element));
+    this.require(info);
+  }
+
+  /** The JSX of a route; a data route's lazy module stands for its `Component` export. */
+  private elementOf(route: AppRoute): string | undefined {
+    if (route.element) return route.element;
+    if (!route.lazySource) return undefined;
+    const base = route.lazySource.split('/').pop() ?? 'Page';
+    const name = this.uniqueName(pascal(base));
+    this.bindings.set(name, { source: route.lazySource, imported: 'Component' });
+    return `<${name} />`;
+  }
+
+  private addPage(url: string, file: string[], text: string, entry?: RouteEntry): boolean {
+    if (this.urls.has(url)) return false;
+    this.urls.add(url);
+    this.addFile(file, text);
+    if (entry) this.routes.push(entry);
+    return true;
+  }
+
+  private addFile(file: string[], text: string): void {
+    const relative = ['src', 'app', ...file].join('/');
+    if (!this.files.has(relative)) this.files.set(relative, text);
+  }
+
+  private metadata(url: string, main: string | undefined): PageMetadataText {
+    const head = this.headOf(main);
+    if (head.title) return { title: head.title, absolute: true, description: head.description ?? pageDescription(head.title) };
+    const title = pageTitle(url);
+    return { title, absolute: false, description: head.description ?? pageDescription(title) };
+  }
+
+  private headOf(main: string | undefined): PageHead {
+    const binding = main ? this.bindings.get(main) : undefined;
+    const text = binding ? this.moduleTexts.get(binding.source) : undefined;
+    if (!binding || text === undefined) return {};
+    const head = readPageHead(text);
+    if (head.dynamicTitleLine) this.dynamicTitles.push(`${targetModule(binding.source)}:${head.dynamicTitleLine}`);
+    return head;
+  }
+
+  private isComponent(name: string): boolean {
+    const binding = this.bindings.get(name);
+    return (binding !== undefined && isProjectModule(binding.source)) || this.app.locals.has(name);
+  }
+
+  private inspect(element: string): ElementInfo {
+    const root = j(element);
+    const jsxNames: string[] = [];
+    const names = new Set<string>();
+    root.find(j.JSXOpeningElement).forEach(({ node }) => {
+      let name = node.name;
+      while (name.type === 'JSXMemberExpression') name = name.object;
+      if (name.type === 'JSXIdentifier') jsxNames.push(name.name);
+    });
+    root.find(j.Identifier).forEach((path) => {
+      const parent = path.parent.node;
+      if (parent.type === 'MemberExpression' && parent.property === path.node && !parent.computed) return;
+      if ((parent.type === 'ObjectProperty' || parent.type === 'Property') && parent.key === path.node && !parent.computed) {
+        return;
+      }
+      names.add(path.node.name);
+    });
+    const info: ElementInfo = { jsxNames, names: [...names] };
+    const main = [...jsxNames].reverse().find((name) => this.isComponent(name));
+    if (main) info.main = main;
+    const top = root.find(j.JSXElement).nodes()[0];
+    if (top && this.isNavigate(top)) {
+      const to = top.openingElement.attributes?.find((attr) => attr.type === 'JSXAttribute' && attr.name.name === 'to');
+      const value = to?.type === 'JSXAttribute' ? to.value : undefined;
+      if (value?.type === 'StringLiteral' || value?.type === 'Literal') info.redirectTo = String(value.value);
+      else if (value?.type === 'JSXExpressionContainer' && value.expression.type === 'StringLiteral') {
+        info.redirectTo = value.expression.value;
+      }
+    }
+    return info;
+  }
+
+  private isNavigate(element: JSXElement): boolean {
+    const name = element.openingElement.name;
+    if (name.type !== 'JSXIdentifier') return false;
+    const binding = this.bindings.get(name.name);
+    return binding !== undefined && ROUTER_MODULES.has(binding.source) && binding.imported === 'Navigate';
+  }
+
+  /** Brings every name an element or a carried declaration refers to into the client-only module. */
+  private require(info: Pick<ElementInfo, 'jsxNames' | 'names'>): void {
+    const jsx = new Set(info.jsxNames);
+    for (const name of new Set([...info.jsxNames, ...info.names])) {
+      const local = this.app.locals.get(name);
+      if (local !== undefined && !this.app.imports.has(name)) {
+        if (this.locals.has(name)) continue;
+        this.locals.set(name, local);
+        this.require(this.inspect(local));
+        continue;
+      }
+      const binding = this.bindings.get(name);
+      if (!binding) continue;
+      if (jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*') {
+        this.dynamics.set(name, dynamicLine(name, targetModule(binding.source), binding.imported));
+      } else if (!this.staticImports.has(name)) {
+        this.staticImports.set(name, binding);
+      }
+    }
+  }
+
+  private uniqueName(base: string): string {
+    const clean = pascal(base) || 'Page';
+    let name = clean;
+    for (let count = 2; this.taken.has(name); count += 1) name = `${clean}${count}`;
+    this.taken.add(name);
+    return name;
+  }
+
+  finish(): AppTreePlan {
+    const shell = this.app.shell;
+    const withProviders = shell !== undefined && !shell.routesOnly;
+    if (withProviders) {
+      this.exports.push(PROVIDERS_EXPORT_TEXT);
+      this.files.set('src/app/providers.tsx', this.providersText(shell.text));
+    }
+    if (this.notFound) {
+      const { exportName, layouts, head } = this.notFound;
+      const title = head.title ?? '404 - Page Not Found';
+      const metadata = { title, absolute: Boolean(head.title), description: head.description ?? 'The page you are looking for does not exist.' };
+      this.files.set('src/app/not-found.tsx', joinLines(appNotFoundLines(exportName, layouts, metadata)));
+    } else this.files.set('src/app/not-found.tsx', joinLines(NOT_FOUND_PAGE_LINES));
+    this.files.set('src/app/error.tsx', joinLines(ERROR_PAGE_LINES));
+    this.files.set('src/app/loading.tsx', joinLines(LOADING_PAGE_LINES));
+    if (this.exports.length > 0) {
+      const text = clientOnlyLines({
+        imports: importLines(this.staticImports, [...this.bindings.keys()]),
+        dynamics: [...this.dynamics.values()],
+        locals: [...this.locals.values()],
+        exports: this.exports,
+      });
+      this.files.set('src/app/client-only.tsx', `${joinLines(text)}\n`);
+    }
+    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(withProviders, this.appName)));
+    const files = [...this.files].map(([path, text]) => ({ path, text }));
+    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders };
+  }
+
+  /** The providers module: the shell with the imports and declarations it uses, all static. */
+  private providersText(shell: string): string {
+    const info = this.inspect(shell);
+    const imports = new Map<string, ImportBinding>();
+    const locals = new Map<string, string>();
+    const pending = [...info.jsxNames, ...info.names];
+    while (pending.length > 0) {
+      const name = pending.shift()!;
+      const local = this.app.locals.get(name);
+      if (local !== undefined && !this.app.imports.has(name) && !locals.has(name) && !shell.includes(`function ${name}(`)) {
+        locals.set(name, local);
+        const inner = this.inspect(local);
+        pending.push(...inner.jsxNames, ...inner.names);
+        continue;
+      }
+      const binding = this.app.imports.get(name);
+      if (binding && !imports.has(name) && !STYLESHEET.test(binding.source)) imports.set(name, binding);
+    }
+    return `${joinLines(providersModuleLines(importLines(imports, [...this.bindings.keys()]), [...locals.values()], shell))}\n`;
+  }
+}
+
+/** Import lines for the given names, one per module and kind, in the order App.tsx imports them. */
+function importLines(names: ReadonlyMap<string, ImportBinding>, order: readonly string[]): string[] {
+  const modules = new Map<string, { defaults: string[]; named: string[]; namespaces: string[]; types: string[] }>();
+  const rank = (name: string) => order.indexOf(name);
+  for (const [name, binding] of [...names].sort(([a], [b]) => rank(a) - rank(b))) {
+    const from = targetModule(binding.source);
+    if (!modules.has(from)) modules.set(from, { defaults: [], named: [], namespaces: [], types: [] });
+    const entry = modules.get(from)!;
+    const imported = binding.lazy && binding.imported === 'default' ? 'default' : binding.imported;
+    const specifier = imported === name ? name : `${imported} as ${name}`;
+    if (imported === 'default') entry.defaults.push(name);
+    else if (imported === '*') entry.namespaces.push(name);
+    else if (binding.typeOnly) entry.types.push(specifier);
+    else entry.named.push(specifier);
+  }
+  const lines: string[] = [];
+  for (const [from, { defaults, named, namespaces, types }] of modules) {
+    const quoted = singleQuoted(from);
+    const clauses = [...defaults.slice(0, 1), ...(named.length ? [`{ ${named.join(', ')} }`] : [])];
+    if (clauses.length) lines.push(`import ${clauses.join(', ')} from ${quoted};`);
+    for (const extra of defaults.slice(1)) lines.push(`import ${extra} from ${quoted};`);
+    for (const namespace of namespaces) lines.push(`import * as ${namespace} from ${quoted};`);
+    if (types.length) lines.push(`import type { ${types.join(', ')} } from ${quoted};`);
+  }
+  return lines;
+}
+
+/**
+ * The layout element with `{children}` in its innermost component: the last childless element
+ * that is a component of the project (`<RequireAuth><Shell /></RequireAuth>` fills Shell).
+ */
+function withChildren(element: string, isComponent: (name: string) => boolean): string {
+  const root = j(element);
+  const leaves = root.find(j.JSXElement).filter(({ node }) => {
+    const name = node.openingElement.name;
+    return name.type === 'JSXIdentifier' && isComponent(name.name) && (node.children ?? []).length === 0;
+  });
+  const target = leaves.paths().at(-1);
+  if (!target) return `<>\n${element}\n{children}\n</>`;
+  const node = target.node;
+  node.openingElement.selfClosing = false;
+  node.closingElement = j.jsxClosingElement(node.openingElement.name);
+  node.children = [j.jsxExpressionContainer(j.identifier('children'))];
+  return root.toSource().replace(/;\s*$/, '');
+}
+
+/** The `<title>` of the app's index.html, the name its pages' titles end with. */
+export function documentTitle(html: string): string | undefined {
+  const title = /<title>([^<]*)<\/title>/i.exec(html)?.[1];
+  const text = title === undefined ? '' : decodeEntities(title).replace(/\s+/g, ' ').trim();
+  return text || undefined;
+}
+
+/** A route path joined to its parent's URL: absolute paths stand alone, relative ones append. */
+export function joinUrl(parent: string, path: string): string {
+  const joined = path.startsWith('/') ? path : `${parent.replace(/\/$/, '')}/${path}`;
+  const segments: string[] = [];
+  for (const segment of joined.split('/')) {
+    if (segment === '' || segment === '.') continue;
+    if (segment === '..') segments.pop();
+    else segments.push(segment);
+  }
+  return `/${segments.join('/')}`;
+}
+
+/**
+ * Where a `<Navigate to>` of a route's element leads. As in React Router, a relative target starts
+ * at the route's own URL, and a leading `..` steps up to the parent route, not one URL segment.
+ */
+function resolveTo(to: string, routeUrl: string, parentRouteUrl: string): string {
+  if (to.startsWith('/')) return joinUrl('/', to);
+  if (to === '..' || to.startsWith('../')) return joinUrl(parentRouteUrl, to.slice(3));
+  return joinUrl(routeUrl, to);
+}
+
+/** One URL segment as an App Router folder: `:id` gives `[id]`, a `*` splat gives `[...slug]`. */
+export function folderSegment(segment: string): string {
+  if (segment === '*') return '[...slug]';
+  const parameter = /^:(\w+)\??$/.exec(segment);
+  return parameter ? `[${parameter[1]}]` : segment;
+}
+
+function kebab(name: string): string {
+  return name
+    .replace(/([a-z0-9])([A-Z])/g, '$1-$2')
+    .replace(/[^A-Za-z0-9]+/g, '-')
+    .replace(/^-|-$/g, '')
+    .toLowerCase();
+}
+
+function pascal(name: string): string {
+  const cleaned = name.replace(/[^\p{ID_Continue}$]+(.)?/gu, (_, next: string | undefined) => (next ?? '').toUpperCase());
+  const start = cleaned.replace(/^[^\p{ID_Start}$_]+/u, '');
+  return start.charAt(0).toUpperCase() + start.slice(1);
+}

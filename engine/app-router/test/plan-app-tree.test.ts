@@ -1,0 +1,308 @@
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { planAppTree, readAppModule } from '../index.js';
+
+const ALWAYS = ['src/app/error.tsx', 'src/app/layout.tsx', 'src/app/loading.tsx', 'src/app/not-found.tsx'];
+
+interface Case {
+  name: string;
+  app: string;
+  router?: { text: string; folder: string };
+  /** src/main.tsx */
+  entry?: string;
+  pages?: Record<string, string>;
+  /** Route listing: "url → component". */
+  routes: string[];
+  /** Generated files besides error, layout, loading and not-found. */
+  files: string[];
+  /** Lines each named file must contain. */
+  lines?: Record<string, string[]>;
+}
+
+const cases: Case[] = [
+  {
+    name: 'index, nested relative, dynamic and splat routes; the catch-all becomes not-found',
+    app: `import { Routes, Route } from 'react-router-dom';
+import Index from './pages/Index';
+import DashboardLayout from './components/DashboardLayout';
+import { Overview } from './pages/dashboard/Overview';
+import Settings from './pages/dashboard/Settings';
+import User from './pages/User';
+import Docs from './pages/Docs';
+import NotFound from './pages/NotFound';
+export default function App() {
+  return (
+    <Routes>
+      <Route path="/" element={<Index />} />
+      <Route path="/dashboard" element={<DashboardLayout />}>
+        <Route index element={<Overview />} />
+        <Route path="settings" element={<Settings />} />
+        <Route path="users/:userId" element={<User />} />
+      </Route>
+      <Route path="/docs/*" element={<Docs />} />
+      <Route path="*" element={<NotFound />} />
+    </Routes>
+  );
+}`,
+    routes: [
+      '/ → Index',
+      '/dashboard → Overview',
+      '/dashboard/settings → Settings',
+      '/dashboard/users/:userId → User',
+      '/docs/* → Docs',
+      '* → NotFound',
+    ],
+    files: [
+      'src/app/client-only.tsx',
+      'src/app/dashboard/layout.tsx',
+      'src/app/dashboard/page.tsx',
+      'src/app/dashboard/settings/page.tsx',
+      'src/app/dashboard/users/[userId]/page.tsx',
+      'src/app/docs/[...slug]/page.tsx',
+      'src/app/page.tsx',
+    ],
+    lines: {
+      'src/app/client-only.tsx': [
+        "const Index = dynamic(() => import('@/components/Index'), { ssr: false });",
+        "const DashboardLayout = dynamic(() => import('@/components/DashboardLayout'), { ssr: false });",
+        "const Overview = dynamic(() => import('@/components/dashboard/Overview').then((m) => m.Overview), { ssr: false });",
+        '    <DashboardLayout>{children}</DashboardLayout>',
+      ],
+      'src/app/page.tsx': ['import { IndexRoute } from \'@/app/client-only\';', "  title: 'Home',", '  return <IndexRoute />;'],
+      'src/app/dashboard/layout.tsx': ['  return <DashboardLayoutRoute>{children}</DashboardLayoutRoute>;'],
+      'src/app/not-found.tsx': ['  return <NotFoundRoute />;'],
+    },
+  },
+  {
+    name: 'a pathless layout becomes a route group; Navigate routes redirect as React Router resolves their targets',
+    app: `import { BrowserRouter, Routes, Route, Navigate } from 'react-router';
+import MainLayout from './components/MainLayout';
+import Home from './pages/Home';
+import Old from './pages/Old';
+import NotFound from './pages/NotFound';
+export default function App() {
+  return (
+    <BrowserRouter>
+      <Routes>
+        <Route element={<MainLayout />}>
+          <Route path="/" element={<Home />} />
+          <Route path="/shop/old" element={<Navigate to="../new" replace />} />
+          <Route path="/go" element={<Navigate to="there" />} />
+          <Route path="*" element={<NotFound />} />
+        </Route>
+      </Routes>
+    </BrowserRouter>
+  );
+}`,
+    routes: ['/ → Home', '/shop/old → Navigate', '/go → Navigate', '* → NotFound'],
+    files: [
+      'src/app/(main-layout)/go/page.tsx',
+      'src/app/(main-layout)/layout.tsx',
+      'src/app/(main-layout)/page.tsx',
+      'src/app/(main-layout)/shop/old/page.tsx',
+      'src/app/client-only.tsx',
+    ],
+    lines: {
+      'src/app/(main-layout)/shop/old/page.tsx': ["  redirect('/new');"],
+      'src/app/(main-layout)/go/page.tsx': ["  redirect('/go/there');"],
+      'src/app/not-found.tsx': ['  return <MainLayoutRoute><NotFoundRoute /></MainLayoutRoute>;'],
+    },
+  },
+  {
+    name: 'lazy, named and guarded pages keep their wrappers; the shell keeps providers, layout and toaster',
+    app: `import { lazy, Suspense } from 'react';
+import { BrowserRouter, Routes, Route } from 'react-router-dom';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { Toaster } from '@/components/ui/toaster';
+import { AuthProvider } from './contexts/AuthContext';
+import Shell from './components/Shell';
+import RequireAuth from './components/RequireAuth';
+import Spinner from './components/Spinner';
+import './App.css';
+const Admin = lazy(() => import('./pages/admin/Admin'));
+const Reports = lazy(() => import('./pages/admin/Reports').then((m) => ({ default: m.Reports })));
+const queryClient = new QueryClient();
+const AppRoutes = () => (
+  <Routes>
+    <Route path="/admin" element={<RequireAuth role="admin"><Suspense fallback={<Spinner />}><Admin /></Suspense></RequireAuth>} />
+    <Route path="/admin/reports" element={<Suspense fallback={<Spinner />}><Reports /></Suspense>} />
+  </Routes>
+);
+const App = () => (
+  <QueryClientProvider client={queryClient}>
+    <AuthProvider>
+      <BrowserRouter>
+        <Shell>
+          <AppRoutes />
+        </Shell>
+        <Toaster />
+      </BrowserRouter>
+    </AuthProvider>
+  </QueryClientProvider>
+);
+export default App;`,
+    pages: {
+      './pages/admin/Admin': `import { Helmet } from 'react-helmet-async';
+export default function Admin() {
+  return <><Helmet><title>Admin &amp; tools</title><meta name="description" content="Run the shop." /></Helmet></>;
+}`,
+    },
+    routes: ['/admin → Admin', '/admin/reports → Reports'],
+    files: ['src/app/admin/page.tsx', 'src/app/admin/reports/page.tsx', 'src/app/client-only.tsx', 'src/app/providers.tsx'],
+    lines: {
+      'src/app/client-only.tsx': [
+        "import { Suspense } from 'react';",
+        "const RequireAuth = dynamic(() => import('@/components/RequireAuth'), { ssr: false });",
+        "const Admin = dynamic(() => import('@/components/admin/Admin'), { ssr: false });",
+        "const Reports = dynamic(() => import('@/components/admin/Reports').then((m) => m.Reports), { ssr: false });",
+        '    <RequireAuth role="admin"><Suspense fallback={<Spinner />}><Admin /></Suspense></RequireAuth>',
+        "export const Providers = dynamic(() => import('@/app/providers').then((m) => m.Providers), { ssr: false });",
+      ],
+      'src/app/admin/page.tsx': ["  title: { absolute: 'Admin & tools' },", "  description: 'Run the shop.',"],
+      'src/app/providers.tsx': [
+        "import { QueryClient, QueryClientProvider } from '@tanstack/react-query';",
+        "import { Toaster } from '@/components/ui/toaster';",
+        "import Shell from '@/components/Shell';",
+        'const queryClient = new QueryClient();',
+        'export const Providers = ({ children }: { children: React.ReactNode }) => (',
+        '        {children}',
+        '      </Shell>',
+        '      <Toaster />',
+      ],
+      'src/app/layout.tsx': ["import { Providers } from './client-only';"],
+    },
+  },
+  {
+    name: 'a data router in its own module, with index, nested, Component and lazy routes',
+    app: `import { RouterProvider } from 'react-router-dom';
+import { router } from './router';
+export default function App() {
+  return <RouterProvider router={router} />;
+}`,
+    router: {
+      folder: 'router',
+      text: `import { createBrowserRouter } from 'react-router-dom';
+import Root from '../components/Root';
+import Home from '../pages/Home';
+import Team from '../pages/Team';
+export const router = createBrowserRouter([
+  {
+    path: '/',
+    element: <Root />,
+    children: [
+      { index: true, element: <Home /> },
+      { path: 'team/:name', Component: Team },
+      { path: 'about', lazy: () => import('../pages/About') },
+    ],
+  },
+]);`,
+    },
+    routes: ['/ → Home', '/team/:name → Team', '/about → About'],
+    files: [
+      'src/app/(root)/about/page.tsx',
+      'src/app/(root)/layout.tsx',
+      'src/app/(root)/page.tsx',
+      'src/app/(root)/team/[name]/page.tsx',
+      'src/app/client-only.tsx',
+    ],
+    lines: {
+      'src/app/client-only.tsx': [
+        "const Root = dynamic(() => import('@/components/Root'), { ssr: false });",
+        "const About = dynamic(() => import('@/components/About').then((m) => m.Component), { ssr: false });",
+      ],
+      'src/app/layout.tsx': ['export default function RootLayout({'],
+    },
+  },
+  {
+    name: 'a layout route with a path and no index route still answers at its path',
+    app: `import { Routes, Route } from 'react-router-dom';
+import Account from './pages/Account';
+import Orders from './pages/Orders';
+export default function App() {
+  return (
+    <Routes>
+      <Route path="account" element={<Account />}>
+        <Route path="orders" element={<Orders />} />
+      </Route>
+    </Routes>
+  );
+}`,
+    routes: ['/account/orders → Orders'],
+    files: ['src/app/account/layout.tsx', 'src/app/account/orders/page.tsx', 'src/app/account/page.tsx', 'src/app/client-only.tsx'],
+    lines: { 'src/app/account/page.tsx': ['  return null;'] },
+  },
+  {
+    name: 'providers that main.tsx puts around <App /> wrap the app\'s own, StrictMode aside',
+    app: `import { Routes, Route } from 'react-router-dom';
+import { ThemeProvider } from './theme';
+import Home from './pages/Home';
+export default function App() {
+  return <ThemeProvider><Routes><Route path="/" element={<Home />} /></Routes></ThemeProvider>;
+}`,
+    entry: `import React from 'react';
+import ReactDOM from 'react-dom/client';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import App from './App.tsx';
+const queryClient = new QueryClient();
+ReactDOM.createRoot(document.getElementById('root')!).render(
+  <React.StrictMode>
+    <QueryClientProvider client={queryClient}>
+      <App />
+    </QueryClientProvider>
+  </React.StrictMode>,
+);`,
+    routes: ['/ → Home'],
+    files: ['src/app/client-only.tsx', 'src/app/page.tsx', 'src/app/providers.tsx'],
+    lines: {
+      'src/app/providers.tsx': [
+        "import { ThemeProvider } from '@/theme';",
+        "import { QueryClient, QueryClientProvider } from '@tanstack/react-query';",
+        'const queryClient = new QueryClient();',
+        'function AppProviders({ children }: { children: React.ReactNode }) {',
+        '  return <ThemeProvider>{children}</ThemeProvider>;',
+        'export function Providers({ children }: { children: React.ReactNode }) {',
+        '      <AppProviders>{children}</AppProviders>',
+      ],
+    },
+  },
+  {
+    name: 'no routes at all: only the app-wide files',
+    app: `export default function App() { return <main />; }`,
+    routes: [],
+    files: [],
+  },
+];
+
+describe('planning src/app from App.tsx', () => {
+  for (const c of cases) {
+    test(c.name, () => {
+      const plan = planAppTree(readAppModule(c.app, c.router, c.entry), new Map(Object.entries(c.pages ?? {})));
+      assert.deepEqual(
+        plan.routes.map((route) => `${route.path} → ${route.component}`),
+        c.routes,
+      );
+      const files = new Map(plan.files.map((file) => [file.path, file.text]));
+      assert.deepEqual([...files.keys()].sort(), [...new Set([...ALWAYS, ...c.files])].sort());
+      for (const [file, lines] of Object.entries(c.lines ?? {})) {
+        const text = files.get(file)!.split('\n');
+        for (const line of lines) assert.ok(text.includes(line), `${file} lacks:\n${line}\n---\n${text.join('\n')}`);
+      }
+    });
+  }
+
+  test('a render-time Helmet title is reported with its module and line', () => {
+    const app = `import { Routes, Route } from 'react-router-dom';
+import Product from './pages/Product';
+export default () => <Routes><Route path="/p/:id" element={<Product />} /></Routes>;`;
+    const page = `import { Helmet } from 'react-helmet';
+export default function Product({ name }: { name: string }) {
+  return (
+    <Helmet>
+      <title>{name}</title>
+    </Helmet>
+  );
+}`;
+    const plan = planAppTree(readAppModule(app), new Map([['./pages/Product', page]]));
+    assert.deepEqual(plan.dynamicTitles, ['@/components/Product:5']);
+  });
+});

@@ -1,0 +1,86 @@
+import assert from 'node:assert/strict';
+import { mkdir, readFile, rm, symlink } from 'node:fs/promises';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { runEngine } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
+
+const roots: string[] = [];
+after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
+
+async function routesProject() {
+  const { root, project } = await copyFixture('routes', 'app');
+  roots.push(root);
+  return { root, project, before: await treeDigest(project) };
+}
+
+const APP_FILES = [
+  'src/app/admin/layout.tsx',
+  'src/app/admin/page.tsx',
+  'src/app/admin/users/[userId]/page.tsx',
+  'src/app/client-only.tsx',
+  'src/app/error.tsx',
+  'src/app/globals.css',
+  'src/app/layout.tsx',
+  'src/app/loading.tsx',
+  'src/app/not-found.tsx',
+  'src/app/page.tsx',
+  'src/app/providers.tsx',
+  'src/app/staff/page.tsx',
+];
+
+describe('migrate: routes become the src/app tree', () => {
+  test('index, guarded layout, lazy nested page, redirect and catch-all; the source stays as it was', async () => {
+    const { root, project, before } = await routesProject();
+    const result = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '📊 Enhanced analysis found 4 routes',
+      '  📄 / → Index',
+      '  📄 /admin/users/:userId → Users (with layout)',
+      '  📄 /staff → Navigate (redirect to /admin)',
+      '  📄 * → Missing',
+    ]);
+    const target = path.join(root, 'next');
+    const files = await listFiles(path.join(target, 'src/app'));
+    assert.deepEqual(files, APP_FILES.map((file) => file.slice('src/app/'.length)).sort());
+    const read = (file: string) => readFile(path.join(target, file), 'utf8');
+    const clientOnly = await read('src/app/client-only.tsx');
+    for (const line of [
+      "const RequireAdmin = dynamic(() => import('@/components/RequireAdmin'), { ssr: false });",
+      "const Users = dynamic(() => import('@/components/admin/Users'), { ssr: false });",
+      "const Missing = dynamic(() => import('@/components/Missing').then((m) => m.Missing), { ssr: false });",
+      '    <RequireAdmin><AdminLayout>{children}</AdminLayout></RequireAdmin>',
+    ]) {
+      assert.ok(clientOnly.split('\n').includes(line), `client-only.tsx lacks ${line}\n${clientOnly}`);
+    }
+    assert.match(await read('src/app/page.tsx'), /title: \{ absolute: 'Front desk' \}/);
+    // Titles without a Helmet title of their own end with the name index.html gave the app.
+    assert.match(await read('src/app/layout.tsx'), /template: '%s \| Staff & Admin'/);
+    assert.match(await read('src/app/staff/page.tsx'), /redirect\('\/admin'\)/);
+    assert.match(await read('src/app/providers.tsx'), /<SessionProvider>\s*\{children\}\s*<\/SessionProvider>/);
+    assert.ok(!(await listFiles(target)).includes('src/pages/Index.tsx'), 'pages moved to components');
+    assert.deepEqual(await treeDigest(project), before, 'the source project is byte for byte as it was');
+  });
+
+  test('a dry run records the planned tree and writes nothing', async () => {
+    const { root } = await routesProject();
+    const before = await treeDigest(root);
+    const result = runEngine(['migrate', 'app', 'next', '--dry-run'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const created = recordedCreates(result.stdout).filter((file) => file.startsWith('next/src/app/'));
+    assert.deepEqual([...created].sort(), APP_FILES.map((file) => `next/${file}`).sort());
+    assert.deepEqual(await treeDigest(root), before, 'nothing on disk changed');
+  });
+
+  test('a target whose src/app links elsewhere is refused before anything lands there', async () => {
+    const { root } = await routesProject();
+    await mkdir(path.join(root, 'elsewhere'));
+    await mkdir(path.join(root, 'next/src'), { recursive: true });
+    await symlink(path.join(root, 'elsewhere'), path.join(root, 'next/src/app'));
+    const result = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
+    assert.equal(result.status, 1);
+    assert.match(result.stderr, /outside the target directory/);
+    assert.deepEqual(await listFiles(path.join(root, 'elsewhere')), []);
+  });
+});

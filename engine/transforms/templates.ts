@@ -7,6 +7,9 @@ export const ROUTER_COMPAT_NAMES: readonly string[] = ['NavLink', 'Navigate'];
 export const ROUTER_COMPAT_IMPORT = '@/components/router-compat';
 export const ROUTER_COMPAT_FILE = 'src/components/router-compat.tsx';
 
+/** The line a migration prints when it writes the compat module. */
+export const ROUTER_COMPAT_ADDED = `  📦 Added ${ROUTER_COMPAT_FILE} (NavLink and Navigate on the Next.js router)`;
+
 /** Whether a converted text imports the compat module, so the project needs it. */
 export function importsRouterCompat(text: string): boolean {
   return text.includes(`'${ROUTER_COMPAT_IMPORT}'`) || text.includes(`"${ROUTER_COMPAT_IMPORT}"`);

@@ -16,7 +16,7 @@ import { printModule } from './lib/print-module.js';
 import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
 import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
-import { unwrapSearchParamsPair } from './lib/search-params-tuple.js';
+import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
 import { errorMessage } from '../cli/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
@@ -65,7 +65,10 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);
   };
-  if (navigationNames.includes('useSearchParams')) unwrapSearchParamsPair(j, root);
+  const compatNames = imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported));
+  if (navigationNames.includes('useSearchParams') && unwrapSearchParamsPair(j, root)) {
+    compatNames.push({ imported: SET_SEARCH_PARAMS_HOOK, local: SET_SEARCH_PARAMS_HOOK });
+  }
   if (navigationNames.includes('useParams')) typeParams(j, root);
 
   // Scopes are read once, so every binding is found before anything is renamed.
@@ -83,7 +86,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   renameLinkToHref(j, root, linkNames);
   replaceOutlets(j, root, localNamesOf(imports, 'Outlet'));
   addNextImports(j, root, navigationNames, linkNames);
-  addRouterCompatImport(j, root, imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported)));
+  addRouterCompatImport(j, root, compatNames);
   removeSeoHelper(j, root);
 
   restoreFileHeader(root, header);

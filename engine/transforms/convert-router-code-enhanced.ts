@@ -181,22 +181,26 @@ function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
 
   const declaration = binding.declarator.parent as ASTPath<AnyNode>;
   const reading = (name: LocationMember) => reads.some((read) => read.member === name);
-  const bound = (name: string) => Array.isArray(declaration.parentPath?.value) && bindsInStatementList(declaration, name);
+  const inList = Array.isArray(declaration.parentPath?.value);
+  // A name the component already binds (`const pathname = location.pathname`) would be declared
+  // twice, or read before it exists: the new value takes a name of its own then.
+  const free = (name: string) => (inList && bindsInStatementList(declaration, name) ? `current${name[0].toUpperCase()}${name.slice(1)}` : name);
+  const names = { pathname: free('pathname'), searchParams: free('searchParams'), hash: free('windowHash'), state: free('locationState') };
   const hooks = ['usePathname'];
-  const declarations: AnyNode[] = [buildHookValue(j, 'pathname', 'usePathname')];
-  if (reading('search') && !bound('searchParams')) {
-    declarations.push(buildHookValue(j, 'searchParams', 'useSearchParams'));
+  const declarations: AnyNode[] = [buildHookValue(j, names.pathname, 'usePathname')];
+  if (reading('search')) {
+    declarations.push(buildHookValue(j, names.searchParams, 'useSearchParams'));
     hooks.push('useSearchParams');
   }
-  if (reading('hash') && !bound('windowHash')) declarations.push(buildWindowHash(j));
-  if (reading('state') && !bound('locationState')) declarations.push(buildNoState(j, 'locationState'));
+  if (reading('hash')) declarations.push(buildWindowHash(j, names.hash));
+  if (reading('state')) declarations.push(buildNoState(j, names.state));
 
   for (const { reference, member } of reads) {
-    if (member === 'search') reference.parent.replace(buildSearchString(j));
-    else if (member === 'hash') reference.parent.replace(j.identifier('windowHash'));
-    else if (member === 'state') reference.parent.replace(j.identifier('locationState'));
-    else if (member) reference.parent.replace(j.identifier('pathname'));
-    else reference.replace(j.identifier('pathname'));
+    if (member === 'search') reference.parent.replace(buildSearchString(j, names.searchParams));
+    else if (member === 'hash') reference.parent.replace(j.identifier(names.hash));
+    else if (member === 'state') reference.parent.replace(j.identifier(names.state));
+    else if (member) reference.parent.replace(j.identifier(names.pathname));
+    else reference.replace(j.identifier(names.pathname));
   }
 
   if (!Array.isArray(declaration.parentPath?.value)) {
@@ -318,6 +322,6 @@ function buildNoState(j: JSCodeshift, name: string) {
 }
 
 /** `const windowHash = typeof window !== 'undefined' ? window.location.hash : '';` */
-function buildWindowHash(j: JSCodeshift) {
-  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier('windowHash'), buildBrowserHash(j))]);
+function buildWindowHash(j: JSCodeshift, name: string) {
+  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier(name), buildBrowserHash(j))]);
 }

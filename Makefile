@@ -11,7 +11,7 @@ COMPANY ?= $(shell $(call PKG,author.company))
 SENTRY_DSN ?=
 DEMO_TARGET ?= $(ROOT)/build/demo/next-app
 
-.PHONY: all deps engine launcher typecheck test demo bench clean
+.PHONY: all deps engine launcher typecheck test demo bench e2e clean
 
 all: build/vandrel
 
@@ -42,6 +42,10 @@ test: build/vandrel typecheck
 demo: build/vandrel
 	rm -rf '$(DEMO_TARGET)'
 	build/vandrel migrate examples/vite-shop '$(DEMO_TARGET)' --yes
+
+# Migrates every example app (or only APP=<name>) and judges it with npm, next build, tsc, next start and Chromium.
+e2e: build/vandrel
+	node scripts/e2e/run.mjs $(APP)
 
 bench: build/vandrel
 	bash bench/startup.sh

@@ -1,0 +1,4 @@
+export const RECIPES = [
+  { slug: 'miso-risotto', title: 'Miso risotto', needs: ['Arborio rice', 'Miso'] },
+  { slug: 'paprika-beans', title: 'Paprika beans', needs: ['Smoked paprika'] },
+];

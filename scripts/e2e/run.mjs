@@ -1,0 +1,487 @@
+#!/usr/bin/env node
+// End-to-end run: migrate every example app with the built launcher, then let the real tools judge the
+// result: npm install, next build, tsc, next start with a request per route, and headless Chromium.
+// Usage: node scripts/e2e/run.mjs [app ...]   (no argument: every examples/<app>.e2e.json)
+import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync } from 'node:fs';
+import fs from 'node:fs/promises';
+import net from 'node:net';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { ignoredBrowserMessage } from './ignored-messages.mjs';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const EXAMPLES = path.join(ROOT, 'examples');
+const OUT = path.join(ROOT, 'build/e2e');
+const VANDREL = path.join(ROOT, 'build/vandrel');
+const FONT_MOCK = path.join(ROOT, 'scripts/e2e/font-mock.cjs');
+const REUSE = process.env.E2E_REUSE === '1';
+const STEPS = ['migrate', 'checklist', 'install', 'build', 'tsc', 'serve', 'browser'];
+
+const MINUTE = 60_000;
+const TIMEOUT = { migrate: 2 * MINUTE, install: 10 * MINUTE, build: 10 * MINUTE, tsc: 3 * MINUTE };
+const SERVER_READY_MS = MINUTE;
+const REQUEST_MS = 20_000;
+const PAGE_LOAD_MS = 30_000;
+const TEXT_MS = 10_000;
+
+// Every child runs in its own process group so a timeout or an interrupt can end it with all its children.
+const liveGroups = new Set();
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    for (const pid of liveGroups) killGroup(pid, 'SIGKILL');
+    process.exit(130);
+  });
+}
+
+function killGroup(pid, signal) {
+  try {
+    process.kill(-pid, signal);
+  } catch {
+    // already gone
+  }
+}
+
+/** Runs a command to its end (or its timeout); resolves with the exit code and the combined output. */
+function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
+  return new Promise((resolve) => {
+    const child = spawn(command, args, {
+      cwd,
+      env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1', ...env },
+      stdio: ['ignore', 'pipe', 'pipe'],
+      detached: true,
+    });
+    liveGroups.add(child.pid);
+    let output = '';
+    child.stdout.on('data', (chunk) => (output += chunk));
+    child.stderr.on('data', (chunk) => (output += chunk));
+    let timedOut = false;
+    const timer = setTimeout(() => {
+      timedOut = true;
+      killGroup(child.pid, 'SIGKILL');
+    }, timeoutMs);
+    const finish = async (code) => {
+      clearTimeout(timer);
+      liveGroups.delete(child.pid);
+      if (timedOut) output += `\n[e2e] timed out after ${timeoutMs / 1000}s\n`;
+      if (logFile) await fs.writeFile(logFile, `$ ${command} ${args.join(' ')}\n${output}`);
+      resolve({ code: timedOut ? 'timeout' : code, output });
+    };
+    child.on('error', (error) => {
+      output += String(error);
+      finish(-1);
+    });
+    child.on('close', finish);
+  });
+}
+
+/** Starts a long-running server; returns its child process and a stop function that never hangs. */
+function startServer(command, args, { cwd, logFile }) {
+  const child = spawn(command, args, {
+    cwd,
+    env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1' },
+    stdio: ['ignore', 'pipe', 'pipe'],
+    detached: true,
+  });
+  liveGroups.add(child.pid);
+  let output = '';
+  child.stdout.on('data', (chunk) => (output += chunk));
+  child.stderr.on('data', (chunk) => (output += chunk));
+  const exited = new Promise((resolve) => child.on('close', resolve));
+  const stop = async () => {
+    killGroup(child.pid, 'SIGTERM');
+    const stopped = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
+    if (!stopped) killGroup(child.pid, 'SIGKILL');
+    liveGroups.delete(child.pid);
+    await fs.writeFile(logFile, output);
+  };
+  return { child, stop, output: () => output };
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+/** One hash over every path, link target and file content under a folder. */
+async function hashTree(dir) {
+  const hash = createHash('sha256');
+  const walk = async (relative) => {
+    const entries = await fs.readdir(path.join(dir, relative), { withFileTypes: true });
+    entries.sort((a, b) => (a.name < b.name ? -1 : 1));
+    for (const entry of entries) {
+      const rel = path.join(relative, entry.name);
+      const full = path.join(dir, rel);
+      if (entry.isSymbolicLink()) hash.update(`L ${rel} ${await fs.readlink(full)}\n`);
+      else if (entry.isDirectory()) {
+        hash.update(`D ${rel}\n`);
+        await walk(rel);
+      } else {
+        const stat = await fs.stat(full);
+        hash.update(`F ${rel} ${stat.mode}\n`);
+        hash.update(await fs.readFile(full));
+      }
+    }
+  };
+  await walk('');
+  return hash.digest('hex');
+}
+
+/** The line that names the failure best: a tool's own error line first, else any line that mentions one. */
+function firstErrorLine(output) {
+  const lines = output.split('\n').map((line) => line.trim()).filter(Boolean);
+  const strong = lines.findIndex((line) => /^(Error:|Type error:|Module not found|npm (ERR!|error))|ERESOLVE|error TS\d+/.test(line));
+  if (strong >= 0) {
+    const context = /^Module not found/.test(lines[strong]) && strong > 0 ? `${lines[strong - 1]}: ` : '';
+    return (context + lines[strong]).slice(0, 300);
+  }
+  const weak = lines.find((line) => /\b(error|failed|Failed|Cannot)\b/.test(line));
+  return (weak ?? lines.at(-1) ?? '').slice(0, 300);
+}
+
+const npmInstall = (cwd, logFile) =>
+  run('npm', ['install', '--no-audit', '--no-fund', '--prefer-offline'], { cwd, timeoutMs: TIMEOUT.install, logFile });
+
+function binary(projectDir, name) {
+  const local = path.join(projectDir, 'node_modules/.bin', name);
+  return existsSync(local) ? local : null;
+}
+
+/** tsc diagnostics as "TSxxxx message" keys: the file part is left out because the migration moves files. */
+function tscErrors(output) {
+  const errors = [];
+  for (const line of output.split('\n')) {
+    const match = /^(.*?)(?:\(\d+,\d+\))?: error (TS\d+): (.*)$/.exec(line);
+    if (match) errors.push({ file: match[1], key: `${match[2]} ${match[3].trim()}`, line });
+  }
+  return errors;
+}
+
+async function runTsc(projectDir, logFile) {
+  const tsc = binary(projectDir, 'tsc') ?? path.join(ROOT, 'node_modules/.bin/tsc');
+  const result = await run(tsc, ['--noEmit', '-p', '.', '--pretty', 'false'], {
+    cwd: projectDir,
+    timeoutMs: TIMEOUT.tsc,
+    logFile,
+  });
+  return { ...result, errors: tscErrors(result.output) };
+}
+
+// ---- the steps; each returns { ok, detail } and may throw to fail -------------------------------------
+
+async function stepMigrate(app) {
+  const before = await hashTree(app.source);
+  await fs.rm(app.target, { recursive: true, force: true });
+  const result = await run(VANDREL, ['migrate', app.source, app.target, '--yes'], {
+    cwd: ROOT,
+    timeoutMs: TIMEOUT.migrate,
+    logFile: app.log('migrate'),
+  });
+  const after = await hashTree(app.source);
+  if (before !== after) return { ok: false, detail: 'the source project changed during the migration' };
+  if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
+  return { ok: true, detail: 'source unchanged' };
+}
+
+// Only an app with patterns left to do by hand gets a checklist; the table says which.
+async function stepChecklist(app) {
+  const hasChecklist = existsSync(path.join(app.target, 'MIGRATION_CHECKLIST.md'));
+  if (hasChecklist === Boolean(app.table.checklist)) return { ok: true, detail: hasChecklist ? 'written' : 'none' };
+  return { ok: false, detail: `MIGRATION_CHECKLIST.md ${hasChecklist ? 'written, none expected' : 'missing'}` };
+}
+
+async function stepInstall(app) {
+  const result = await npmInstall(app.target, app.log('install'));
+  if (/ERESOLVE/.test(result.output)) return { ok: false, detail: `ERESOLVE: ${firstErrorLine(result.output)}` };
+  if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
+  return { ok: true };
+}
+
+async function stepBuild(app) {
+  const next = binary(app.target, 'next');
+  if (!next) return { ok: false, detail: 'node_modules/.bin/next missing after install' };
+  const result = await run(next, ['build'], {
+    cwd: app.target,
+    env: { NEXT_FONT_GOOGLE_MOCKED_RESPONSES: FONT_MOCK },
+    timeoutMs: TIMEOUT.build,
+    logFile: app.log('build'),
+  });
+  if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
+  return { ok: true };
+}
+
+// Errors the original app already had are not the migration's: install the original beside the target
+// and count only target errors whose code and message the original does not report.
+async function stepTsc(app) {
+  const original = path.join(OUT, `${app.name}-original`);
+  await fs.rm(original, { recursive: true, force: true });
+  await fs.cp(app.source, original, { recursive: true, filter: (src) => path.basename(src) !== 'node_modules' });
+  const install = await npmInstall(original, app.log('install-original'));
+  if (install.code !== 0) return { ok: false, detail: `installing the original failed: ${firstErrorLine(install.output)}` };
+  const before = await runTsc(original, app.log('tsc-original'));
+  const after = await runTsc(app.target, app.log('tsc'));
+  if (after.code !== 0 && after.errors.length === 0) {
+    return { ok: false, detail: `tsc exit ${after.code}: ${firstErrorLine(after.output)}` };
+  }
+  const known = new Set(before.errors.map((error) => error.key));
+  const introduced = after.errors.filter((error) => !known.has(error.key));
+  if (introduced.length > 0) {
+    return { ok: false, detail: `${introduced.length} new error(s), first: ${introduced[0].line.slice(0, 300)}` };
+  }
+  return { ok: true, detail: `${before.errors.length} error(s) before, none new` };
+}
+
+async function stepServe(app, server) {
+  const failures = [];
+  for (const route of app.table.routes) {
+    try {
+      const response = await fetch(server.url + route.path, { signal: AbortSignal.timeout(REQUEST_MS) });
+      await response.arrayBuffer();
+      if (response.status !== route.status) failures.push(`${route.path} answered ${response.status}, expected ${route.status}`);
+    } catch (error) {
+      failures.push(`${route.path}: ${error.message}`);
+    }
+  }
+  if (failures.length > 0) return { ok: false, detail: failures.join('; ') };
+  return { ok: true, detail: `${app.table.routes.length} routes` };
+}
+
+async function stepBrowser(app, server, browser) {
+  const shots = path.join(OUT, 'screenshots', app.name);
+  await fs.mkdir(shots, { recursive: true });
+  const failures = [];
+  for (const route of app.table.routes) {
+    const problems = await checkPage(browser, server.url, route, path.join(shots, `${slug(route.path)}.png`));
+    failures.push(...problems.map((problem) => `${route.path}: ${problem}`));
+  }
+  if (failures.length > 0) return { ok: false, detail: failures.slice(0, 3).join('; ') + more(failures, 3) };
+  return { ok: true, detail: `${app.table.routes.length} pages, screenshots in ${path.relative(ROOT, shots)}` };
+}
+
+async function checkPage(browser, base, route, screenshot) {
+  const page = await browser.newPage();
+  const problems = [];
+  const origin = new URL(base).origin;
+  const report = (kind, text, url) => {
+    if (ignoredBrowserMessage({ text, url, route, pageUrl: base + route.path })) return;
+    const where = url && url !== base + route.path ? ` (${url.replace(origin, '')})` : '';
+    problems.push(`${kind}: ${text.slice(0, 200)}${where}`);
+  };
+  page.on('console', (message) => {
+    const text = message.text();
+    if (message.type() === 'error' || /hydrat/i.test(text)) report(`console.${message.type()}`, text, message.location()?.url);
+  });
+  page.on('pageerror', (error) => report('uncaught', error.message, undefined));
+  // Only the app's own server is reachable: anything else fails at once instead of waiting on the network.
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().startsWith(origin) || request.url().startsWith('data:')) request.continue();
+    else request.abort();
+  });
+  try {
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(base + route.path, { waitUntil: 'networkidle0', timeout: PAGE_LOAD_MS });
+    // A route lists its page's own text, and for pages inside a layout the layout's text too.
+    const texts = [route.text ?? []].flat();
+    const onScreen = (wanted) => wanted.filter((text) => document.body?.innerText.includes(text)).length === wanted.length;
+    const found = await page.waitForFunction(onScreen, { timeout: TEXT_MS }, texts).then(() => true, () => false);
+    if (!found) {
+      const shown = await page.evaluate(() => document.body?.innerText ?? '');
+      for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
+    }
+    // A static image import that no longer resolves leaves an <img> that never loads.
+    const broken = await page.$$eval('img', (images) =>
+      images.filter((image) => !image.complete || image.naturalWidth === 0).map((image) => image.getAttribute('src')),
+    );
+    for (const src of broken) problems.push(`image did not load: ${src}`);
+    await page.screenshot({ path: screenshot, fullPage: true });
+  } catch (error) {
+    problems.push(error.message.split('\n')[0]);
+  } finally {
+    await page.close().catch(() => {});
+  }
+  return [...new Set(problems)];
+}
+
+const slug = (route) => route.replace(/^\//, '').replace(/[^a-zA-Z0-9-]+/g, '_') || 'index';
+const more = (list, shown) => (list.length > shown ? ` (+${list.length - shown} more)` : '');
+
+// ---- one app ---------------------------------------------------------------------------------------
+
+async function runApp(app, getBrowser) {
+  await fs.mkdir(path.dirname(app.log('x')), { recursive: true });
+  const results = {};
+  const record = async (step, action) => {
+    const started = Date.now();
+    let outcome;
+    try {
+      outcome = await action();
+    } catch (error) {
+      outcome = { ok: false, detail: error.message.split('\n')[0] };
+    }
+    outcome.seconds = (Date.now() - started) / 1000;
+    results[step] = outcome;
+    const status = outcome.ok ? 'ok  ' : 'FAIL';
+    console.log(`[${app.name}] ${step.padEnd(9)} ${status} ${outcome.seconds.toFixed(1).padStart(6)}s  ${outcome.detail ?? ''}`);
+    return outcome.ok;
+  };
+
+  if (REUSE) {
+    // Debugging aid: judge the target left by an earlier run (perhaps edited by hand) without migrating again.
+    if (!existsSync(path.join(app.target, 'node_modules'))) throw new Error(`E2E_REUSE: ${app.target} has not been installed`);
+    console.log(`[${app.name}] reusing ${path.relative(ROOT, app.target)}`);
+  } else {
+    if (!(await record('migrate', () => stepMigrate(app)))) return results;
+    await record('checklist', () => stepChecklist(app));
+    if (!(await record('install', () => stepInstall(app)))) return results;
+  }
+  const built = await record('build', () => stepBuild(app));
+  await record('tsc', () => stepTsc(app));
+  if (!built) return results;
+
+  const port = await freePort();
+  const server = startServer(binary(app.target, 'next'), ['start', '-p', String(port), '-H', '127.0.0.1'], {
+    cwd: app.target,
+    logFile: app.log('server'),
+  });
+  server.url = `http://127.0.0.1:${port}`;
+  try {
+    let up = false;
+    await record('serve', async () => {
+      await waitForServer(server);
+      up = true;
+      return stepServe(app, server);
+    });
+    // A wrong status on one route still leaves the other pages worth looking at.
+    if (up) {
+      await record('browser', async () => stepBrowser(app, server, await getBrowser()));
+    }
+  } finally {
+    await server.stop();
+  }
+  return results;
+}
+
+async function waitForServer(server) {
+  const deadline = Date.now() + SERVER_READY_MS;
+  while (Date.now() < deadline) {
+    if (server.child.exitCode !== null) throw new Error(`next start exited: ${firstErrorLine(server.output())}`);
+    try {
+      await fetch(server.url, { signal: AbortSignal.timeout(2000) });
+      return;
+    } catch {
+      await sleep(300);
+    }
+  }
+  throw new Error(`next start did not answer within ${SERVER_READY_MS / 1000}s`);
+}
+
+// ---- the browser, started once and only when a server is up --------------------------------------
+
+function chromiumPath() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser', '/usr/bin/google-chrome'];
+  const found = candidates.find((candidate) => candidate && existsSync(candidate));
+  if (!found) throw new Error('no Chromium found (set CHROMIUM or apt-get install chromium)');
+  return found;
+}
+
+function browserLauncher() {
+  let launched;
+  const get = async () => {
+    if (!launched) {
+      const { default: puppeteer } = await import('puppeteer-core');
+      launched = puppeteer.launch({
+        executablePath: chromiumPath(),
+        headless: true,
+        // The CI machine runs as root, where Chromium's sandbox cannot start.
+        args: ['--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu'],
+        protocolTimeout: 60_000,
+      });
+    }
+    return launched;
+  };
+  const close = async () => {
+    if (launched) await (await launched).close().catch(() => {});
+  };
+  return { get, close };
+}
+
+// ---- main --------------------------------------------------------------------------------------------
+
+async function loadApps(names) {
+  const tables = (await fs.readdir(EXAMPLES)).filter((file) => file.endsWith('.e2e.json')).sort();
+  const all = tables.map((file) => file.slice(0, -'.e2e.json'.length));
+  const unknown = names.filter((name) => !all.includes(name));
+  if (unknown.length > 0) throw new Error(`no examples/<app>.e2e.json for: ${unknown.join(', ')} (known: ${all.join(', ')})`);
+  const chosen = names.length > 0 ? names : all;
+  return Promise.all(
+    chosen.map(async (name) => ({
+      name,
+      source: path.join(EXAMPLES, name),
+      target: path.join(OUT, name),
+      table: JSON.parse(await fs.readFile(path.join(EXAMPLES, `${name}.e2e.json`), 'utf8')),
+      log: (step) => path.join(OUT, 'logs', name, `${step}.log`),
+    })),
+  );
+}
+
+function verdict(app, results) {
+  const passed = STEPS.every((step) => results[step]?.ok);
+  if (app.table.expectedFailure) return passed ? 'XPASS' : 'XFAIL';
+  return passed ? 'PASS' : 'FAIL';
+}
+
+function printSummary(rows) {
+  const header = ['app', ...STEPS, 'result'];
+  const cells = rows.map(({ app, results, result }) => [
+    app.name,
+    ...STEPS.map((step) => (results[step] ? (results[step].ok ? 'ok' : 'FAIL') : '-')),
+    result,
+  ]);
+  const widths = header.map((title, index) => Math.max(title.length, ...cells.map((row) => row[index].length)));
+  const line = (row) => row.map((cell, index) => cell.padEnd(widths[index])).join('  ');
+  console.log(`\n${line(header)}\n${widths.map((width) => '-'.repeat(width)).join('  ')}`);
+  for (const row of cells) console.log(line(row));
+  for (const { app, result } of rows) {
+    if (result === 'XFAIL') console.log(`XFAIL ${app.name}: expected to fail (${app.table.expectedFailure})`);
+    if (result === 'XPASS') console.log(`XPASS ${app.name}: passes now; remove "expectedFailure" from examples/${app.name}.e2e.json`);
+  }
+}
+
+async function main() {
+  const names = process.argv.slice(2).flatMap((arg) => arg.split(/[\s,]+/)).filter(Boolean);
+  if (!existsSync(VANDREL)) throw new Error('build/vandrel is missing: run make first');
+  const apps = await loadApps(names);
+  const started = Date.now();
+  const browser = browserLauncher();
+  const rows = [];
+  try {
+    for (const app of apps) {
+      const results = await runApp(app, browser.get);
+      rows.push({ app, results, result: verdict(app, results) });
+    }
+  } finally {
+    await browser.close();
+  }
+  printSummary(rows);
+  console.log(`\nwhole run: ${((Date.now() - started) / 1000).toFixed(0)}s; logs in build/e2e/logs/<app>/`);
+  const failed = rows.filter((row) => row.result === 'FAIL');
+  if (failed.length > 0) {
+    console.log(`failed: ${failed.map((row) => row.app.name).join(', ')}`);
+    process.exitCode = 1;
+  }
+}
+
+main().catch((error) => {
+  console.error(`e2e: ${error.message}`);
+  process.exitCode = 1;
+});

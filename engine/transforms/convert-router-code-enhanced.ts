@@ -80,6 +80,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   }
   if (localNamesOf(imports, 'useLocation').length > 0) {
     for (const hook of expandDestructuredLocations(j, root)) addName(hook);
+    for (const hook of rewriteInlineLocations(j, root, localNamesOf(imports, 'useLocation'))) addName(hook);
   }
 
   const linkNames = localNamesOf(imports, 'Link');
@@ -217,6 +218,46 @@ function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
   keepReplacedComments(declaration.node, declarations);
   declaration.replace(...declarations);
   return hooks;
+}
+
+/**
+ * A location read straight off the hook (`useLocation().pathname`) becomes the Next.js hook's value
+ * in place; `.state` reads a "no state" value declared just above the statement.
+ */
+function rewriteInlineLocations(j: JSCodeshift, root: Collection, hooks: string[]): string[] {
+  const used: string[] = [];
+  root
+    .find(j.CallExpression)
+    .filter((path) => hooks.some((hook) => isCallOf(path.node, hook)) && path.parent.node.type !== 'VariableDeclarator')
+    .forEach((path) => {
+      const member = locationMember(path);
+      const call = (hook: string) => j.callExpression(j.identifier(hook), []);
+      if (member === 'search') {
+        path.parent.replace(j.callExpression(j.memberExpression(call('useSearchParams'), j.identifier('toString')), []));
+        used.push('useSearchParams');
+      } else if (member === 'hash') {
+        path.parent.replace(buildBrowserHash(j));
+      } else if (member === 'state') {
+        const statement = enclosingListStatement(path);
+        if (!statement) return;
+        const name = bindsInStatementList(statement, 'locationState') ? 'currentLocationState' : 'locationState';
+        statement.insertBefore(buildNoState(j, name));
+        path.parent.replace(j.identifier(name));
+      } else {
+        (member ? path.parent : path).replace(call('usePathname'));
+        used.push('usePathname');
+      }
+    });
+  return used;
+}
+
+/** The statement, directly in a statement list, that holds `path`. */
+function enclosingListStatement(path: ASTPath): ASTPath | undefined {
+  for (let current: ASTPath | undefined = path; current?.parent; current = current.parent) {
+    const type = String((current.node as AnyNode).type);
+    if (Array.isArray(current.parentPath?.value) && (type.endsWith('Statement') || type.endsWith('Declaration'))) return current;
+  }
+  return undefined;
 }
 
 /**

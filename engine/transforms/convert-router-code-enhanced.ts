@@ -33,6 +33,9 @@ const HOOK_REPLACEMENTS: Record<string, string[]> = {
   useSearchParams: ['useSearchParams'],
 };
 
+// The router names this codemod rewrites every use of; any other import of the router stays.
+const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', ...ROUTER_COMPAT_NAMES];
+
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
 
@@ -60,7 +63,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   const root = j(code);
   const header = holdFileHeader(root);
 
-  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
+  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
   const navigationNames = imports.navigationNames;
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);

@@ -18,12 +18,15 @@ export interface RouterImports {
 
 /**
  * Reads every import from React Router ("react-router-dom" or "react-router") by imported name
- * (not the local alias), maps the hooks through `hookReplacements`, and removes the declarations whole.
+ * (not the local alias), maps the hooks through `hookReplacements`, and removes the declarations.
+ * With `converted`, only the named imports it lists go: the others (`useOutletContext`, types...)
+ * stay imported, since their uses are left as written.
  */
 export function takeReactRouterImports(
   j: JSCodeshift,
   root: Collection,
   hookReplacements: Record<string, string[]>,
+  converted?: readonly string[],
 ): RouterImports {
   const found: RouterImports = { importsLink: false, navigationNames: [], named: [] };
   root
@@ -32,8 +35,7 @@ export function takeReactRouterImports(
     .forEach((path) => {
       for (const specifier of path.node.specifiers ?? []) {
         if (specifier.type !== 'ImportSpecifier') continue;
-        const imported = specifier.imported as { name?: string; value?: string };
-        const name = imported.name ?? imported.value ?? '';
+        const name = importedName(specifier);
         const local = (specifier.local as { name?: string } | null | undefined)?.name ?? name;
         found.named.push({ imported: name, local });
         if (name === 'Link') found.importsLink = true;
@@ -41,7 +43,11 @@ export function takeReactRouterImports(
           if (!found.navigationNames.includes(replacement)) found.navigationNames.push(replacement);
         }
       }
-      path.prune();
+      const kept = (path.node.specifiers ?? []).filter(
+        (specifier) => converted && !(specifier.type === 'ImportSpecifier' && converted.includes(importedName(specifier))),
+      );
+      if (kept.length > 0) path.node.specifiers = kept;
+      else path.prune();
     });
   return found;
 }
@@ -49,4 +55,9 @@ export function takeReactRouterImports(
 /** The local names under which `name` was imported. */
 export function localNamesOf(imports: RouterImports, name: string): string[] {
   return imports.named.filter((entry) => entry.imported === name).map((entry) => entry.local);
+}
+
+function importedName(specifier: { imported?: unknown }): string {
+  const imported = specifier.imported as { name?: string; value?: string } | undefined;
+  return imported?.name ?? imported?.value ?? '';
 }

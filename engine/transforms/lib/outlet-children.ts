@@ -1,5 +1,5 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
-import { addChildrenProperty, addChildrenType, buildChildrenProperty, buildChildrenTypeLiteral, fcAnnotation, withChildrenType } from './children-prop.js';
+import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation, withChildrenType } from './children-prop.js';
 
 type AnyNode = any;
 
@@ -44,14 +44,25 @@ function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
     return j.memberExpression(j.identifier(props.name), j.identifier('children'));
   }
   if (!props) {
-    const pattern = j.objectPattern([buildChildrenProperty(j)]);
-    if (fcType) addChildrenType(j, fcType);
-    else pattern.typeAnnotation = j.tsTypeAnnotation(buildChildrenTypeLiteral(j));
-    fn.params = [pattern];
+    if (fcType) {
+      addChildrenType(j, fcType);
+      fn.params = [j.objectPattern([buildChildrenProperty(j)])];
+    } else {
+      fn.params = [parsedChildrenParameter(j)];
+    }
   } else if (props.type === 'ObjectPattern') {
     addChildrenProperty(j, props);
     if (props.typeAnnotation) props.typeAnnotation.typeAnnotation = withChildrenType(j, props.typeAnnotation.typeAnnotation);
     else if (fcType) addChildrenType(j, fcType);
   }
   return j.identifier('children');
+}
+
+/**
+ * `{ children }: { children?: React.ReactNode }` taken from parsed text: the printer keeps a parsed
+ * node's own layout, where a built one would spread the pattern and its type over six lines.
+ */
+function parsedChildrenParameter(j: JSCodeshift): AnyNode {
+  const source = 'function layout({ children }: { children?: React.ReactNode }) {}';
+  return j(source).find(j.FunctionDeclaration).get().node.params[0];
 }

@@ -13,7 +13,6 @@ import {
 } from '../app-router/index.js';
 import {
   convertHelmetCode,
-  convertRouterCode,
   convertRouterCodeEnhanced,
   convertStaticImageImports,
   convertViteEnvVariables,
@@ -127,8 +126,6 @@ export async function runLayoutPass(context: RunContext, analysis: ProjectAnalys
   stats.cssFilesCombined = analysis.cssFiles.length;
 }
 
-// "react-router" also covers "react-router-dom".
-const ROUTER_MARKERS = ['react-router', 'useNavigate', 'useLocation'];
 const BYTE_ORDER_MARK = '\uFEFF';
 
 /**
@@ -156,12 +153,13 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
       const { text: start, restore } = withLineFeeds(original);
       let text = start;
 
-      const enhanced = ROUTER_MARKERS.some((marker) => text.includes(marker));
-      const routed = enhanced ? convertRouterCodeEnhanced(text, fullPath) : convertRouterCode(text, fullPath);
+      // Every file takes the enhanced router step: it renames only values bound to the router's
+      // hooks, where the legacy one renames by name and would rewrite a prop called `location`.
+      const routed = convertRouterCodeEnhanced(text, fullPath);
       if (routed !== text) {
         text = routed;
         stats.componentsTransformed += 1;
-        record(enhanced ? 'enhanced router code migration' : 'router code migration');
+        record('enhanced router code migration');
       }
 
       const withEnv = convertViteEnvVariables(text, fullPath);

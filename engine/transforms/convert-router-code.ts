@@ -120,7 +120,8 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
  * below still uses it.
  */
 function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
-  root.find(j.ObjectPattern).forEach((path) => {
+  // Only what a hook hands back: a component's own props named `location` or `navigate` stay.
+  root.find(j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
     for (const property of path.node.properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;

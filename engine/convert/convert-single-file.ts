@@ -9,6 +9,7 @@ import {
   type TransformationType,
   type TransformResult,
 } from './registry.js';
+import { importsRouterCompat, ROUTER_COMPAT_FILE } from '../transforms/index.js';
 import * as texts from './texts.js';
 
 export interface FileConversionOptions {
@@ -68,6 +69,9 @@ export async function convertSingleFile(
   }
 
   reportChanges(chain.results, chain.transformationsApplied, chain.changes);
+  if (importsRouterCompat(chain.content) && !importsRouterCompat(originalContent)) {
+    console.log(chalk.yellow(texts.ROUTER_COMPAT_NOTE(ROUTER_COMPAT_FILE)));
+  }
 
   if (dryRun) {
     console.log(chalk.blue(texts.DRY_RUN_NOTE));

@@ -5,6 +5,8 @@ import {
   convertHelmetCode,
   convertRouterCode,
   convertRouterCodeEnhanced,
+  convertStaticImageImports,
+  convertViteEnvVariables,
 } from '../transforms/index.js';
 import { errorMessage } from '../cli/error-message.js';
 import * as texts from './texts.js';
@@ -56,6 +58,16 @@ export const TRANSFORMATIONS = {
     description: texts.ROUTER_DESCRIPTION,
     transformer: convertRouterCode,
     enhancedTransformer: convertRouterCodeEnhanced,
+  },
+  env: {
+    name: texts.ENV_NAME,
+    description: texts.ENV_DESCRIPTION,
+    transformer: convertViteEnvVariables,
+  },
+  images: {
+    name: texts.IMAGES_NAME,
+    description: texts.IMAGES_DESCRIPTION,
+    transformer: convertStaticImageImports,
   },
   helmet: {
     name: texts.HELMET_NAME,

@@ -7,6 +7,10 @@ export const HELMET_NAME = 'React Helmet to Next.js Head';
 export const HELMET_DESCRIPTION = 'Convert React Helmet components to Next.js Head';
 export const CLIENT_NAME = 'Add "use client" directive';
 export const CLIENT_DESCRIPTION = 'Add "use client" directive to components that need client-side rendering';
+export const ENV_NAME = 'Vite environment variables to Next.js';
+export const ENV_DESCRIPTION = 'Convert import.meta.env values to process.env values that Next.js inlines';
+export const IMAGES_NAME = 'Static image imports to Next.js';
+export const IMAGES_DESCRIPTION = 'Read the src of imported images, which Next.js imports as objects';
 export const CONTEXT_NAME = 'Context Provider transformations';
 export const CONTEXT_DESCRIPTION = 'Extract and transform React Context usage for Next.js compatibility';
 export const CONTEXT_SKIPPED = 'ℹ️ Context transformation skipped for single file conversion';
@@ -38,6 +42,8 @@ export const MIGRATE_TIP: Line[] = [
 ];
 
 // The single-file converter.
+export const ROUTER_COMPAT_NOTE = (file: string) =>
+  `💡 The file now imports ${file}: a project migration writes that module; for a single file, add it by hand`;
 export const NO_CHANGES = 'ℹ️  No changes needed - file is already compatible';
 export const DRY_RUN_NOTE = '\n📋 Dry run - no files were modified';
 export const ORIGINAL_MARKER = '\n--- Original content ---';

@@ -14,7 +14,17 @@ import {
   type AppTreePlan,
   type ProviderInfo,
 } from '../app-router/index.js';
-import { convertHelmetCode, convertRouterCode, convertRouterCodeEnhanced, smartAddUseClient } from '../transforms/index.js';
+import {
+  convertHelmetCode,
+  convertRouterCodeEnhanced,
+  convertStaticImageImports,
+  convertViteEnvVariables,
+  importsRouterCompat,
+  ROUTER_COMPAT_ADDED,
+  ROUTER_COMPAT_FILE,
+  ROUTER_COMPAT_MODULE,
+  smartAddUseClient,
+} from '../transforms/index.js';
 import {
   analyzeProject,
   calculateMigrationTime,
@@ -179,16 +189,20 @@ export async function runLayoutPass(
   stats.cssFilesCombined = analysis.cssFiles.length;
 }
 
-const ROUTER_MARKERS = ['react-router-dom', 'useNavigate', 'useLocation'];
+const BYTE_ORDER_MARK = '\uFEFF';
 
 /**
- * Pass E: every source under src through the router, head and client-directive transforms.
- * A real run works on the target's files, a dry run reads the source project's.
+ * Pass E: every source under src through the router, environment, image, head and
+ * client-directive transforms. A real run works on the target's files, a dry run reads the
+ * source project's. A file no transform changes is not written at all; a changed one keeps its
+ * byte order mark and CRLF line breaks. When a converted file imports the router compat module,
+ * the pass writes that module.
  */
 export async function runTransformPass(context: RunContext, stats: MigrationStats): Promise<void> {
   console.log(TRANSFORM_HEADING);
   const base = context.dryRun ? context.source : context.target;
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
+  let needsRouterCompat = false;
   for (const relative of files) {
     const fullPath = path.join(base, relative);
     if (!(await fs.pathExists(fullPath))) continue;
@@ -198,23 +212,35 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
       if (context.dryRun) context.logger.logTransformation(relative, label);
     };
     try {
-      let text = await fs.readFile(fullPath, 'utf8');
-      let changed = false;
+      const original = await fs.readFile(fullPath, 'utf8');
+      const { text: start, restore } = withLineFeeds(original);
+      let text = start;
 
-      const enhanced = ROUTER_MARKERS.some((marker) => text.includes(marker));
-      const routed = enhanced ? convertRouterCodeEnhanced(text, fullPath) : convertRouterCode(text, fullPath);
+      // Every file takes the enhanced router step: it renames only values bound to the router's
+      // hooks, where the legacy one renames by name and would rewrite a prop called `location`.
+      const routed = convertRouterCodeEnhanced(text, fullPath);
       if (routed !== text) {
         text = routed;
-        changed = true;
         stats.componentsTransformed += 1;
-        record(enhanced ? 'enhanced router code migration' : 'router code migration');
+        record('enhanced router code migration');
+      }
+
+      const withEnv = convertViteEnvVariables(text, fullPath);
+      if (withEnv !== text) {
+        text = withEnv;
+        record('environment variables migration');
+      }
+
+      const withImages = convertStaticImageImports(text, fullPath);
+      if (withImages !== text) {
+        text = withImages;
+        record('static image imports migration');
       }
 
       if (text.includes('react-helmet')) {
         const headed = convertHelmetCode(text);
         if (headed !== text) {
           text = headed;
-          changed = true;
           stats.seoMigrated = true;
           record('helmet to metadata migration');
         }
@@ -223,16 +249,35 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
       const directed = smartAddUseClient(text, fullPath);
       if (directed !== text) {
         text = directed;
-        changed = true;
         stats.clientDirectives += 1;
         record('add "use client" directive');
       }
 
-      if (changed) await context.files.rewrite(fullPath, text);
+      if (importsRouterCompat(text)) needsRouterCompat = true;
+      if (text !== start) await context.files.rewrite(fullPath, restore(text));
     } catch (error) {
       const message = errorMessage(error);
       console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
       record(`failed: ${message}`);
     }
   }
+  if (needsRouterCompat) {
+    await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
+    console.log(ROUTER_COMPAT_ADDED);
+  }
+}
+
+/**
+ * The transforms print line feeds; a file is handed to them with line feeds and no byte order
+ * mark, and `restore` gives a changed text back the file's own CRLF breaks and mark.
+ */
+function withLineFeeds(original: string): { text: string; restore: (text: string) => string } {
+  const hasMark = original.startsWith(BYTE_ORDER_MARK);
+  const body = hasMark ? original.slice(1) : original;
+  const crlf = body.includes('\r\n');
+  const text = crlf ? body.replace(/\r\n/g, '\n') : body;
+  return {
+    text,
+    restore: (changed) => (hasMark ? BYTE_ORDER_MARK : '') + (crlf ? changed.replace(/\r?\n/g, '\r\n') : changed),
+  };
 }

@@ -10,6 +10,8 @@ import { reportTransformFailure } from './lib/report-transform-failure.js';
 /** Signs in the text that a component runs in the browser, tested in this order. */
 const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
   { pattern: /use(State|Effect|Reducer|Context|Callback|Memo|Ref|ImperativeHandle|LayoutEffect|DebugValue)/, reason: 'React hooks' },
+  // A context's value only exists on the client side of the boundary, where its provider renders.
+  { pattern: /\bcreateContext\b/, reason: 'React context' },
   { pattern: /\b(window|document|navigator|localStorage|sessionStorage|location|history)\b/, reason: 'Browser APIs' },
   { pattern: /\bon(Click|Change|Submit|Load|Error|Focus|Blur|KeyDown|KeyUp|MouseOver|MouseOut)/, reason: 'Event handlers' },
   { pattern: /\.(querySelector|getElementById|createElement|addEventListener)/, reason: 'DOM manipulation' },

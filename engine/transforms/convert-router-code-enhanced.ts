@@ -1,20 +1,23 @@
-import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
-import { expandDestructuredLocation } from './lib/destructured-location.js';
+import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
-import { rewriteNavigateCalls } from './lib/navigate-calls.js';
+import { rewriteNavigateCall } from './lib/navigate-calls.js';
 import { buildBrowserHash, buildHookValue, buildSearchString } from './lib/location-values.js';
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
-import { isCallOf, isIdentifierNamed, isMemberNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
+import { isCallOf } from './lib/node-shapes.js';
+import { replaceOutlets } from './lib/outlet-children.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { printModule } from './lib/print-module.js';
-import { takeReactRouterImports } from './lib/react-router-imports.js';
+import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
+import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
-import { unwrapSearchParamsPair } from './lib/search-params-tuple.js';
+import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
+import { ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
 import { errorMessage } from '../cli/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
@@ -26,17 +29,22 @@ type AnyNode = any;
 const HOOK_REPLACEMENTS: Record<string, string[]> = {
   useNavigate: ['useRouter'],
   useParams: ['useParams'],
-  useLocation: ['usePathname', 'useSearchParams'],
+  useLocation: ['usePathname'],
   useSearchParams: ['useSearchParams'],
 };
+
+// The router names this codemod rewrites every use of; any other import of the router stays.
+const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', ...ROUTER_COMPAT_NAMES];
 
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
 
 /**
  * Rewrites React Router navigation in one TypeScript or TSX text to the Next.js App Router:
- * "next/navigation" hooks, the `Link` of "next/link", `router.push` and the `pathname`,
- * `searchParams` and `windowHash` values; it also strips the project's "seoUtils" helper.
+ * "next/navigation" hooks, the `Link` of "next/link", router methods and the `pathname`,
+ * `searchParams` and `windowHash` values, `<Outlet />` to the layout's children, and `NavLink` /
+ * `Navigate` to the project's compat module; it also strips the project's "seoUtils" helper.
+ * Only values that come from the router's hooks are renamed: a prop or variable of the same name is not.
  */
 export function convertRouterCodeEnhanced(code: string, filePath: string): string {
   const extension = fileExtension(filePath);
@@ -55,27 +63,34 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   const root = j(code);
   const header = holdFileHeader(root);
 
-  const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
-  if (navigationNames.includes('useSearchParams')) unwrapSearchParamsPair(j, root);
-  renameNavigateHook(j, root);
-  for (const hook of convertLocationHook(j, root)) {
-    if (!navigationNames.includes(hook)) navigationNames.push(hook);
+  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
+  const navigationNames = imports.navigationNames;
+  const addName = (name: string) => {
+    if (!navigationNames.includes(name)) navigationNames.push(name);
+  };
+  const compatNames = imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported));
+  if (navigationNames.includes('useSearchParams') && unwrapSearchParamsPair(j, root)) {
+    compatNames.push({ imported: SET_SEARCH_PARAMS_HOOK, local: SET_SEARCH_PARAMS_HOOK });
+  }
+  if (navigationNames.includes('useParams')) typeParams(j, root);
+
+  // Scopes are read once, so every binding is found before anything is renamed.
+  const navigators = findRouterBindings(j, root, localNamesOf(imports, 'useNavigate'), 'navigate');
+  const locations = findRouterBindings(j, root, localNamesOf(imports, 'useLocation'), 'location');
+  for (const binding of navigators) rewriteNavigator(j, binding);
+  for (const binding of locations) {
+    for (const hook of rewriteLocation(j, binding)) addName(hook);
+  }
+  if (localNamesOf(imports, 'useLocation').length > 0) {
+    for (const hook of expandDestructuredLocations(j, root)) addName(hook);
+    for (const hook of rewriteInlineLocations(j, root, localNamesOf(imports, 'useLocation'))) addName(hook);
   }
 
-  const reads = findLocationReads(j, root);
-  if (reads.hash.length > 0) insertAtFunctionTop(j, root, [buildWindowHash(j)]);
-  if (reads.pathname.length > 0 && !navigationNames.includes('usePathname')) navigationNames.push('usePathname');
-  if (reads.search.length > 0 && !navigationNames.includes('useSearchParams')) navigationNames.push('useSearchParams');
-  replaceLocationReads(j, reads);
-  declareLocationValues(j, root, reads.pathname.length > 0, reads.search.length > 0);
-
-  rewriteNavigateCalls(j, root);
-  renameLinkToHref(j, root);
-  replaceWindowSearch(j, root);
-  renameObjectPatterns(j, root);
-  renameDependencyArrays(j, root);
-  renameReturnedShorthands(j, root);
-  addNextImports(j, root, navigationNames, importsLink);
+  const linkNames = localNamesOf(imports, 'Link');
+  renameLinkToHref(j, root, linkNames);
+  replaceOutlets(j, root, localNamesOf(imports, 'Outlet'));
+  addNextImports(j, root, navigationNames, linkNames);
+  addRouterCompatImport(j, root, compatNames);
   removeSeoHelper(j, root);
 
   restoreFileHeader(root, header);
@@ -83,176 +98,192 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   return printModule(root, SINGLE_QUOTE_LF);
 }
 
-function renameNavigateHook(j: JSCodeshift, root: Collection): void {
+/**
+ * React Router's params are `string | undefined`; Next.js types them `string | string[]`, which
+ * code written for a single segment does not accept. Untyped calls name the single-segment shape.
+ */
+function typeParams(j: JSCodeshift, root: Collection): void {
   root
-    .find(j.VariableDeclarator)
-    .filter((path) => isCallOf(path.node.init, 'useNavigate'))
+    .find(j.CallExpression)
+    .filter((path) => isCallOf(path.node, 'useParams') && !(path.node as AnyNode).typeParameters && path.node.arguments.length === 0)
     .forEach((path) => {
-      (path.node.init as AnyNode).callee.name = 'useRouter';
-      if (isIdentifierNamed(path.node.id, 'navigate')) (path.node.id as AnyNode).name = 'router';
+      const record = j.tsTypeReference(j.identifier('Record'), j.tsTypeParameterInstantiation([j.tsStringKeyword(), j.tsStringKeyword()]));
+      (path.node as AnyNode).typeParameters = j.tsTypeParameterInstantiation([record]);
     });
 }
 
 /**
- * `useLocation()` inside a component whose result's `.search` is read becomes the `pathname` and
- * `searchParams` declarations; otherwise it becomes `usePathname()`. A destructured result becomes
- * one declaration per property. Returns the hooks that the destructured results now call.
+ * `navigate` becomes the router: `useNavigate()` turns into `useRouter()` (the name `navigate`
+ * into `router`), calls into router methods, a dependency into the router itself, and any other
+ * read into `router.push`, which navigates the same way when called later.
  */
-function convertLocationHook(j: JSCodeshift, root: Collection): string[] {
-  const replaced = new Set<ASTNode>();
-  const hooks: string[] = [];
-  root
-    .find(j.VariableDeclarator)
-    .filter((path) => isCallOf(path.node.init, 'useLocation'))
-    .forEach((path) => {
-      const declaration = path.parent as ASTPath;
-      if (replaced.has(declaration.node)) return;
-      const withSearchParams = needsSearchParams(j, root, path);
-      const expanded = expandDestructuredLocation(j, path, { declareSearchParams: withSearchParams });
-      if (expanded) {
-        hooks.push(...expanded);
-        return;
+function rewriteNavigator(j: JSCodeshift, binding: RouterBinding): void {
+  const oldName = binding.id.node.name as string;
+  const name = oldName === 'navigate' ? 'router' : oldName;
+  if (binding.property) {
+    binding.property.key = j.identifier('router');
+    binding.property.shorthand = name === 'router';
+  } else {
+    (binding.declarator.node.init as AnyNode).callee.name = 'useRouter';
+  }
+  binding.id.node.name = name;
+  for (const reference of binding.references) {
+    const parent = reference.parent.node as AnyNode;
+    if ((parent.type === 'CallExpression' || parent.type === 'OptionalCallExpression') && reference.name === 'callee') {
+      rewriteNavigateCall(j, parent, name);
+    } else if (isDependency(reference)) {
+      reference.node.name = name;
+    } else if (parent.type === 'ObjectProperty' && parent.shorthand) {
+      if (oldName === 'navigate' && isReturnedObject(reference.parent)) renameShorthand(parent, 'router');
+      else {
+        parent.shorthand = false;
+        parent.value = buildPush(j, name);
       }
-      if (withSearchParams) {
-        replaced.add(declaration.node);
-        const declarations = [buildHookValue(j, 'pathname', 'usePathname'), buildHookValue(j, 'searchParams', 'useSearchParams')];
-        // Declarators sharing the statement (`navigate = useNavigate()`) must not vanish with it.
-        const others = (declaration.node as AnyNode).declarations.filter((other: AnyNode) => !isCallOf(other.init, 'useLocation'));
-        if (others.length > 0) declarations.push(j.variableDeclaration((declaration.node as AnyNode).kind, others));
-        keepReplacedComments(declaration.node, declarations);
-        declaration.replace(...declarations);
-        return;
-      }
-      (path.node.init as AnyNode).callee.name = 'usePathname';
-      if (isIdentifierNamed(path.node.id, 'location')) (path.node.id as AnyNode).name = 'pathname';
-    });
+    } else {
+      reference.replace(buildPush(j, name));
+    }
+  }
+}
+
+/** `router.push` */
+function buildPush(j: JSCodeshift, name: string) {
+  return j.memberExpression(j.identifier(name), j.identifier('push'));
+}
+
+/** An element of the dependency list of a hook call (`useEffect(fn, [navigate])`). */
+function isDependency(reference: ASTPath): boolean {
+  const list = reference.parent as ASTPath<AnyNode>;
+  if (list?.node.type !== 'ArrayExpression') return false;
+  const call = list.parent?.node as AnyNode;
+  return call?.type === 'CallExpression' && call.callee.type === 'Identifier' && /^use[A-Z]/.test(call.callee.name) && call.arguments[1] === list.node;
+}
+
+function isReturnedObject(property: ASTPath): boolean {
+  const object = property.parent as ASTPath<AnyNode>;
+  return object?.node.type === 'ObjectExpression' && object.parent?.node.type === 'ReturnStatement';
+}
+
+/**
+ * The location object becomes the values Next.js has: `pathname` (also for every read of the
+ * object itself), `searchParams` for `.search`, the browser's hash for `.hash`, and for `.state`
+ * a value that says "no state", typed `any` as React Router types it. Returns the hooks now called.
+ */
+function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
+  const reads = binding.references.map((reference) => ({ reference, member: locationMember(reference) }));
+  if (binding.property) {
+    // A custom hook's `location` already came back as the path name.
+    const local = binding.id.node.name === 'location' ? 'pathname' : (binding.id.node.name as string);
+    binding.property.key = j.identifier('pathname');
+    binding.property.shorthand = local === 'pathname';
+    binding.id.node.name = local;
+    for (const { reference, member } of reads) {
+      if (member === 'pathname') reference.parent.replace(j.identifier(local));
+      else reference.replace(j.identifier(local));
+    }
+    return [];
+  }
+
+  const declaration = binding.declarator.parent as ASTPath<AnyNode>;
+  const reading = (name: LocationMember) => reads.some((read) => read.member === name);
+  const inList = Array.isArray(declaration.parentPath?.value);
+  // A name the component already binds (`const pathname = location.pathname`) would be declared
+  // twice, or read before it exists: the new value takes a name of its own then.
+  const free = (name: string) => (inList && bindsInStatementList(declaration, name) ? `current${name[0].toUpperCase()}${name.slice(1)}` : name);
+  const names = { pathname: free('pathname'), searchParams: free('searchParams'), hash: free('windowHash'), state: free('locationState') };
+  const hooks = ['usePathname'];
+  const declarations: AnyNode[] = [buildHookValue(j, names.pathname, 'usePathname')];
+  if (reading('search')) {
+    declarations.push(buildHookValue(j, names.searchParams, 'useSearchParams'));
+    hooks.push('useSearchParams');
+  }
+  if (reading('hash')) declarations.push(buildWindowHash(j, names.hash));
+  if (reading('state')) declarations.push(buildNoState(j, names.state));
+
+  for (const { reference, member } of reads) {
+    if (member === 'search') reference.parent.replace(buildSearchString(j, names.searchParams));
+    else if (member === 'hash') reference.parent.replace(j.identifier(names.hash));
+    else if (member === 'state') reference.parent.replace(j.identifier(names.state));
+    else if (member) reference.parent.replace(j.identifier(names.pathname));
+    else reference.replace(j.identifier(names.pathname));
+  }
+
+  if (!Array.isArray(declaration.parentPath?.value)) {
+    (binding.declarator.node.init as AnyNode).callee.name = 'usePathname';
+    binding.id.node.name = 'pathname';
+    return hooks;
+  }
+  // Declarators sharing the statement (`navigate = useNavigate()`) keep their place around it.
+  const siblings: AnyNode[] = declaration.node.declarations;
+  const index = siblings.indexOf(binding.declarator.node);
+  const kind = declaration.node.kind;
+  if (index > 0) declarations.unshift(j.variableDeclaration(kind, siblings.slice(0, index)));
+  if (index < siblings.length - 1) declarations.push(j.variableDeclaration(kind, siblings.slice(index + 1)));
+  keepReplacedComments(declaration.node, declarations);
+  declaration.replace(...declarations);
   return hooks;
 }
 
 /**
- * A destructured result has no name to match, so any `.search` read off something other than a
- * plain name (`window.location.search`, `props.location.search`) counts: that read is rewritten to
- * `searchParams`, which the two declarations then provide.
+ * A location read straight off the hook (`useLocation().pathname`) becomes the Next.js hook's value
+ * in place; `.state` reads a "no state" value declared just above the statement.
  */
-function needsSearchParams(j: JSCodeshift, root: Collection, declarator: ASTPath<AnyNode>): boolean {
-  if (!isInsideComponentFunction(declarator)) return false;
-  const id = declarator.node.id;
-  return root
-    .find(j.MemberExpression)
-    .some((member) => {
-      if (!isMemberNamed(member.node, 'search')) return false;
-      const object = (member.node as AnyNode).object;
-      return id.type === 'Identifier' ? isIdentifierNamed(object, id.name) : object.type !== 'Identifier';
+function rewriteInlineLocations(j: JSCodeshift, root: Collection, hooks: string[]): string[] {
+  const used: string[] = [];
+  root
+    .find(j.CallExpression)
+    .filter((path) => hooks.some((hook) => isCallOf(path.node, hook)) && path.parent.node.type !== 'VariableDeclarator')
+    .forEach((path) => {
+      const member = locationMember(path);
+      const call = (hook: string) => j.callExpression(j.identifier(hook), []);
+      if (member === 'search') {
+        path.parent.replace(j.callExpression(j.memberExpression(call('useSearchParams'), j.identifier('toString')), []));
+        used.push('useSearchParams');
+      } else if (member === 'hash') {
+        path.parent.replace(buildBrowserHash(j));
+      } else if (member === 'state') {
+        const statement = enclosingListStatement(path);
+        if (!statement) return;
+        const name = bindsInStatementList(statement, 'locationState') ? 'currentLocationState' : 'locationState';
+        statement.insertBefore(buildNoState(j, name));
+        path.parent.replace(j.identifier(name));
+      } else {
+        (member ? path.parent : path).replace(call('usePathname'));
+        used.push('usePathname');
+      }
     });
+  return used;
 }
 
-function isInsideComponentFunction(path: ASTPath): boolean {
-  for (let ancestor = path.parent; ancestor; ancestor = ancestor.parent) {
-    const type = (ancestor.node as AnyNode).type;
-    if (type === 'FunctionDeclaration' || type === 'ArrowFunctionExpression') return true;
+/** The statement, directly in a statement list, that holds `path`. */
+function enclosingListStatement(path: ASTPath): ASTPath | undefined {
+  for (let current: ASTPath | undefined = path; current?.parent; current = current.parent) {
+    const type = String((current.node as AnyNode).type);
+    if (Array.isArray(current.parentPath?.value) && (type.endsWith('Statement') || type.endsWith('Declaration'))) return current;
   }
-  return false;
-}
-
-// Only the name `location` counts, whatever the hook's result was called.
-function findLocationReads(j: JSCodeshift, root: Collection): Record<LocationMember, ASTPath[]> {
-  const reads: Record<LocationMember, ASTPath[]> = { hash: [], state: [], pathname: [], search: [] };
-  root.find(j.MemberExpression).forEach((path) => {
-    const member = LOCATION_MEMBERS.find((name) => isMemberOf(path.node, 'location', name));
-    if (member) reads[member].push(path);
-  });
-  return reads;
-}
-
-function replaceLocationReads(j: JSCodeshift, reads: Record<LocationMember, ASTPath[]>): void {
-  for (const path of reads.hash) path.replace(j.identifier('windowHash'));
-  for (const path of reads.state) path.replace(j.nullLiteral());
-  for (const path of reads.pathname) path.replace(j.identifier('pathname'));
-  for (const path of reads.search) path.replace(buildSearchString(j));
-}
-
-function declareLocationValues(j: JSCodeshift, root: Collection, readsPathname: boolean, readsSearch: boolean): void {
-  const declares = (name: string) => root.find(j.VariableDeclarator, { id: { type: 'Identifier', name } }).size() > 0;
-  const declarations = [];
-  if (readsPathname && !declares('pathname')) declarations.push(buildHookValue(j, 'pathname', 'usePathname'));
-  if (readsSearch && !declares('searchParams')) declarations.push(buildHookValue(j, 'searchParams', 'useSearchParams'));
-  if (declarations.length === 0) return;
-  const body = firstFunctionBlock(j, root);
-  if (!body) return;
-  const afterLeadingDeclarations = body.findIndex((statement) => statement.type !== 'VariableDeclaration');
-  body.splice(afterLeadingDeclarations === -1 ? body.length : afterLeadingDeclarations, 0, ...declarations);
-}
-
-function insertAtFunctionTop(j: JSCodeshift, root: Collection, statements: AnyNode[]): void {
-  firstFunctionBlock(j, root)?.unshift(...statements);
+  return undefined;
 }
 
 /**
- * The statements of the file's first function: its first function declaration wherever it stands,
- * else the first function assigned in a declarator. Undefined when that function has an expression body.
+ * The location property a reference reads (`location.search`), if it reads one. Properties with no
+ * counterpart (`key`) read as the path name, which changes with every navigation as they do.
  */
-function firstFunctionBlock(j: JSCodeshift, root: Collection): AnyNode[] | undefined {
-  const declared = root.find(j.FunctionDeclaration).filter((path) => path.node.type === 'FunctionDeclaration');
-  let fn: AnyNode | undefined = declared.size() > 0 ? declared.get().node : undefined;
-  if (!fn) {
-    const assigned = root.find(j.VariableDeclarator).filter((path) => {
-      const type = (path.node.init as AnyNode | null)?.type;
-      return type === 'ArrowFunctionExpression' || type === 'FunctionExpression';
-    });
-    fn = assigned.size() > 0 ? assigned.get().node.init : undefined;
-  }
-  return fn?.body?.type === 'BlockStatement' ? fn.body.body : undefined;
+function locationMember(reference: ASTPath<AnyNode>): LocationMember | 'other' | undefined {
+  const parent = reference.parent.node as AnyNode;
+  if (reference.name !== 'object' || !['MemberExpression', 'OptionalMemberExpression'].includes(parent.type) || parent.computed) return undefined;
+  const name = parent.property.name as LocationMember;
+  return LOCATION_MEMBERS.includes(name) ? name : 'other';
 }
 
-/** `window.location.search` has no counterpart; the query string comes from `searchParams`. */
-function replaceWindowSearch(j: JSCodeshift, root: Collection): void {
+/** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
+function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
+  const hooks: string[] = [];
   root
-    .find(j.MemberExpression)
-    .filter((path) => isMemberNamed(path.node, 'search') && isMemberOf((path.node as AnyNode).object, 'window', 'location'))
+    .find(j.VariableDeclarator, { id: { type: 'ObjectPattern' } })
+    .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
-      path.replace(buildSearchString(j));
+      hooks.push(...(expandDestructuredLocation(j, path) ?? []));
     });
-}
-
-function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
-  root.find(j.ObjectPattern).forEach((path) => {
-    for (const property of path.node.properties as AnyNode[]) {
-      if (property.type !== 'ObjectProperty') continue;
-      const keyName = propertyKeyName(property);
-      if (keyName === 'navigate') renameProperty(j, property, 'router', 'navigate');
-      if (keyName === 'location') renameProperty(j, property, 'pathname', 'location');
-    }
-  });
-}
-
-// Renames the key, and the value when it carries the old name; `{ navigate: go }` keeps `go`.
-function renameProperty(j: JSCodeshift, property: AnyNode, newName: string, oldName: string): void {
-  property.key = j.identifier(newName);
-  if (isIdentifierNamed(property.value, oldName)) property.value.name = newName;
-  if (property.shorthand && !isIdentifierNamed(property.value, newName)) property.shorthand = false;
-}
-
-function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
-    .filter((path) => isCallOf(path.node, 'useEffect', { includeOptional: true }))
-    .forEach((path) => {
-      const dependencies = path.node.arguments[1] as AnyNode | undefined;
-      if (dependencies?.type !== 'ArrayExpression') return;
-      for (const element of dependencies.elements) {
-        if (isIdentifierNamed(element, 'navigate')) element.name = 'router';
-      }
-    });
-}
-
-function renameReturnedShorthands(j: JSCodeshift, root: Collection): void {
-  root.find(j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
-    for (const property of (path.node.argument as AnyNode).properties as AnyNode[]) {
-      if (property.type !== 'ObjectProperty' || !property.shorthand) continue;
-      if (isIdentifierNamed(property.value, 'navigate')) renameShorthand(property, 'router');
-      if (isIdentifierNamed(property.value, 'location')) renameShorthand(property, 'pathname');
-    }
-  });
+  return hooks;
 }
 
 function renameShorthand(property: AnyNode, name: string): void {
@@ -260,7 +291,16 @@ function renameShorthand(property: AnyNode, name: string): void {
   property.value.name = name;
 }
 
-function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], importsLink: boolean): void {
+/** `import { NavLink } from '@/components/router-compat';` for the names with no Next.js counterpart. */
+function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImport[]): void {
+  if (names.length === 0) return;
+  const specifiers = names.map(({ imported, local }) =>
+    j.importSpecifier(j.identifier(imported), imported === local ? null : j.identifier(local)),
+  );
+  insertAtModuleTop(root, [j.importDeclaration(specifiers, j.stringLiteral(ROUTER_COMPAT_IMPORT))]);
+}
+
+function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], linkNames: string[]): void {
   if (navigationNames.length > 0) {
     const existing = root
       .find(j.ImportDeclaration, { source: { value: 'next/navigation' } })
@@ -277,8 +317,8 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
       insertAtModuleTop(root, [buildNavigationImport(j, navigationNames)]);
     }
   }
-  if (importsLink && root.find(j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
-    insertAtModuleTop(root, [buildLinkImport(j)]);
+  if (linkNames.length > 0 && root.find(j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
+    insertAtModuleTop(root, [buildLinkImport(j, linkNames[0])]);
   }
 }
 
@@ -318,7 +358,14 @@ function removeCall(j: JSCodeshift, path: ASTPath): void {
   else path.replace(j.identifier('undefined'));
 }
 
+/** `const name: any = null;`: Next.js navigation carries no state, and React Router types it `any`. */
+function buildNoState(j: JSCodeshift, name: string) {
+  const id = j.identifier(name);
+  id.typeAnnotation = j.tsTypeAnnotation(j.tsAnyKeyword());
+  return j.variableDeclaration('const', [j.variableDeclarator(id, j.nullLiteral())]);
+}
+
 /** `const windowHash = typeof window !== 'undefined' ? window.location.hash : '';` */
-function buildWindowHash(j: JSCodeshift) {
-  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier('windowHash'), buildBrowserHash(j))]);
+function buildWindowHash(j: JSCodeshift, name: string) {
+  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier(name), buildBrowserHash(j))]);
 }

@@ -6,6 +6,7 @@ import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
 import { rewriteNavigateCalls } from './lib/navigate-calls.js';
+import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation } from './lib/children-prop.js';
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf, isIdentifierNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
@@ -119,7 +120,8 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
  * below still uses it.
  */
 function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
-  root.find(j.ObjectPattern).forEach((path) => {
+  // Only what a hook hands back: a component's own props named `location` or `navigate` stay.
+  root.find(j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
     for (const property of path.node.properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
@@ -194,66 +196,11 @@ function addChildrenToFcComponents(j: JSCodeshift, root: Collection): void {
   });
 }
 
-/** The `FC` or `X.FC` type reference annotating the declarator's name, if any. */
-function fcAnnotation(declarator: AnyNode): AnyNode | undefined {
-  if (declarator?.id?.type !== 'Identifier') return undefined;
-  const type = declarator.id.typeAnnotation?.typeAnnotation;
-  if (type?.type !== 'TSTypeReference') return undefined;
-  const name = type.typeName;
-  const isFc = isIdentifierNamed(name, 'FC') || (name?.type === 'TSQualifiedName' && isIdentifierNamed(name.right, 'FC'));
-  return isFc ? type : undefined;
-}
-
-/**
- * `FC` gets `<{ children?: React.ReactNode }>`; a props type literal gains the member; a named
- * props type is kept and joined with the children literal, so the component's own props stay typed.
- */
-function addChildrenType(j: JSCodeshift, reference: AnyNode): void {
-  const first = reference.typeParameters?.params?.[0];
-  if (!first) {
-    reference.typeParameters = j.tsTypeParameterInstantiation([buildChildrenTypeLiteral(j)]);
-  } else if (first.type === 'TSTypeLiteral') {
-    if (!declaresChildren(first)) first.members.push(buildChildrenMember(j));
-  } else if (!(first.type === 'TSIntersectionType' && first.types.some(declaresChildren))) {
-    reference.typeParameters = j.tsTypeParameterInstantiation([
-      j.tsIntersectionType([first, buildChildrenTypeLiteral(j)]),
-    ]);
-  }
-}
-
-function declaresChildren(type: AnyNode): boolean {
-  return type.type === 'TSTypeLiteral' && type.members.some((member: AnyNode) => propertyKeyName(member) === 'children');
-}
-
 function addChildrenParameter(j: JSCodeshift, arrow: AnyNode): void {
   if (arrow.params.length === 0) {
     arrow.params = [j.objectPattern([buildChildrenProperty(j)])];
     return;
   }
   const [pattern] = arrow.params;
-  if (arrow.params.length !== 1 || pattern.type !== 'ObjectPattern') return;
-  if (pattern.properties.some((property: AnyNode) => propertyKeyName(property) === 'children')) return;
-  // A rest element must stay last.
-  const restIndex = pattern.properties.findIndex((property: AnyNode) => property.type === 'RestElement');
-  pattern.properties.splice(restIndex === -1 ? pattern.properties.length : restIndex, 0, buildChildrenProperty(j));
-}
-
-/** `{ children?: React.ReactNode }` */
-function buildChildrenTypeLiteral(j: JSCodeshift) {
-  return j.tsTypeLiteral([buildChildrenMember(j)]);
-}
-
-/** `children?: React.ReactNode` */
-function buildChildrenMember(j: JSCodeshift) {
-  const reactNode = j.tsTypeReference(j.tsQualifiedName(j.identifier('React'), j.identifier('ReactNode')));
-  const member = j.tsPropertySignature(j.identifier('children'), j.tsTypeAnnotation(reactNode));
-  member.optional = true;
-  return member;
-}
-
-/** The shorthand `children` of an object pattern. */
-function buildChildrenProperty(j: JSCodeshift) {
-  const property = j.objectProperty(j.identifier('children'), j.identifier('children'));
-  property.shorthand = true;
-  return property;
+  if (arrow.params.length === 1 && pattern.type === 'ObjectPattern') addChildrenProperty(j, pattern);
 }

@@ -13,6 +13,12 @@ const LISTING = `
 router [Enhanced Available]
   Convert React Router hooks and components to Next.js equivalents
 
+env
+  Convert import.meta.env values to process.env values that Next.js inlines
+
+images
+  Read the src of imported images, which Next.js imports as objects
+
 helmet
   Convert React Helmet components to Next.js Head
 
@@ -29,13 +35,13 @@ Usage Examples:
   vandrel convert MyComponent.tsx --dry-run --show-diff
 `;
 
-const ALL_FOUR = '   Transformations: router, helmet, client, context';
+const ALL_TYPES = '   Transformations: router, env, images, helmet, client, context';
 const CONTEXT_SKIPPED = 'ℹ️ Context transformation skipped for single file conversion';
 const DONE = ['', '✅ File conversion completed successfully!'];
 const TIP = ['', '💡 Tip: You can test full project migration with:', '   vandrel migrate <project-folder>'];
 
 const lines = (...parts: Array<string | string[]>) => `${parts.flat().join('\n')}\n`;
-const opening = (file: string, types = ALL_FOUR, mode = 'enabled') => [
+const opening = (file: string, types = ALL_TYPES, mode = 'enabled') => [
   '🔄 Next.js File Converter',
   `🔄 Converting file: ${file}`,
   types,
@@ -86,7 +92,7 @@ describe('convert command', () => {
         opening('Home.tsx'),
         '🔧 Adding "use client" to Home.tsx: Event handlers',
         CONTEXT_SKIPPED,
-        '✅ 4 transformation(s) applied successfully',
+        '✅ 6 transformation(s) applied successfully',
         '   Changes made by:',
         '   • React Router to Next.js Router (enhanced)',
         '   • React Helmet to Next.js Head',
@@ -113,6 +119,17 @@ describe('convert command', () => {
     assert.doesNotMatch(converted, /;;/);
     assert.match(converted, /^import Head from "next\/head";$/m);
     assert.match(converted, /^import Link from 'next\/link';$/m);
+  });
+
+  test('a file that now imports the router compat module is told so', () => {
+    const folder = freshFolder();
+    const result = runEngine(['convert', 'Menu.tsx', '-t', 'router', '--dry-run'], { cwd: folder });
+    assert.equal(result.status, 0, result.stderr);
+    assert.match(
+      result.stdout,
+      /^💡 The file now imports src\/components\/router-compat\.tsx: a project migration writes that module; for a single file, add it by hand$/m,
+    );
+    assert.equal(read(folder, 'Menu.tsx'), fixture('Menu.tsx'));
   });
 
   test('-t picks transformations in the order given', () => {
@@ -168,7 +185,7 @@ describe('convert command', () => {
   test('"all" among other names runs everything', () => {
     const result = runEngine(['convert', 'Price.tsx', '-t', 'all,routr'], { cwd: freshFolder() });
     assert.equal(result.status, 0);
-    assert.match(result.stdout, new RegExp(`^${ALL_FOUR}$`, 'm'));
+    assert.match(result.stdout, new RegExp(`^${ALL_TYPES}$`, 'm'));
   });
 
   test('a -t that names no transformation is a command-line error and leaves the file alone', () => {
@@ -179,7 +196,7 @@ describe('convert command', () => {
       assert.equal(result.stdout, '');
       assert.equal(
         result.stderr,
-        `❌ Error: --transform ${JSON.stringify(transform)} names no transformation; give some of router, helmet, client, context, or all\n`,
+        `❌ Error: --transform ${JSON.stringify(transform)} names no transformation; give some of router, env, images, helmet, client, context, or all\n`,
       );
       assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
     }
@@ -221,7 +238,7 @@ describe('convert command', () => {
     assert.equal(original, `\n--- Original content ---\n${fixture('Home.tsx')}\n`);
     assert.ok(transformed.startsWith("'use client';"));
     assert.ok(transformed.endsWith(lines('', DONE)), 'no tip after a dry run');
-    assert.equal(readdirSync(folder).sort().join(), 'Home.tsx,Nav.tsx,Price.tsx,Widget.jsx');
+    assert.equal(readdirSync(folder).sort().join(), 'Home.tsx,Menu.tsx,Nav.tsx,Price.tsx,Widget.jsx');
   });
 
   test('--show-diff alone writes the file and prints no texts', () => {

@@ -4,13 +4,13 @@ import { applySingleTransformation, applyTransformations, TRANSFORMATIONS } from
 import { captureConsole } from '../../transforms/test/support/capture-console.js';
 
 describe('transformation registry', () => {
-  test('keeps the order router, helmet, client, context', () => {
-    assert.deepEqual(Object.keys(TRANSFORMATIONS), ['router', 'helmet', 'client', 'context']);
+  test('keeps the order router, env, images, helmet, client, context', () => {
+    assert.deepEqual(Object.keys(TRANSFORMATIONS), ['router', 'env', 'images', 'helmet', 'client', 'context']);
   });
 
   test('an unknown type is the only error that escapes', () => {
     assert.throws(() => applySingleTransformation('', 'routr', 'a.tsx'), {
-      message: 'Unknown transformation type: routr. Available: router, helmet, client, context',
+      message: 'Unknown transformation type: routr. Available: router, env, images, helmet, client, context',
     });
     assert.throws(() => applySingleTransformation('', 'toString', 'a.tsx'), /Unknown transformation type: toString/);
   });

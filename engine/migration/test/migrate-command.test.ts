@@ -563,3 +563,28 @@ describe('migrate, the example shop', () => {
     assert.deepEqual(await treeDigest(project), before);
   });
 });
+
+describe('migrate, component transformations', () => {
+  test('untouched files stay byte for byte; changed ones keep BOM and CRLF; NavLink brings the compat module', async () => {
+    const { root, project } = await copyFixture('basic');
+    roots.push(root);
+    const added: Record<string, string> = {
+      'src/components/Plain.tsx': '\uFEFFexport const Plain = () => <b>plain</b>;\r\n',
+      'src/components/Menu.tsx':
+        '\uFEFFimport { NavLink } from "react-router";\r\n\r\nexport const Menu = () => <NavLink to="/about">About</NavLink>;\r\n',
+    };
+    for (const [name, text] of Object.entries(added)) await writeFile(path.join(project, name), text);
+    const before = await treeDigest(project);
+
+    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const target = path.join(root, 'next-app');
+    assert.equal(await read(path.join(target, 'src/components/Plain.tsx')), added['src/components/Plain.tsx']);
+    const menu = await read(path.join(target, 'src/components/Menu.tsx'));
+    assert.ok(menu.startsWith("\uFEFFimport { NavLink } from '@/components/router-compat';\r\n"), JSON.stringify(menu));
+    assert.doesNotMatch(menu, /[^\r]\n/);
+    assert.match(await read(path.join(target, 'src/components/router-compat.tsx')), /export function NavLink/);
+    assert.match(result.stdout, /^ {2}📦 Added src\/components\/router-compat\.tsx/m);
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});

@@ -6,15 +6,15 @@ import { keepReplacedComments } from './replaced-statement-comments.js';
 // Nodes are read by shape; the checks before each access stand in for the toolkit's narrow types.
 type AnyNode = any;
 
-type LocationProperty = 'pathname' | 'search' | 'hash' | 'state';
-const LOCATION_PROPERTIES: LocationProperty[] = ['pathname', 'search', 'hash', 'state'];
+type LocationProperty = 'pathname' | 'search' | 'hash' | 'state' | 'key';
+const LOCATION_PROPERTIES: LocationProperty[] = ['pathname', 'search', 'hash', 'state', 'key'];
 
 /**
  * `const { pathname, search } = useLocation();` cannot become a `usePathname()` call: that returns a
  * string, so every destructured name would be undefined. Each property becomes a declaration of its
  * own instead, in pattern order and under its local name: `pathname` from `usePathname()`, `search`
  * from `searchParams.toString()` (after one `searchParams` declaration, unless the same statement
- * list already binds that name), `hash` read in the browser, `state` as `null`, which has no
+ * list already binds that name), `hash` read in the browser, `state` as `null` typed `any`, which has no
  * counterpart. `declareSearchParams` asks for the `searchParams` declaration even without a
  * `search` property, for reads of `.search` elsewhere that the caller rewrites.
  *
@@ -44,9 +44,12 @@ export function expandDestructuredLocation(
     hooks.add('useSearchParams');
   };
   for (const { key, name } of properties) {
-    if (key === 'pathname') hooks.add('usePathname');
+    if (key === 'pathname' || key === 'key') hooks.add('usePathname');
     if (key === 'search') ensureSearchParams();
-    replacements.push(j.variableDeclaration(kind, [j.variableDeclarator(j.identifier(name), buildPropertyValue(j, key))]));
+    const id = j.identifier(name);
+    // React Router types the state `any`; a bare `null` would type every read of it `never`.
+    if (key === 'state') id.typeAnnotation = j.tsTypeAnnotation(j.tsAnyKeyword());
+    replacements.push(j.variableDeclaration(kind, [j.variableDeclarator(id, buildPropertyValue(j, key))]));
   }
   if (declareSearchParams) ensureSearchParams();
 
@@ -75,7 +78,8 @@ function locationProperties(declarator: AnyNode): { key: LocationProperty; name:
 }
 
 function buildPropertyValue(j: JSCodeshift, key: LocationProperty) {
-  if (key === 'pathname') return j.callExpression(j.identifier('usePathname'), []);
+  // `key` changes with every navigation, as the path name does.
+  if (key === 'pathname' || key === 'key') return j.callExpression(j.identifier('usePathname'), []);
   if (key === 'search') return buildSearchString(j);
   if (key === 'hash') return buildBrowserHash(j);
   return j.nullLiteral();
@@ -85,7 +89,7 @@ function buildPropertyValue(j: JSCodeshift, key: LocationProperty) {
  * Whether a statement of the list holding `statement`, or a parameter of the function whose body
  * that list is, binds `name`: declaring it again there would not parse.
  */
-function bindsInStatementList(statement: ASTPath, name: string): boolean {
+export function bindsInStatementList(statement: ASTPath, name: string): boolean {
   const list = statement.parentPath.value as AnyNode[];
   const owner: AnyNode = statement.parent?.node;
   const fn: AnyNode = owner?.type === 'BlockStatement' ? statement.parent.parent?.node : undefined;

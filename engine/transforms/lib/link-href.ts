@@ -1,14 +1,26 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 
-/** `<Link to=...>` becomes `<Link href=...>`; only elements written with the plain name `Link`. */
-export function renameLinkToHref(j: JSCodeshift, root: Collection): void {
+// React Router `Link` props that next/link has no counterpart for: left in, they fail the type check.
+const ROUTER_ONLY_PROPS = ['state', 'reloadDocument', 'preventScrollReset', 'relative', 'viewTransition'];
+
+/**
+ * `<Link to=...>` becomes `<Link href=...>` on elements written with one of `names` (the plain
+ * `Link` unless told), and the props that only React Router knows are dropped.
+ */
+export function renameLinkToHref(j: JSCodeshift, root: Collection, names: readonly string[] = ['Link']): void {
   root
-    .find(j.JSXOpeningElement, { name: { type: 'JSXIdentifier', name: 'Link' } })
+    .find(j.JSXOpeningElement, { name: { type: 'JSXIdentifier' } })
+    .filter((path) => names.includes(String((path.node.name as { name: string }).name)))
     .forEach((path) => {
-      for (const attribute of path.node.attributes ?? []) {
+      const attributes = path.node.attributes ?? [];
+      for (const attribute of attributes) {
         if (attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && attribute.name.name === 'to') {
           attribute.name.name = 'href';
         }
       }
+      path.node.attributes = attributes.filter(
+        (attribute) =>
+          !(attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && ROUTER_ONLY_PROPS.includes(attribute.name.name)),
+      );
     });
 }

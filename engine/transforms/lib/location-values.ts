@@ -6,8 +6,8 @@ export function buildHookValue(j: JSCodeshift, name: string, hook: string) {
 }
 
 /** `searchParams.toString()` */
-export function buildSearchString(j: JSCodeshift) {
-  return j.callExpression(j.memberExpression(j.identifier('searchParams'), j.identifier('toString')), []);
+export function buildSearchString(j: JSCodeshift, name = 'searchParams') {
+  return j.callExpression(j.memberExpression(j.identifier(name), j.identifier('toString')), []);
 }
 
 /** `typeof window !== 'undefined' ? window.location.hash : ''`: the hash is only known in the browser. */

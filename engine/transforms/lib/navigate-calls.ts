@@ -3,31 +3,56 @@ import { isCallOf } from './node-shapes.js';
 
 type AnyNode = { type?: string; [field: string]: any } | undefined;
 
-/**
- * `navigate(...)` becomes `router.push(...)` with its arguments as written, except the history
- * steps: `router.push(-1)` would go to the path "/-1", so `navigate(-1)` becomes `router.back()`
- * and `navigate(1)` becomes `router.forward()`.
- */
+/** Every call of `navigate` in the file, rewritten by `rewriteNavigateCall`. */
 export function rewriteNavigateCalls(j: JSCodeshift, root: Collection): void {
   root
     .find(j.CallExpression)
     .filter((path) => isCallOf(path.node, 'navigate', { includeOptional: true }))
-    .forEach((path) => {
-      const call = path.node;
-      const step = call.arguments.length === 1 ? historyStep(call.arguments[0] as AnyNode) : undefined;
-      const method = step === -1 ? 'back' : step === 1 ? 'forward' : 'push';
-      call.callee = j.memberExpression(j.identifier('router'), j.identifier(method));
-      if (method !== 'push') call.arguments = [];
-    });
+    .forEach((path) => rewriteNavigateCall(j, path.node, 'router'));
 }
 
-// The literal 1 or -1 as written in the source; anything else is a path or a computed value.
+/**
+ * `navigate(to)` becomes `router.push(to)` and `navigate(to, { replace: true })` becomes
+ * `router.replace(to)`; other options (`state`...) have no counterpart and are dropped. History
+ * steps are no paths: `navigate(-1)` becomes `router.back()`, `navigate(1)` `router.forward()`, and
+ * any other literal step `window.history.go(step)`.
+ */
+export function rewriteNavigateCall(j: JSCodeshift, call: AnyNode, routerName: string): void {
+  const [to, options] = call!.arguments as AnyNode[];
+  const step = historyStep(to);
+  if (step !== undefined && call!.arguments.length === 1) {
+    if (step === -1 || step === 1) {
+      call!.callee = j.memberExpression(j.identifier(routerName), j.identifier(step === -1 ? 'back' : 'forward'));
+      call!.arguments = [];
+    } else {
+      call!.callee = j.memberExpression(j.memberExpression(j.identifier('window'), j.identifier('history')), j.identifier('go'));
+    }
+    return;
+  }
+  const method = replacesEntry(options) ? 'replace' : 'push';
+  call!.callee = j.memberExpression(j.identifier(routerName), j.identifier(method));
+  call!.arguments = to ? [to] : [];
+}
+
+// A whole-number literal as written in the source (`-1`, `2`); anything else is a path or a computed value.
 function historyStep(argument: AnyNode): number | undefined {
-  if (argument?.type === 'NumericLiteral' && argument.value === 1) return 1;
-  const negatesOne =
+  if (argument?.type === 'NumericLiteral' && Number.isInteger(argument.value)) return argument.value;
+  const negated =
     argument?.type === 'UnaryExpression' &&
     argument.operator === '-' &&
     argument.argument?.type === 'NumericLiteral' &&
-    argument.argument.value === 1;
-  return negatesOne ? -1 : undefined;
+    Number.isInteger(argument.argument.value);
+  return negated ? -argument!.argument.value : undefined;
+}
+
+function replacesEntry(options: AnyNode): boolean {
+  if (options?.type !== 'ObjectExpression') return false;
+  return options.properties.some(
+    (property: AnyNode) =>
+      property?.type === 'ObjectProperty' &&
+      !property.computed &&
+      (property.key?.name === 'replace' || property.key?.value === 'replace') &&
+      property.value?.type === 'BooleanLiteral' &&
+      property.value.value === true,
+  );
 }

@@ -1,8 +1,8 @@
 import type { JSCodeshift } from 'jscodeshift';
 
-/** `import Link from 'next/link';` */
-export function buildLinkImport(j: JSCodeshift) {
-  return j.importDeclaration([j.importDefaultSpecifier(j.identifier('Link'))], j.stringLiteral('next/link'));
+/** `import Link from 'next/link';`, under the local name the router's `Link` had. */
+export function buildLinkImport(j: JSCodeshift, local = 'Link') {
+  return j.importDeclaration([j.importDefaultSpecifier(j.identifier(local))], j.stringLiteral('next/link'));
 }
 
 /** `import { a, b } from 'next/navigation';` */

@@ -1,20 +1,32 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { isCallOf } from './node-shapes.js';
 
+/** The compat hook that gives React Router's `setSearchParams` on the Next.js router. */
+export const SET_SEARCH_PARAMS_HOOK = 'useSetSearchParams';
+
 /**
  * React Router's `useSearchParams()` gives a `[params, setParams]` pair; the Next.js hook gives the
  * params themselves. `const [searchParams] = useSearchParams()` would bind the first query entry
- * instead, so a pair with the params alone becomes `const searchParams = useSearchParams()`. A pair
- * that also takes the setter is left as written: its writes need hand work.
+ * instead, so the pair becomes `const searchParams = useSearchParams()`; a setter taken beside them
+ * comes from the compat hook: `const setSearchParams = useSetSearchParams()`. Returns whether any
+ * setter did, so the caller imports the hook.
  */
-export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): void {
+export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): boolean {
+  let usesSetter = false;
   root
     .find(j.VariableDeclarator, { id: { type: 'ArrayPattern' } })
     .filter((path) => isCallOf(path.node.init, 'useSearchParams'))
     .forEach((path) => {
       const pattern = path.node.id as { elements: Array<{ type: string } | null>; typeAnnotation?: unknown };
-      const [params, ...rest] = pattern.elements;
+      const [params, setter, ...rest] = pattern.elements;
       if (params?.type !== 'Identifier' || rest.length > 0 || pattern.typeAnnotation) return;
+      if (setter && setter.type !== 'Identifier') return;
       path.node.id = params as typeof path.node.id;
+      if (!setter) return;
+      const setterDeclarator = j.variableDeclarator(setter as never, j.callExpression(j.identifier(SET_SEARCH_PARAMS_HOOK), []));
+      const declaration = path.parent.node as { declarations: unknown[] };
+      declaration.declarations.splice(declaration.declarations.indexOf(path.node) + 1, 0, setterDeclarator);
+      usesSetter = true;
     });
+  return usesSetter;
 }

@@ -26,6 +26,7 @@ const REASONS: Record<string, string> = {
   'location-word': 'Browser APIs',
   'crlf-with-directive': 'React hooks',
   'type-assertion': 'React hooks',
+  'create-context': 'React context',
 };
 
 describe('addUseClientIfNeededEnhanced', () => {

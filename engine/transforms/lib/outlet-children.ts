@@ -1,0 +1,68 @@
+import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation, withChildrenType } from './children-prop.js';
+
+type AnyNode = any;
+
+const FUNCTION_TYPES = ['FunctionDeclaration', 'FunctionExpression', 'ArrowFunctionExpression'];
+
+/**
+ * A layout's `<Outlet />` (written with one of `names`) becomes the children that the App Router
+ * hands the layout: `{children}` among markup, the plain value where it stands as an expression.
+ * The component around it gets a `children` prop: added to its props pattern and type, or read
+ * as `props.children` when it takes its props whole.
+ */
+export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[]): void {
+  if (names.length === 0) return;
+  root
+    .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier' } } })
+    .filter((path) => names.includes((path.node.openingElement.name as { name: string }).name))
+    .forEach((path) => {
+      const component = enclosingFunction(path);
+      const value = component ? childrenOf(j, component) : j.identifier('children');
+      const parentType = (path.parent as ASTPath<AnyNode>).node.type;
+      const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
+      path.replace(inMarkup ? j.jsxExpressionContainer(value) : value);
+    });
+}
+
+function enclosingFunction(path: ASTPath): ASTPath<AnyNode> | undefined {
+  for (let ancestor = path.parent; ancestor; ancestor = ancestor.parent) {
+    if (FUNCTION_TYPES.includes((ancestor.node as AnyNode).type)) return ancestor;
+  }
+  return undefined;
+}
+
+/** Gives the component a `children` prop and returns the expression that reads it. */
+function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
+  const fn = component.node;
+  const declarator = component.parent?.node.type === 'VariableDeclarator' ? component.parent.node : undefined;
+  const fcType = fcAnnotation(declarator);
+  const [props] = fn.params;
+  if (props?.type === 'Identifier') {
+    if (props.typeAnnotation) props.typeAnnotation.typeAnnotation = withChildrenType(j, props.typeAnnotation.typeAnnotation);
+    else if (fcType) addChildrenType(j, fcType);
+    return j.memberExpression(j.identifier(props.name), j.identifier('children'));
+  }
+  if (!props) {
+    if (fcType) {
+      addChildrenType(j, fcType);
+      fn.params = [j.objectPattern([buildChildrenProperty(j)])];
+    } else {
+      fn.params = [parsedChildrenParameter(j)];
+    }
+  } else if (props.type === 'ObjectPattern') {
+    addChildrenProperty(j, props);
+    if (props.typeAnnotation) props.typeAnnotation.typeAnnotation = withChildrenType(j, props.typeAnnotation.typeAnnotation);
+    else if (fcType) addChildrenType(j, fcType);
+  }
+  return j.identifier('children');
+}
+
+/**
+ * `{ children }: { children?: React.ReactNode }` taken from parsed text: the printer keeps a parsed
+ * node's own layout, where a built one would spread the pattern and its type over six lines.
+ */
+function parsedChildrenParameter(j: JSCodeshift): AnyNode {
+  const source = 'function layout({ children }: { children?: React.ReactNode }) {}';
+  return j(source).find(j.FunctionDeclaration).get().node.params[0];
+}

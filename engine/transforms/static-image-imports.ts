@@ -1,0 +1,106 @@
+import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
+import { IMAGE_IMPORT, mentionsImageImport } from './lib/image-modules.js';
+import { parserForExtension } from './lib/parser-for-extension.js';
+import { printModule } from './lib/print-module.js';
+import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+
+type AnyNode = any;
+
+/**
+ * Vite imports an image as its URL; Next.js as a `StaticImageData` object. Every read of an
+ * imported image that uses it as a value (`src={logo}`, a template, an argument) reads its `src`
+ * instead; `next/image`'s `<Image src={logo}>` takes the object and keeps it. An image imported from
+ * the public folder (`'/logo.png'`) is no module in Next.js: its URL is that path, so the import
+ * becomes the constant string.
+ */
+export function convertStaticImageImports(code: string, filePath: string): string {
+  const extension = fileExtension(filePath);
+  if (!isTypeScriptExtension(extension) || !mentionsImageImport(code)) return code;
+  const j = parserForExtension(extension);
+  const root = j(code);
+  const images = findImageImports(j, root);
+  if (images.length === 0) return code;
+
+  const nextImages = localNamesFrom(j, root, 'next/image');
+  let changed = false;
+  for (const { declaration, local, source } of images) {
+    if (source.startsWith('/')) {
+      declaration.replace(j.variableDeclaration('const', [j.variableDeclarator(j.identifier(local), j.stringLiteral(source))]));
+      changed = true;
+      continue;
+    }
+    for (const reference of referencesOf(j, root, declaration, local)) {
+      if (readsObject(reference, nextImages)) continue;
+      const value = j.memberExpression(j.identifier(local), j.identifier('src'));
+      const parent = reference.parent.node as AnyNode;
+      if (parent.type === 'ObjectProperty' && parent.shorthand) {
+        parent.shorthand = false;
+        parent.value = value;
+      } else {
+        reference.replace(value);
+      }
+      changed = true;
+    }
+  }
+  return changed ? printModule(root, SINGLE_QUOTE_LF) : code;
+}
+
+interface ImageImport {
+  declaration: ASTPath<AnyNode>;
+  local: string;
+  source: string;
+}
+
+// Default imports only: `?url`, `?react` and the like are other kinds of import and stay as they are.
+function findImageImports(j: JSCodeshift, root: Collection): ImageImport[] {
+  const images: ImageImport[] = [];
+  root.find(j.ImportDeclaration).forEach((path) => {
+    const source = String(path.node.source.value);
+    const specifiers = path.node.specifiers ?? [];
+    if (!IMAGE_IMPORT.test(source) || (path.node as AnyNode).importKind === 'type') return;
+    if (specifiers.length !== 1 || specifiers[0].type !== 'ImportDefaultSpecifier') return;
+    images.push({ declaration: path, local: String(specifiers[0].local?.name), source });
+  });
+  return images;
+}
+
+function localNamesFrom(j: JSCodeshift, root: Collection, source: string): string[] {
+  return root
+    .find(j.ImportDeclaration, { source: { value: source } })
+    .nodes()
+    .flatMap((declaration) => (declaration.specifiers ?? []).map((specifier) => String(specifier.local?.name)));
+}
+
+/** Reads of the imported name that resolve to the import, not to a local of the same name. */
+function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, local: string): ASTPath<AnyNode>[] {
+  const programScope = declaration.scope?.lookup(local);
+  return root
+    .find(j.Identifier, { name: local })
+    .filter((path) => path.node.type === 'Identifier' && isValueRead(path) && path.scope?.lookup(local) === programScope)
+    .paths();
+}
+
+function isValueRead(path: ASTPath<AnyNode>): boolean {
+  const parent = path.parent?.node as AnyNode;
+  if (!parent || String(parent.type).startsWith('TS') || String(parent.type).startsWith('Import')) return false;
+  if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && path.name === 'property') return parent.computed;
+  // A shorthand property holds the name twice: the key is a name, the value the read.
+  if (parent.type === 'ObjectProperty' && path.name === 'key') return false;
+  return !(parent.type === 'VariableDeclarator' && path.name === 'id');
+}
+
+/** Already a member read (`logo.src`, `logo.width`) or the `src` of next/image's component. */
+function readsObject(reference: ASTPath<AnyNode>, nextImages: string[]): boolean {
+  const parent = reference.parent.node as AnyNode;
+  if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && reference.name === 'object') return true;
+  if (parent.type !== 'JSXExpressionContainer') return false;
+  const attribute = reference.parent.parent?.node as AnyNode;
+  const element = reference.parent.parent?.parent?.node as AnyNode;
+  return (
+    attribute?.type === 'JSXAttribute' &&
+    attribute.name?.name === 'src' &&
+    element?.type === 'JSXOpeningElement' &&
+    nextImages.includes(element.name?.name)
+  );
+}

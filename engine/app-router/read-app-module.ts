@@ -16,6 +16,9 @@ const j = jscodeshift.withParser('tsx');
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 // Elements that only carry the router; their children stay, the element itself goes.
 const ROUTER_ELEMENTS = new Set(['BrowserRouter', 'HashRouter', 'MemoryRouter', 'Router']);
+// The head of each page comes from its metadata under the App Router, and the codemods take Helmet
+// out of the pages, so the Helmet provider goes like the router.
+const HEAD_PROVIDER_MODULES = new Set(['react-helmet', 'react-helmet-async']);
 const ROUTER_FACTORIES = new Set(['createBrowserRouter', 'createHashRouter', 'createMemoryRouter']);
 
 /**
@@ -43,10 +46,10 @@ export function readAppModule(
     }
     for (const [name, text] of readLocals(routerRoot, router.text)) if (!locals.has(name)) locals.set(name, text);
   }
-  let shell = readShell(root);
+  let shell = readShell(root, unwrappedNames(imports, ROUTER_ELEMENTS));
   if (entryText) {
     const entryRoot = j(entryText);
-    const wrappers = readEntryWrappers(entryRoot);
+    const wrappers = readEntryWrappers(entryRoot, unwrappedNames(readImports(entryRoot), new Set(['StrictMode'])));
     if (wrappers) {
       for (const [name, binding] of readImports(entryRoot)) if (!imports.has(name)) imports.set(name, binding);
       for (const [name, text] of readLocals(entryRoot, entryText)) if (!locals.has(name)) locals.set(name, text);
@@ -300,7 +303,7 @@ function objectRoute(object: ObjectExpression): AppRoute {
  * `<RouterProvider>`) replaced by `{children}` and the router elements unwrapped. A component
  * rendered by the exported App (`<AppRoutes />`) that holds the routes is replaced the same way.
  */
-function readShell(root: Collection): AppModule['shell'] {
+function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell'] {
   const holders = root
     .find(j.JSXElement)
     .filter(({ node }) => ['Routes', 'RouterProvider'].includes(elementName(node)))
@@ -327,7 +330,9 @@ function readShell(root: Collection): AppModule['shell'] {
   });
   copy
     .find(j.JSXElement)
-    .filter(({ node }) => ROUTER_ELEMENTS.has(elementName(node)))
+    .filter(({ node }) => unwrapped.has(elementName(node)))
+    .paths()
+    .reverse()
     .forEach((element) => {
       const kept = (element.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
       const inJsx = element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment';
@@ -338,11 +343,20 @@ function readShell(root: Collection): AppModule['shell'] {
   return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
 }
 
+/** Elements whose tags go while their content stays: the given names and the Helmet provider. */
+function unwrappedNames(imports: Map<string, ImportBinding>, names: Set<string>): Set<string> {
+  const unwrapped = new Set(names);
+  for (const [local, binding] of imports) {
+    if (HEAD_PROVIDER_MODULES.has(binding.source) && binding.imported === 'HelmetProvider') unwrapped.add(local);
+  }
+  return unwrapped;
+}
+
 /**
  * The elements that src/main.tsx puts around `<App />` (StrictMode aside), printed with
  * `{children}` in the app's place; undefined when there are none.
  */
-function readEntryWrappers(entryRoot: Collection): string | undefined {
+function readEntryWrappers(entryRoot: Collection, unwrapped: Set<string>): string | undefined {
   const appImport = entryRoot
     .find(j.ImportDefaultSpecifier)
     .filter((path) => /^\.\/App(\.[jt]sx?)?$/.test(String((path.parent.node as ImportDeclaration).source.value)))
@@ -358,10 +372,13 @@ function readEntryWrappers(entryRoot: Collection): string | undefined {
     .find(j.JSXElement)
     .filter(({ node }) => elementName(node) === appName)
     .forEach((path) => void path.replace(j.jsxExpressionContainer(j.identifier('children'))));
-  // StrictMode only checks; unwrapped, its content stands in its place.
+  // StrictMode only checks; unwrapped, its content stands in its place. Innermost first, so an
+  // outer element sees its content already unwrapped.
   copy
     .find(j.JSXElement)
-    .filter(({ node }) => elementName(node) === 'StrictMode')
+    .filter(({ node }) => unwrapped.has(elementName(node)))
+    .paths()
+    .reverse()
     .forEach((path) => {
       const inner = (path.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
       const inJsx = path.parent.node.type === 'JSXElement' || path.parent.node.type === 'JSXFragment';
@@ -377,7 +394,10 @@ function readEntryWrappers(entryRoot: Collection): string | undefined {
 /** The app's shell inside the entry's wrappers, as one `Providers` component. */
 function wrapShell(shell: AppModule['shell'], wrappers: string): AppModule['shell'] {
   const header = 'export function Providers({ children }: { children: React.ReactNode }) {';
-  wrappers = wrappers.split('\n').join('\n    ');
+  wrappers = wrappers
+    .split('\n')
+    .map((line, index) => (index === 0 || !line.trim() ? line.trim() && line : `    ${line}`))
+    .join('\n');
   if (!shell || shell.routesOnly) {
     return { text: [header, '  return (', `    ${wrappers}`, '  );', '}'].join('\n'), routesOnly: false };
   }

@@ -17,6 +17,8 @@ interface Case {
   files: string[];
   /** Lines each named file must contain. */
   lines?: Record<string, string[]>;
+  /** Texts each named file must not contain. */
+  absent?: Record<string, string[]>;
 }
 
 const cases: Case[] = [
@@ -232,7 +234,7 @@ export default function App() {
     lines: { 'src/app/account/page.tsx': ['  return null;'] },
   },
   {
-    name: 'providers that main.tsx puts around <App /> wrap the app\'s own, StrictMode aside',
+    name: 'providers that main.tsx puts around <App /> wrap the app\'s own, StrictMode and the Helmet provider aside',
     app: `import { Routes, Route } from 'react-router-dom';
 import { ThemeProvider } from './theme';
 import Home from './pages/Home';
@@ -241,13 +243,16 @@ export default function App() {
 }`,
     entry: `import React from 'react';
 import ReactDOM from 'react-dom/client';
+import { HelmetProvider } from 'react-helmet-async';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import App from './App.tsx';
 const queryClient = new QueryClient();
 ReactDOM.createRoot(document.getElementById('root')!).render(
   <React.StrictMode>
     <QueryClientProvider client={queryClient}>
-      <App />
+      <HelmetProvider>
+        <App />
+      </HelmetProvider>
     </QueryClientProvider>
   </React.StrictMode>,
 );`,
@@ -263,6 +268,9 @@ ReactDOM.createRoot(document.getElementById('root')!).render(
         'export function Providers({ children }: { children: React.ReactNode }) {',
         '      <AppProviders>{children}</AppProviders>',
       ],
+    },
+    absent: {
+      'src/app/providers.tsx': ['Helmet', 'StrictMode'],
     },
   },
   {
@@ -286,6 +294,9 @@ describe('planning src/app from App.tsx', () => {
       for (const [file, lines] of Object.entries(c.lines ?? {})) {
         const text = files.get(file)!.split('\n');
         for (const line of lines) assert.ok(text.includes(line), `${file} lacks:\n${line}\n---\n${text.join('\n')}`);
+      }
+      for (const [file, texts] of Object.entries(c.absent ?? {})) {
+        for (const text of texts) assert.ok(!files.get(file)!.includes(text), `${file} still holds ${text}`);
       }
     });
   }

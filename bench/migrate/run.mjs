@@ -1,7 +1,10 @@
-// Wall time and peak memory of `migrate -y` against a baseline that copies the project and parses
-// each source once with @babel/parser. Cases: the vite-shop example and a generated project.
-// Usage: node bench/migrate/run.mjs   (after `node scripts/build-engine.mjs`)
-// Settings: RUNS (default 3), COMPONENTS (default 1000).
+// `migrate -y` against its floor (copy the project, parse each source once: baseline.mjs), measured in
+// the same run: wall time, CPU time (user + system) and peak memory, each the median of RUNS runs.
+// Projects: the vite-shop example, the generated 1,000-component project and the real-app-shaped one;
+// with --scaling, generated projects of 250, 500, 1,000 and 2,000 components, in milliseconds per file.
+// Usage: node bench/migrate/run.mjs [--scaling]   (after `node scripts/build-engine.mjs`)
+// Settings: RUNS (default 3), COMPONENTS (default 1000), APP_FILES (default 350), SIZES (default
+// 250,500,1000,2000).
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -9,75 +12,121 @@ import os from 'node:os';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { fileURLToPath } from 'node:url';
+import { median, printTable, requireBuilt, root } from '../lib.mjs';
+import { glob } from 'glob';
+import { generateApp } from './generate-app.mjs';
 import { generateProject } from './generate-project.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '../..');
-const engine = path.join(root, 'build/engine/vandrel.cjs');
-const runs = Number(process.env.RUNS ?? 3);
-const components = Number(process.env.COMPONENTS ?? 1000);
 const TIME = '/usr/bin/time';
 const useTime = existsSync(TIME);
+const runs = Number(process.env.RUNS ?? 3);
 
-if (!existsSync(engine)) {
-  console.error(`${engine} is missing: run node scripts/build-engine.mjs first`);
-  process.exit(1);
-}
-
-/** Runs node with `args` once; gives the wall time in seconds and the peak resident memory in MB. */
+/** Runs node with `args` once: wall and CPU seconds, peak resident memory in MB. */
 async function measure(args, work) {
   const env = { ...process.env, NO_COLOR: '1' };
   delete env.FORCE_COLOR;
-  const peakFile = path.join(work, 'peak.txt');
+  const usageFile = path.join(work, 'usage.json');
   const command = useTime ? TIME : process.execPath;
-  const commandArgs = useTime
-    ? ['-v', process.execPath, ...args]
-    : ['--require', path.join(here, 'peak-memory.cjs'), ...args];
-  if (!useTime) env.BENCH_PEAK_FILE = peakFile;
+  const commandArgs = useTime ? ['-v', process.execPath, ...args] : ['--require', path.join(here, 'peak-memory.cjs'), ...args];
+  if (!useTime) env.BENCH_USAGE_FILE = usageFile;
   const start = performance.now();
   const result = spawnSync(command, commandArgs, { cwd: work, env, stdio: ['ignore', 'ignore', 'pipe'], encoding: 'utf8' });
-  const seconds = (performance.now() - start) / 1000;
+  const wall = (performance.now() - start) / 1000;
   if (result.status !== 0) throw new Error(`${args.join(' ')} failed with ${result.status}:\n${result.stderr}`);
-  const kilobytes = useTime
-    ? Number(/Maximum resident set size \(kbytes\): (\d+)/.exec(result.stderr)[1])
-    : Number(await readFile(peakFile, 'utf8'));
-  return { seconds, megabytes: kilobytes / 1024 };
+  if (!useTime) {
+    const usage = JSON.parse(await readFile(usageFile, 'utf8'));
+    return { wall, cpu: (usage.userCPUTime + usage.systemCPUTime) / 1e6, peak: usage.maxRSS / 1024 };
+  }
+  const field = (label) => Number(new RegExp(`${label}: ([\\d.]+)`).exec(result.stderr)[1]);
+  return { wall, cpu: field('User time \\(seconds\\)') + field('System time \\(seconds\\)'), peak: field('Maximum resident set size \\(kbytes\\)') / 1024 };
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const medians = (results) => Object.fromEntries(['wall', 'cpu', 'peak'].map((key) => [key, median(results.map((r) => r[key]))]));
 
+/** Migrates `source` (a folder under `work`) and runs its floor, alternately, RUNS times each. */
 async function benchCase(name, source, work) {
+  const files = (await glob('src/**/*.{ts,tsx}', { cwd: path.join(work, source) })).length;
+  const engine = requireBuilt('build/engine/vandrel.cjs', 'run node scripts/build-engine.mjs first');
   const migrate = [];
-  const baseline = [];
+  const floor = [];
   for (let i = 0; i < runs; i++) {
     await rm(path.join(work, 'out'), { recursive: true, force: true });
     migrate.push(await measure([engine, 'migrate', source, 'out', '-y'], work));
     await rm(path.join(work, 'out'), { recursive: true, force: true });
-    baseline.push(await measure([path.join(here, 'baseline.mjs'), source, 'out'], work));
+    floor.push(await measure([path.join(here, 'baseline.mjs'), source, 'out'], work));
   }
   await rm(path.join(work, 'out'), { recursive: true, force: true });
-  const m = { seconds: median(migrate.map((r) => r.seconds)), megabytes: median(migrate.map((r) => r.megabytes)) };
-  const b = { seconds: median(baseline.map((r) => r.seconds)), megabytes: median(baseline.map((r) => r.megabytes)) };
-  return { name, m, b };
+  return { name, files, migrate: medians(migrate), floor: medians(floor) };
 }
 
-const work = await mkdtemp(path.join(os.tmpdir(), 'vandrel-bench-migrate-'));
-try {
-  await cp(path.join(root, 'examples/vite-shop'), path.join(work, 'vite-shop'), { recursive: true });
-  await generateProject(path.join(work, 'generated'), components);
-  const rows = [
-    await benchCase('examples/vite-shop', 'vite-shop', work),
-    await benchCase(`generated, ${components} components`, 'generated', work),
-  ];
-  console.log(`Median of ${runs} runs; peak memory from ${useTime ? '/usr/bin/time -v' : 'process.resourceUsage()'}.`);
-  console.log('');
-  console.log('| project | migrate wall (s) | migrate peak (MB) | baseline wall (s) | baseline peak (MB) | wall ratio | memory ratio |');
-  console.log('|---|---:|---:|---:|---:|---:|---:|');
-  for (const { name, m, b } of rows) {
-    console.log(
-      `| ${name} | ${m.seconds.toFixed(2)} | ${m.megabytes.toFixed(0)} | ${b.seconds.toFixed(2)} | ${b.megabytes.toFixed(0)} | ${(m.seconds / b.seconds).toFixed(1)} | ${(m.megabytes / b.megabytes).toFixed(1)} |`,
-    );
+async function inWorkFolder(run) {
+  const work = await mkdtemp(path.join(os.tmpdir(), 'vandrel-bench-migrate-'));
+  try {
+    return await run(work);
+  } finally {
+    await rm(work, { recursive: true, force: true });
   }
-} finally {
-  await rm(work, { recursive: true, force: true });
+}
+
+export function benchProjects({ components = Number(process.env.COMPONENTS ?? 1000), appFiles = Number(process.env.APP_FILES ?? 350) } = {}) {
+  return inWorkFolder(async (work) => {
+    await cp(path.join(root, 'examples/vite-shop'), path.join(work, 'vite-shop'), { recursive: true });
+    await generateProject(path.join(work, 'generated'), components);
+    await generateApp(path.join(work, 'app'), appFiles);
+    return [
+      await benchCase('examples/vite-shop', 'vite-shop', work),
+      await benchCase(`generated, ${components} components`, 'generated', work),
+      await benchCase(`real-app-shaped, ${appFiles} sources`, 'app', work),
+    ];
+  });
+}
+
+export function benchScaling(sizes = (process.env.SIZES ?? '250,500,1000,2000').split(',').map(Number)) {
+  return inWorkFolder(async (work) => {
+    const rows = [];
+    for (const size of sizes) {
+      await generateProject(path.join(work, `generated-${size}`), size);
+      rows.push(await benchCase(`${size} components`, `generated-${size}`, work));
+    }
+    return rows;
+  });
+}
+
+export function printProjects(rows) {
+  printTable(
+    ['project', 'migrate wall (s)', 'floor wall (s)', 'wall ratio', 'migrate CPU (s)', 'floor CPU (s)', 'CPU ratio', 'migrate peak (MB)', 'floor peak (MB)'],
+    rows.map(({ name, migrate: m, floor: f }) => [
+      name,
+      m.wall.toFixed(2),
+      f.wall.toFixed(2),
+      `${(m.wall / f.wall).toFixed(1)}×`,
+      m.cpu.toFixed(2),
+      f.cpu.toFixed(2),
+      `${(m.cpu / f.cpu).toFixed(1)}×`,
+      m.peak.toFixed(0),
+      f.peak.toFixed(0),
+    ]),
+  );
+}
+
+export function printScaling(rows) {
+  printTable(
+    ['project', 'migrate wall (s)', 'ms per file', 'floor ms per file', 'wall ratio', 'migrate CPU ms per file', 'migrate peak (MB)'],
+    rows.map(({ name, files, migrate: m, floor: f }) => [
+      name,
+      m.wall.toFixed(2),
+      ((m.wall * 1000) / files).toFixed(2),
+      ((f.wall * 1000) / files).toFixed(2),
+      `${(m.wall / f.wall).toFixed(1)}×`,
+      ((m.cpu * 1000) / files).toFixed(2),
+      m.peak.toFixed(0),
+    ]),
+  );
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  console.log(`Median of ${runs} runs; CPU and peak memory from ${useTime ? '/usr/bin/time -v' : 'process.resourceUsage()'}.\n`);
+  if (process.argv.includes('--scaling')) printScaling(await benchScaling());
+  else printProjects(await benchProjects());
 }

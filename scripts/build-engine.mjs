@@ -2,6 +2,7 @@
 // Usage: node scripts/build-engine.mjs [--outfile PATH] [--sentry-dsn DSN]
 // The reporting address may also come from VANDREL_SENTRY_DSN at build time; it is never read at run time.
 import { build } from 'esbuild';
+import { writeFile, mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -13,6 +14,12 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 // parser with its tokens), and the character-set libraries of inquirer's editor prompt (only the yes/no
 // confirmation is used). Each stands in as a module whose every member throws if it is ever reached.
 const UNUSED_MODULES = ['flow-parser', 'esprima', 'iconv-lite', 'chardet'];
+
+// Packages the command line itself needs (and the reporting client, which starts before any command).
+// Every other package the engine imports (the codemod toolkit, inquirer, glob, fs-extra) goes into the
+// library part below, which node parses only when a command first evaluates one of them: `info` and
+// `--help` never do.
+const CLI_PACKAGES = new Set(['commander', 'chalk', '@sentry/node']);
 
 const stubUnusedModules = {
   name: 'stub-unused-modules',
@@ -30,19 +37,83 @@ const stubUnusedModules = {
   },
 };
 
+// The library part rides at the end of the engine's file inside a comment, which costs node's parser
+// next to nothing (as a string literal it cost three times as much). The first time a command asks for
+// a library module, the loader reads its own file back, restores the comment's text and compiles it.
+// esbuild writes ASCII with every control character escaped, so a NUL can mark each "*/" of the text.
+const LIBRARY_MARK = 'vandrel library part';
+const LIBRARY_LOADER = `const fs = require('node:fs');
+const vm = require('node:vm');
+let modules;
+exports.libraryModule = (specifier) => {
+  if (!modules) {
+    const file = fs.readFileSync(__filename, 'latin1');
+    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n');
+    const text = file.slice(start + ${LIBRARY_MARK.length + 3}, file.lastIndexOf('*/')).split('*\\0/').join('*/');
+    const wrapper = '(function (require, module, exports, __filename, __dirname) {' + text + '\\n})';
+    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();
+    const library = { exports: {} };
+    load(require, library, library.exports, __filename, __dirname);
+    modules = library.exports;
+  }
+  return modules[specifier]();
+};
+`;
+
+const packageName = (specifier) => specifier.split('/').slice(0, specifier.startsWith('@') ? 2 : 1).join('/');
+
+// In the engine's bundle, each package import from the engine's own code outside CLI_PACKAGES becomes
+// a module that takes that package from the library part.
+function libraryImports(specifiers) {
+  return {
+    name: 'library-imports',
+    setup(b) {
+      b.onResolve({ filter: /^[^./]/ }, (args) => {
+        if (args.path === 'vandrel-library-loader') return { path: args.path, namespace: 'library-loader' };
+        if (args.path.startsWith('node:') || args.namespace !== 'file') return undefined;
+        if (args.importer.includes(`${path.sep}node_modules${path.sep}`)) return undefined;
+        if (CLI_PACKAGES.has(packageName(args.path)) || UNUSED_MODULES.includes(args.path)) return undefined;
+        specifiers.add(args.path);
+        return { path: args.path, namespace: 'library' };
+      });
+      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => ({
+        contents: `module.exports = require('vandrel-library-loader').libraryModule(${JSON.stringify(args.path)});`,
+        resolveDir: root,
+      }));
+      b.onLoad({ filter: /.*/, namespace: 'library-loader' }, () => ({ contents: LIBRARY_LOADER }));
+    },
+  };
+}
+
+const common = { charset: 'ascii', bundle: true, platform: 'node', format: 'cjs', target: 'node20', legalComments: 'none', logLevel: 'warning', write: false };
+
 export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
-  await build({
+  const specifiers = new Set();
+  const engine = await build({
+    ...common,
     entryPoints: [entryPoint],
     outfile,
-    bundle: true,
-    platform: 'node',
-    format: 'cjs',
-    target: 'node20',
-    legalComments: 'none',
-    logLevel: 'warning',
     define: { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) },
-    plugins: [stubUnusedModules],
+    plugins: [stubUnusedModules, libraryImports(specifiers)],
   });
+  let text = engine.outputFiles[0].text;
+  if (specifiers.size > 0) {
+    const entries = [...specifiers].sort().map((s) => `  ${JSON.stringify(s)}: () => require(${JSON.stringify(s)}),`);
+    const library = await build({
+      ...common,
+      stdin: { contents: `module.exports = {\n${entries.join('\n')}\n};\n`, resolveDir: root, loader: 'js' },
+      metafile: true,
+      plugins: [stubUnusedModules],
+    });
+    // A package bundled twice would hold two states (chalk's colour level, for one).
+    const twice = Object.keys(library.metafile.inputs).filter((input) => /node_modules\/(commander|chalk)\//.test(input));
+    if (twice.length > 0) throw new Error(`the library part would carry its own copy of: ${twice.join(', ')}`);
+    const libraryText = library.outputFiles[0].text;
+    if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
+    text += `/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`;
+  }
+  await mkdir(path.dirname(outfile), { recursive: true });
+  await writeFile(outfile, text);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

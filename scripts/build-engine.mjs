@@ -6,6 +6,7 @@ import { writeFile, mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { createRequire } from 'node:module';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -56,15 +57,17 @@ exports.libraryModule = (specifier) => {
     load(require, library, library.exports, __filename, __dirname);
     modules = library.exports;
   }
-  return modules[specifier]();
+  return modules.namespaces[specifier];
 };
 `;
 
 const packageName = (specifier) => specifier.split('/').slice(0, specifier.startsWith('@') ? 2 : 1).join('/');
 
 // In the engine's bundle, each package import from the engine's own code outside CLI_PACKAGES becomes
-// a module that takes that package from the library part.
-function libraryImports(specifiers) {
+// an ES module re-exporting, under node's import semantics, the members of that package's namespace
+// as the library part hands it out (`exportsOf` lists them, found by loading the library at build time).
+// Without `exportsOf` (the first pass, which only gathers the packages) each stands in as an empty module.
+function libraryImports(specifiers, exportsOf) {
   return {
     name: 'library-imports',
     setup(b) {
@@ -76,10 +79,18 @@ function libraryImports(specifiers) {
         specifiers.add(args.path);
         return { path: args.path, namespace: 'library' };
       });
-      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => ({
-        contents: `module.exports = require('vandrel-library-loader').libraryModule(${JSON.stringify(args.path)});`,
-        resolveDir: root,
-      }));
+      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => {
+        if (!exportsOf) return { contents: 'module.exports = {};' };
+        const lines = [
+          `import { libraryModule } from 'vandrel-library-loader';`,
+          `const namespace = libraryModule(${JSON.stringify(args.path)});`,
+        ];
+        exportsOf(args.path).forEach((name, index) => {
+          lines.push(`const member${index} = namespace[${JSON.stringify(name)}];`);
+          lines.push(`export { member${index} as ${JSON.stringify(name)} };`);
+        });
+        return { contents: lines.join('\n'), resolveDir: root, loader: 'js' };
+      });
       b.onLoad({ filter: /.*/, namespace: 'library-loader' }, () => ({ contents: LIBRARY_LOADER }));
     },
   };
@@ -87,31 +98,54 @@ function libraryImports(specifiers) {
 
 const common = { charset: 'ascii', bundle: true, platform: 'node', format: 'cjs', target: 'node20', legalComments: 'none', logLevel: 'warning', write: false };
 
+// The library part: one module that hands out each package's namespace, imported with node's semantics
+// (a CommonJS package's default member is its whole module.exports).
+async function buildLibrary(specifiers) {
+  const imports = [...specifiers].sort();
+  const contents = [
+    ...imports.map((s, i) => `import * as library${i} from ${JSON.stringify(s)};`),
+    `export const namespaces = {`,
+    ...imports.map((s, i) => `  ${JSON.stringify(s)}: library${i},`),
+    `};`,
+  ].join('\n');
+  const library = await build({
+    ...common,
+    stdin: { contents, resolveDir: root, loader: 'js', sourcefile: 'library.mjs' },
+    metafile: true,
+    plugins: [stubUnusedModules],
+  });
+  // A package bundled twice would hold two states (chalk's colour level, for one).
+  const twice = Object.keys(library.metafile.inputs).filter((input) => /node_modules\/(commander|chalk)\//.test(input));
+  if (twice.length > 0) throw new Error(`the library part would carry its own copy of: ${twice.join(', ')}`);
+  const text = library.outputFiles[0].text;
+  if (/[^\x01-\x7f]/.test(text)) throw new Error('the library part is not plain ASCII');
+  const loaded = { exports: {} };
+  new Function('require', 'module', 'exports', '__filename', '__dirname', text)(
+    createRequire(path.join(root, 'package.json')), loaded, loaded.exports, path.join(root, 'library.cjs'), root);
+  const { namespaces } = loaded.exports;
+  return { text, exportsOf: (specifier) => Object.keys(namespaces[specifier]) };
+}
+
 export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
-  const specifiers = new Set();
-  const engine = await build({
+  const options = {
     ...common,
     entryPoints: [entryPoint],
     outfile,
     define: { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) },
-    plugins: [stubUnusedModules, libraryImports(specifiers)],
-  });
-  let text = engine.outputFiles[0].text;
+  };
+  // A first pass finds the packages the engine imports; the second re-exports what the library has of them.
+  const specifiers = new Set();
+  let engine = await build({ ...options, logLevel: 'silent', plugins: [stubUnusedModules, libraryImports(specifiers)] });
   if (specifiers.size > 0) {
-    const entries = [...specifiers].sort().map((s) => `  ${JSON.stringify(s)}: () => require(${JSON.stringify(s)}),`);
-    const library = await build({
-      ...common,
-      stdin: { contents: `module.exports = {\n${entries.join('\n')}\n};\n`, resolveDir: root, loader: 'js' },
-      metafile: true,
-      plugins: [stubUnusedModules],
-    });
-    // A package bundled twice would hold two states (chalk's colour level, for one).
-    const twice = Object.keys(library.metafile.inputs).filter((input) => /node_modules\/(commander|chalk)\//.test(input));
-    if (twice.length > 0) throw new Error(`the library part would carry its own copy of: ${twice.join(', ')}`);
-    const libraryText = library.outputFiles[0].text;
-    if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
-    text += `/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`;
+    const library = await buildLibrary(specifiers);
+    engine = await build({ ...options, plugins: [stubUnusedModules, libraryImports(new Set(), library.exportsOf)] });
+    await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${library.text.split('*/').join('*\0/')}*/\n`);
+  } else {
+    await writeOutput(outfile, engine.outputFiles[0].text);
   }
+}
+
+async function writeOutput(outfile, text) {
   await mkdir(path.dirname(outfile), { recursive: true });
   await writeFile(outfile, text);
 }

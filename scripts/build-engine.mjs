@@ -2,11 +2,10 @@
 // Usage: node scripts/build-engine.mjs [--outfile PATH] [--sentry-dsn DSN]
 // The reporting address may also come from VANDREL_SENTRY_DSN at build time; it is never read at run time.
 import { build } from 'esbuild';
-import { writeFile, mkdir } from 'node:fs/promises';
+import { mkdir, writeFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { createRequire } from 'node:module';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -15,12 +14,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 // parser with its tokens), and the character-set libraries of inquirer's editor prompt (only the yes/no
 // confirmation is used). Each stands in as a module whose every member throws if it is ever reached.
 const UNUSED_MODULES = ['flow-parser', 'esprima', 'iconv-lite', 'chardet'];
-
-// Packages the command line itself needs (and the reporting client, which starts before any command).
-// Every other package the engine imports (the codemod toolkit, inquirer, glob, fs-extra) goes into the
-// library part below, which node parses only when a command first evaluates one of them: `info` and
-// `--help` never do.
-const CLI_PACKAGES = new Set(['commander', 'chalk', '@sentry/node']);
 
 const stubUnusedModules = {
   name: 'stub-unused-modules',
@@ -38,111 +31,150 @@ const stubUnusedModules = {
   },
 };
 
-// The library part rides at the end of the engine's file inside a comment, which costs node's parser
-// next to nothing (as a string literal it cost three times as much). The first time a command asks for
-// a library module, the loader reads its own file back, restores the comment's text and compiles it.
-// esbuild writes ASCII with every control character escaped, so a NUL can mark each "*/" of the text.
+// The engine's file holds two parts. The command line (commander, chalk, engine/cli) is the script node
+// runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
+// over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
+// nothing (as a string literal it cost three times as much); `info` and `--help` never compile them.
+// The first time a command asks for its handler, the loader reads its own file back, restores the
+// comment's text and compiles it. esbuild writes ASCII with every control character escaped, so a NUL
+// can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
+// over from the running part, never bundled twice: they hold state (chalk's colour level, the
+// crash-reporting client, the streams whose reader went away).
+const HANDLERS = ['engine/migration/migrate-handler.ts', 'engine/convert/convert-handler.ts'];
 const LIBRARY_MARK = 'vandrel library part';
-const LIBRARY_LOADER = `const fs = require('node:fs');
-const vm = require('node:vm');
-let modules;
-exports.libraryModule = (specifier) => {
-  if (!modules) {
-    const file = fs.readFileSync(__filename, 'latin1');
-    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n');
-    const text = file.slice(start + ${LIBRARY_MARK.length + 3}, file.lastIndexOf('*/')).split('*\\0/').join('*/');
-    const wrapper = '(function (require, module, exports, __filename, __dirname) {' + text + '\\n})';
-    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();
-    const library = { exports: {} };
-    load(require, library, library.exports, __filename, __dirname);
-    modules = library.exports;
-  }
-  return modules.namespaces[specifier];
-};
-`;
 
-const packageName = (specifier) => specifier.split('/').slice(0, specifier.startsWith('@') ? 2 : 1).join('/');
+const relative = (file) => path.relative(root, file).split(path.sep).join('/');
 
-// In the engine's bundle, each package import from the engine's own code outside CLI_PACKAGES becomes
-// an ES module re-exporting, under node's import semantics, the members of that package's namespace
-// as the library part hands it out (`exportsOf` lists them, found by loading the library at build time).
-// Without `exportsOf` (the first pass, which only gathers the packages) each stands in as an empty module.
-function libraryImports(specifiers, exportsOf) {
+function libraryLoader(shared) {
+  return [
+    `const fs = require('node:fs');`,
+    `const vm = require('node:vm');`,
+    ...shared.map((key, i) => `import * as shared${i} from ${JSON.stringify(path.join(root, key))};`),
+    `const shared = {`,
+    ...shared.map((key, i) => `  ${JSON.stringify(key)}: shared${i},`),
+    `};`,
+    `let modules;`,
+    `export function libraryModule(key) {`,
+    `  if (!modules) {`,
+    `    const file = fs.readFileSync(__filename, 'latin1');`,
+    `    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n') + ${LIBRARY_MARK.length + 3};`,
+    `    const text = file.slice(start, file.lastIndexOf('*/')).split('*\\0/').join('*/');`,
+    `    const wrapper = '(function (require, module, exports, __filename, __dirname, __vandrelShared) {' + text + '\\n})';`,
+    `    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();`,
+    `    const library = { exports: {} };`,
+    `    load(require, library, library.exports, __filename, __dirname, (name) => shared[name]);`,
+    `    modules = library.exports.modules;`,
+    `  }`,
+    `  return modules[key];`,
+    `}`,
+  ].join('\n');
+}
+
+// In the running part, the handlers' imports take them from the library part.
+function handlersFromLibrary(shared) {
   return {
-    name: 'library-imports',
+    name: 'handlers-from-library',
     setup(b) {
-      b.onResolve({ filter: /^[^./]/ }, (args) => {
+      b.onResolve({ filter: /^\.|^vandrel-library-loader$/ }, (args) => {
         if (args.path === 'vandrel-library-loader') return { path: args.path, namespace: 'library-loader' };
-        if (args.path.startsWith('node:') || args.namespace !== 'file') return undefined;
-        if (args.importer.includes(`${path.sep}node_modules${path.sep}`)) return undefined;
-        if (CLI_PACKAGES.has(packageName(args.path)) || UNUSED_MODULES.includes(args.path)) return undefined;
-        specifiers.add(args.path);
-        return { path: args.path, namespace: 'library' };
+        const file = path.resolve(args.resolveDir, args.path.replace(/\.js$/, '.ts'));
+        if (!HANDLERS.includes(relative(file))) return undefined;
+        return { path: relative(file), namespace: 'library' };
       });
-      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => {
-        if (!exportsOf) return { contents: 'module.exports = {};' };
-        const lines = [
-          `import { libraryModule } from 'vandrel-library-loader';`,
-          `const namespace = libraryModule(${JSON.stringify(args.path)});`,
-        ];
-        exportsOf(args.path).forEach((name, index) => {
-          lines.push(`const member${index} = namespace[${JSON.stringify(name)}];`);
-          lines.push(`export { member${index} as ${JSON.stringify(name)} };`);
-        });
-        return { contents: lines.join('\n'), resolveDir: root, loader: 'js' };
-      });
-      b.onLoad({ filter: /.*/, namespace: 'library-loader' }, () => ({ contents: LIBRARY_LOADER }));
+      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => ({
+        contents: shared
+          ? `module.exports = require('vandrel-library-loader').libraryModule(${JSON.stringify(args.path)});`
+          : 'module.exports = {};',
+        resolveDir: root,
+      }));
+      b.onLoad({ filter: /.*/, namespace: 'library-loader' }, () => ({
+        contents: libraryLoader(shared ?? []),
+        resolveDir: root,
+        loader: 'js',
+      }));
     },
   };
 }
 
-const common = { charset: 'ascii', bundle: true, platform: 'node', format: 'cjs', target: 'node20', legalComments: 'none', logLevel: 'warning', write: false };
-
-// The library part: one module that hands out each package's namespace, imported with node's semantics
-// (a CommonJS package's default member is its whole module.exports).
-async function buildLibrary(specifiers) {
-  const imports = [...specifiers].sort();
-  const contents = [
-    ...imports.map((s, i) => `import * as library${i} from ${JSON.stringify(s)};`),
-    `export const namespaces = {`,
-    ...imports.map((s, i) => `  ${JSON.stringify(s)}: library${i},`),
-    `};`,
-  ].join('\n');
-  const library = await build({
-    ...common,
-    stdin: { contents, resolveDir: root, loader: 'js', sourcefile: 'library.mjs' },
-    metafile: true,
-    plugins: [stubUnusedModules],
-  });
-  // A package bundled twice would hold two states (chalk's colour level, for one).
-  const twice = Object.keys(library.metafile.inputs).filter((input) => /node_modules\/(commander|chalk)\//.test(input));
-  if (twice.length > 0) throw new Error(`the library part would carry its own copy of: ${twice.join(', ')}`);
-  const text = library.outputFiles[0].text;
-  if (/[^\x01-\x7f]/.test(text)) throw new Error('the library part is not plain ASCII');
-  const loaded = { exports: {} };
-  new Function('require', 'module', 'exports', '__filename', '__dirname', text)(
-    createRequire(path.join(root, 'package.json')), loaded, loaded.exports, path.join(root, 'library.cjs'), root);
-  const { namespaces } = loaded.exports;
-  return { text, exportsOf: (specifier) => Object.keys(namespaces[specifier]) };
+// In the library part, a module that the running part already holds becomes an ES module re-exporting
+// its members as the running part hands them over.
+function sharedFromEngine(engineInputs, shared) {
+  return {
+    name: 'shared-from-engine',
+    setup(b) {
+      b.onResolve({ filter: /.*/ }, async (args) => {
+        if (args.pluginData === 'shared-from-engine' || args.namespace !== 'file' || args.kind === 'entry-point') {
+          return undefined;
+        }
+        const resolved = await b.resolve(args.path, {
+          kind: args.kind,
+          importer: args.importer,
+          resolveDir: args.resolveDir,
+          pluginData: 'shared-from-engine',
+        });
+        if (resolved.errors.length > 0 || !resolved.path || resolved.external) return undefined;
+        const key = relative(resolved.path);
+        if (!engineInputs.has(key)) return undefined;
+        shared.add(key);
+        return { path: key, namespace: 'engine-shared' };
+      });
+      b.onLoad({ filter: /.*/, namespace: 'engine-shared' }, async (args) => {
+        const lines = [`const namespace = __vandrelShared(${JSON.stringify(args.path)});`];
+        (await exportNames(path.join(root, args.path))).forEach((name, i) => {
+          lines.push(`const member${i} = namespace[${JSON.stringify(name)}];`);
+          lines.push(`export { member${i} as ${JSON.stringify(name)} };`);
+        });
+        return { contents: lines.join('\n'), loader: 'js' };
+      });
+    },
+  };
 }
 
+async function exportNames(file) {
+  const result = await build({
+    entryPoints: [file], bundle: true, platform: 'node', format: 'esm', write: false, metafile: true,
+    packages: 'external', logLevel: 'silent', outdir: '/nonexistent',
+  });
+  return Object.values(result.metafile.outputs)[0].exports;
+}
+
+const common = {
+  charset: 'ascii', bundle: true, platform: 'node', format: 'cjs', target: 'node20', legalComments: 'none', logLevel: 'warning',
+  write: false, metafile: true,
+};
+
 export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
-  const options = {
-    ...common,
-    entryPoints: [entryPoint],
-    outfile,
-    define: { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) },
-  };
-  // A first pass finds the packages the engine imports; the second re-exports what the library has of them.
-  const specifiers = new Set();
-  let engine = await build({ ...options, logLevel: 'silent', plugins: [stubUnusedModules, libraryImports(specifiers)] });
-  if (specifiers.size > 0) {
-    const library = await buildLibrary(specifiers);
-    engine = await build({ ...options, plugins: [stubUnusedModules, libraryImports(new Set(), library.exportsOf)] });
-    await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${library.text.split('*/').join('*\0/')}*/\n`);
-  } else {
-    await writeOutput(outfile, engine.outputFiles[0].text);
+  const define = { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) };
+  // A first pass, with the handlers left out, finds what the running part holds.
+  const first = await build({ ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary()] });
+  const engineInputs = new Set(Object.keys(first.metafile.inputs).filter((input) => !input.includes(':')));
+  if (!Object.keys(first.metafile.inputs).some((input) => input.startsWith('library:'))) {
+    await writeOutput(outfile, first.outputFiles[0].text);
+    return;
   }
+  const shared = new Set();
+  const library = await build({
+    ...common,
+    define,
+    stdin: {
+      contents: [
+        ...HANDLERS.map((h, i) => `import * as handler${i} from ${JSON.stringify(`./${h}`)};`),
+        `export const modules = {`,
+        ...HANDLERS.map((h, i) => `  ${JSON.stringify(h)}: handler${i},`),
+        `};`,
+      ].join('\n'),
+      resolveDir: root,
+      loader: 'ts',
+      sourcefile: 'library.ts',
+    },
+    plugins: [stubUnusedModules, sharedFromEngine(engineInputs, shared)],
+  });
+  const libraryText = library.outputFiles[0].text;
+  if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
+  const engine = await build({
+    ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary([...shared].sort())],
+  });
+  await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
 }
 
 async function writeOutput(outfile, text) {

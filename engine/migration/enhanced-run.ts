@@ -39,6 +39,8 @@ export interface MigrationOptions {
   skipConfirmation?: boolean;
   install?: boolean;
   dryRun?: boolean;
+  /** The folder named in printed lines when the run writes into a staging folder in its place. */
+  displayTarget?: string;
 }
 
 /** Scaffolding that a Next.js project replaces; src/App.css goes only after the stylesheet pass has read it. */
@@ -267,7 +269,7 @@ async function writeGitignoreIfAbsent(target: string, files: FileOperations): Pr
   await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }
 
-async function installDependencies(target: string): Promise<void> {
+export async function installDependencies(target: string): Promise<void> {
   console.log(chalk.cyan(texts.INSTALL_HEADING));
   try {
     await runNpmInstall(target);
@@ -280,12 +282,13 @@ async function installDependencies(target: string): Promise<void> {
 /**
  * Builds a Next.js App Router project in `target` from the Vite project in `source`. The source is
  * only read; a dry run records every change with the recorder and leaves the disk as it was.
+ * Gives false when the user declined, so nothing was written.
  */
 export async function reactToNextjsMigrationEnhanced(
   source: string,
   target: string,
   options: MigrationOptions = {},
-): Promise<void> {
+): Promise<boolean> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
   const files = createFileOperations(target, dryRun, logger);
@@ -300,7 +303,7 @@ export async function reactToNextjsMigrationEnhanced(
   if (!options.skipConfirmation && !dryRun) {
     printLines(texts.IMPORTANT_NOTICE);
     // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return;
+    if (!(await askToProceed())) return false;
   }
 
   const plan = await runRoutePass(source);
@@ -313,7 +316,7 @@ export async function reactToNextjsMigrationEnhanced(
   await writePostcssConfig(target, sourceFacts, files);
   const tailwind = sourceFacts?.tailwind ?? 3;
   const rewrite = await updatePackageJson(context, tailwind);
-  if (rewrite === undefined || sourceFacts === undefined) return;
+  if (rewrite === undefined || sourceFacts === undefined) return true;
   await movePagesToComponents(target, files);
 
   await runPagePass(context, plan);
@@ -332,8 +335,9 @@ export async function reactToNextjsMigrationEnhanced(
     console.log(texts.DRY_RUN_DONE);
     console.log('');
     logger.printSummary();
-    return;
+    return true;
   }
-  printClosingReport(target, stats, texts.valueBox(savings), checklistReportLines(checklist));
+  printClosingReport(options.displayTarget ?? target, stats, texts.valueBox(savings), checklistReportLines(checklist));
   if (options.install) await installDependencies(target);
+  return true;
 }

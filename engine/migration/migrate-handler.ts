@@ -2,9 +2,11 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import type { MigrateCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
-import { reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
-import { reactToNextjsMigration } from './legacy-run.js';
+import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
+import { installDependencies as installLegacy, reactToNextjsMigration } from './legacy-run.js';
 import { errorMessage } from '../cli/error-message.js';
+import { assertSeparateFolders } from './lib/separate-folders.js';
+import { assertUsableTarget, stageTarget, type StagedTarget } from './lib/staged-target.js';
 import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE } from './texts.js';
 
 /** The `migrate` action: runs one migration and turns its outcome into the exit status. */
@@ -12,21 +14,42 @@ export async function migrateHandler(source: string, target: string, options: Mi
   // `--enhanced` is the default anyway; only `--legacy` changes the run.
   const legacy = options.legacy === true;
   safeLog(legacy ? chalk.yellow(LEGACY_RUN_LINE) : chalk.cyan(ENHANCED_RUN_LINE));
+  const dryRun = options.dryRun === true;
   const targetExisted = await fs.pathExists(target);
-  const runOptions: MigrationOptions = {
-    skipConfirmation: options.yes === true,
-    install: options.install === true,
-    dryRun: options.dryRun === true,
-  };
+  let staged: StagedTarget | undefined;
   try {
+    // Both checks come before anything is created beside the target, which could lie in the source.
+    await assertSeparateFolders(source, target);
+    await assertUsableTarget(target, options.force === true);
+    // A dry run writes nothing, so it works on the target's name directly.
+    staged = dryRun ? undefined : await stageTarget(target);
+    const runOptions: MigrationOptions = {
+      skipConfirmation: options.yes === true,
+      // Installing happens in the final folder, once the project is there.
+      install: false,
+      dryRun,
+      displayTarget: target,
+    };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
-    await run(source, target, runOptions);
-    // A dry run leaves no trace; a folder that was there before is never touched. After a failure
-    // nothing is removed, and a removal that fails is a failure of the command.
-    if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
+    const finished = await run(source, staged?.folder ?? target, runOptions);
+    if (staged !== undefined) {
+      if (finished) await staged.commit();
+      else staged.discard();
+      staged = undefined;
+      if (finished && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
+    }
+    // A dry run leaves no trace; a folder that was there before is never touched.
+    if (dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
     return 0;
   } catch (error) {
-    safeError(chalk.red(`❌ Migration failed: ${errorMessage(error)}`));
+    // The staging folder's name means nothing to the user: messages name the target instead.
+    const message = staged === undefined ? errorMessage(error) : errorMessage(error).split(staged.folder).join(target);
+    try {
+      staged?.discard();
+    } catch {
+      // The failure itself is what the user needs to hear about.
+    }
+    safeError(chalk.red(`❌ Migration failed: ${message}`));
     return 1;
   }
 }

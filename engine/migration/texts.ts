@@ -43,6 +43,9 @@ export const IMPORTANT_NOTICE: Line[] = [
 ];
 
 export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration?\n\nDo you want to continue?';
+export const TARGET_NOT_EMPTY = (target: string) =>
+  `Target directory ${target} already exists and is not empty (pass --force to replace it)`;
+export const TARGET_NOT_A_FOLDER = (target: string) => `Target ${target} exists and is not a directory`;
 export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
 
 // Step headings.

@@ -317,25 +317,19 @@ describe('migrate --dry-run', () => {
     assert.deepEqual(await treeDigest(root), before, 'nothing on disk changed');
   });
 
-  test('a target that already exists is left exactly as it was', async () => {
+  test('a target that is not empty is refused, also with --force, and left exactly as it was', async () => {
     const { root } = await basicProject();
     const existing = path.join(root, 'next-app');
-    for (const name of ['vite.config.ts', 'src/pages/Old.tsx', 'src/App.css', 'keep.txt']) {
+    for (const name of ['vite.config.ts', 'src/pages/Old.tsx', 'keep.txt']) {
       await mkdir(path.dirname(path.join(existing, name)), { recursive: true });
       await writeFile(path.join(existing, name), `${name}\n`);
     }
     const before = await treeDigest(root);
-    const result = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
-    assertLinesInOrder(result.stdout, [
-      '🗑️  Would delete: next-app/vite.config.ts ',
-      '📂 Enhanced directory restructuring...',
-      '📦 Would move: next-app/src/pages/Old.tsx → next-app/src/components/Old.tsx ',
-      '🗑️  Would delete: next-app/src/pages ',
-      '🗑️  Would delete: next-app/src/App.css ',
-      '🗑️  Files to delete: 3',
-      '📦 Files to move: 1',
-    ]);
+    const refused = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
+    assert.equal(refused.status, 1);
+    assert.equal(refused.stderr, '❌ Migration failed: Target directory next-app already exists and is not empty (pass --force to replace it)\n');
+    const forced = runEngine(['migrate', 'shop', 'next-app', '-d', '--force'], { cwd: root });
+    assert.equal(forced.status, 0, forced.stderr);
     assert.deepEqual(await treeDigest(root), before, 'neither the source nor the existing target changed');
   });
 

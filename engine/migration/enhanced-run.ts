@@ -14,6 +14,7 @@ import { writeManualChecklist } from './manual-checklist.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
+import { isSameOrInside } from './lib/real-path.js';
 import { importedPackages } from './lib/imported-packages.js';
 import {
   detectTailwindMajor,
@@ -107,15 +108,48 @@ async function validateSource(source: string, target: string): Promise<void> {
 /** Copies every file of the source project, listed once before the first copy. */
 async function copyProject(source: string, target: string, files: FileOperations): Promise<void> {
   console.log(texts.COPY_HEADING);
-  const listing = (await glob('**/*', { cwd: source, dot: true, ignore: COPY_EXCLUSIONS })).sort();
-  for (const relative of listing) {
+  for (const relative of await listProjectFiles(source)) {
     const from = path.join(source, relative);
-    // Folders are not copied as such, so empty ones are not reproduced.
-    if (!(await isFile(from))) continue;
-    if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
-    else await files.copy(from, path.join(target, relative));
+    if (ENV_FILE.test(relative)) {
+      await copyEnvFile(from, path.join(target, relative), relative, files);
+    } else {
+      await files.copy(from, path.join(target, relative));
+    }
   }
   if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
+}
+
+/**
+ * The files of the source project, relative to it. A linked folder is followed like a linked file
+ * (its content is copied), unless it leads back into a folder being listed; a folder that cannot
+ * be read, or a link that leads nowhere, is named in a warning rather than silently left out.
+ */
+async function listProjectFiles(source: string): Promise<string[]> {
+  const found: string[] = [];
+  async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
+    // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
+    const listing = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
+    for (const name of listing) {
+      const relative = path.join(relativeRoot, name);
+      const from = path.join(source, relative);
+      const entry = await fs.stat(from).catch(() => undefined);
+      if (entry?.isFile()) {
+        found.push(relative);
+      } else if (entry === undefined) {
+        console.log(chalk.yellow(texts.NOT_COPIED_UNREADABLE(relative)));
+      } else if (entry.isDirectory()) {
+        if (!(await fs.readdir(from).then(() => true, () => false))) {
+          console.log(chalk.yellow(texts.NOT_COPIED_UNREADABLE(relative)));
+        } else if ((await fs.lstat(from)).isSymbolicLink()) {
+          const real = await fs.realpath(from);
+          if (realChain.some((folder) => isSameOrInside(folder, real))) console.log(chalk.yellow(texts.NOT_COPIED_LOOP(relative)));
+          else await walk(relative, [...realChain, real]);
+        }
+      }
+    }
+  }
+  await walk('.', [await fs.realpath(source)]);
+  return found.sort();
 }
 
 /** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */

@@ -62,6 +62,8 @@ export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configura
 export const NEXT_CONFIG_ESM_NOTE = '📝 Writing next.config.mjs as an ES module due to original "type": "module"';
 export const LOCKFILE_NOTE = '📝 package-lock.json not copied: npm install writes a new one for the rewritten package.json';
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
+export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
+export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
 export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
 export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
 export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;

@@ -1,5 +1,6 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
+import { readdirSync } from 'node:fs';
 import type { MigrateCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
 import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
@@ -7,7 +8,15 @@ import { installDependencies as installLegacy, reactToNextjsMigration } from './
 import { errorMessage } from '../cli/error-message.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { assertUsableTarget, stageTarget, type StagedTarget } from './lib/staged-target.js';
-import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE } from './texts.js';
+import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE, NOTHING_WRITTEN } from './texts.js';
+
+function hasEntries(folder: string): boolean {
+  try {
+    return readdirSync(folder).length > 0;
+  } catch {
+    return false;
+  }
+}
 
 /** The `migrate` action: runs one migration and turns its outcome into the exit status. */
 export async function migrateHandler(source: string, target: string, options: MigrateCommandOptions): Promise<number> {
@@ -44,12 +53,15 @@ export async function migrateHandler(source: string, target: string, options: Mi
   } catch (error) {
     // The staging folder's name means nothing to the user: messages name the target instead.
     const message = staged === undefined ? errorMessage(error) : errorMessage(error).split(staged.folder).join(target);
+    // Said only once the run had begun writing: a refusal or a declined question wrote nothing anyway.
+    const begun = staged !== undefined && hasEntries(staged.folder);
     try {
       staged?.discard();
     } catch {
       // The failure itself is what the user needs to hear about.
     }
     safeError(chalk.red(`❌ Migration failed: ${message}`));
+    if (begun) safeError(chalk.red(NOTHING_WRITTEN(target)));
     return 1;
   }
 }

@@ -45,6 +45,7 @@ export const IMPORTANT_NOTICE: Line[] = [
 export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration?\n\nDo you want to continue?';
 export const TARGET_NOT_EMPTY = (target: string) =>
   `Target directory ${target} already exists and is not empty (pass --force to replace it)`;
+export const NOTHING_WRITTEN = (target: string) => `   Nothing was written: ${target} was left as it was.`;
 export const TARGET_NOT_A_FOLDER = (target: string) => `Target ${target} exists and is not a directory`;
 export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
 
@@ -64,6 +65,10 @@ export const LOCKFILE_NOTE = '📝 package-lock.json not copied: npm install wri
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
 export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
+export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
+  `📝 ${page} moved to ${destination}: src/components already has a module of that name`;
+export const LARGE_FILE_SKIPPED = (file: string, kilobytes: number) =>
+  `⚠️  ${file} copied unchanged: at ${kilobytes} KB it is too large to transform`;
 export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
 export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
 export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;

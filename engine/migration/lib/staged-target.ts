@@ -38,6 +38,8 @@ export async function stageTarget(target: string): Promise<StagedTarget> {
   const final = await realPathOf(target);
   await fs.mkdirp(path.dirname(final));
   const folder = await fs.mkdtemp(`${final}.vandrel-tmp-`);
+  // mkdtemp makes the folder private; the project gets the mode any new folder of the user's gets.
+  await fs.chmod(folder, 0o777 & ~process.umask());
   const remove = () => rmSync(folder, { recursive: true, force: true });
   const stopWatching = onInterrupt(remove);
 
@@ -48,6 +50,7 @@ export async function stageTarget(target: string): Promise<StagedTarget> {
       if (previous === undefined) {
         await fs.rename(folder, final);
       } else {
+        await fs.chmod(folder, previous.mode & 0o7777);
         // Put the old target aside first, so a failed rename can bring it back.
         const aside = `${folder}-old`;
         await fs.rename(final, aside);

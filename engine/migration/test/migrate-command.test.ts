@@ -146,7 +146,7 @@ describe('migrate, real run', () => {
       '🎉 Enhanced Migration Completed Successfully!',
       '',
       '📊 Migration Statistics:',
-      '  📁 Files processed: 14',
+      '  📁 Files processed: 15',
       '  🛣️  Routes migrated: 4',
       '  🔧 Context providers configured: 4',
       '  🎨 CSS files combined: 2',
@@ -175,6 +175,7 @@ describe('migrate, real run', () => {
         'src/.hidden.ts',
         'src/components/About.tsx',
         'src/components/Home.tsx',
+        'src/components/HomePage.tsx',
         'src/contexts/ThemeContext.tsx',
         'src/hooks/useTheme.ts',
         'src/index.css',
@@ -212,8 +213,9 @@ describe('migrate, real run', () => {
       await read(path.join(target, '.gitignore')),
       `${await read(path.join(project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
     );
-    // The page replaced the component of the same name.
-    assert.match(await read(path.join(target, 'src/components/Home.tsx')), /Home page from src\/pages/);
+    // A page named like a component moves beside it under another name.
+    assert.match(await read(path.join(target, 'src/components/Home.tsx')), /The old Home component/);
+    assert.match(await read(path.join(target, 'src/components/HomePage.tsx')), /Home page from src\/pages/);
     const globals = await read(path.join(target, 'src/app/globals.css'));
     assert.ok(globals.includes('.index-marker') && globals.includes('.app-shell'));
     // A linked source arrives as a regular file, so no later write can go through the link.
@@ -245,9 +247,10 @@ describe('migrate, pages beside components', () => {
     const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const dashboard = path.join(root, 'next-app/src/components/dashboard');
-    assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'Overview.tsx', 'Widget.tsx']);
-    // As with a page and a component of the same name, the page wins.
-    assert.match(await read(path.join(dashboard, 'Chart.tsx')), /page chart/);
+    assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'ChartPage.tsx', 'Overview.tsx', 'Widget.tsx']);
+    // As with a page and a component of the same name, both are kept.
+    assert.match(await read(path.join(dashboard, 'Chart.tsx')), /component chart/);
+    assert.match(await read(path.join(dashboard, 'ChartPage.tsx')), /page chart/);
     assert.ok(!existsSync(path.join(root, 'next-app/src/pages')));
     assert.deepEqual(await treeDigest(project), before);
   });

@@ -37,6 +37,12 @@ import {
 import { createMigrationStats } from './stats.js';
 import * as texts from './texts.js';
 
+/**
+ * How a run ended: declined at the question (nothing written), or finished, with what it could not
+ * do (files that failed to transform, routes it found none of), each naming its file.
+ */
+export type RunOutcome = { declined: true } | { declined: false; problems: string[] };
+
 export interface MigrationOptions {
   skipConfirmation?: boolean;
   install?: boolean;
@@ -270,6 +276,12 @@ async function movePagesToComponents(target: string, moves: ReadonlyMap<string, 
   await files.remove(pages);
 }
 
+/** A run that found no route to migrate still builds the project, but must not pass for a full migration. */
+async function routeProblems(source: string, routes: number): Promise<string[]> {
+  if (!(await isFile(path.join(source, 'src/App.tsx')))) return [texts.NO_APP_PROBLEM];
+  return routes === 0 ? [texts.NO_ROUTES_PROBLEM] : [];
+}
+
 async function writeNextConfig(target: string, wasModule: boolean, files: FileOperations): Promise<void> {
   console.log(texts.NEXT_CONFIG_HEADING);
   if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
@@ -316,13 +328,12 @@ export async function installDependencies(target: string): Promise<void> {
 /**
  * Builds a Next.js App Router project in `target` from the Vite project in `source`. The source is
  * only read; a dry run records every change with the recorder and leaves the disk as it was.
- * Gives false when the user declined, so nothing was written.
  */
 export async function reactToNextjsMigrationEnhanced(
   source: string,
   target: string,
   options: MigrationOptions = {},
-): Promise<boolean> {
+): Promise<RunOutcome> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
   const files = createFileOperations(target, dryRun, logger);
@@ -337,12 +348,13 @@ export async function reactToNextjsMigrationEnhanced(
   if (!options.skipConfirmation && !dryRun) {
     printLines(texts.IMPORTANT_NOTICE);
     // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return false;
+    if (!(await askToProceed())) return { declined: true };
   }
 
   const listing = await listProjectFiles(source);
   const pageMoves = planPageMoves(listing.files);
   const plan = await runRoutePass(source);
+  const problems = await routeProblems(source, plan.routes.length);
   await files.createTargetFolder();
   const stats = createMigrationStats(plan.routes.length);
 
@@ -352,7 +364,7 @@ export async function reactToNextjsMigrationEnhanced(
   await writePostcssConfig(target, sourceFacts, files);
   const tailwind = sourceFacts?.tailwind ?? 3;
   const rewrite = await updatePackageJson(context, tailwind);
-  if (rewrite === undefined || sourceFacts === undefined) return true;
+  if (rewrite === undefined || sourceFacts === undefined) return { declined: false, problems };
   await movePagesToComponents(target, pageMoves, files);
 
   await runPagePass(context, plan);
@@ -371,9 +383,9 @@ export async function reactToNextjsMigrationEnhanced(
     console.log(texts.DRY_RUN_DONE);
     console.log('');
     logger.printSummary();
-    return true;
+    return { declined: false, problems: [...problems, ...stats.failures] };
   }
   printClosingReport(options.displayTarget ?? target, stats, texts.valueBox(savings), checklistReportLines(checklist));
   if (options.install) await installDependencies(target);
-  return true;
+  return { declined: false, problems: [...problems, ...stats.failures] };
 }

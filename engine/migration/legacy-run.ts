@@ -23,7 +23,7 @@ import {
 } from './analysis.js';
 import { askToProceed } from './confirm.js';
 import { DryRunLogger } from './dry-run-logger.js';
-import type { MigrationOptions } from './enhanced-run.js';
+import type { MigrationOptions, RunOutcome } from './enhanced-run.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { runNpmInstall } from './install.js';
 import * as legacy from './legacy-texts.js';
@@ -475,7 +475,7 @@ export async function reactToNextjsMigration(
   source: string,
   target: string,
   options: MigrationOptions = {},
-): Promise<boolean> {
+): Promise<RunOutcome> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
 
@@ -486,7 +486,7 @@ export async function reactToNextjsMigration(
   if (!options.skipConfirmation && !dryRun) {
     printLines(legacy.LEGACY_IMPORTANT_NOTICE);
     // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return false;
+    if (!(await askToProceed())) return { declined: true };
   }
   console.log(dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START);
 
@@ -511,9 +511,9 @@ export async function reactToNextjsMigration(
   if (dryRun) {
     console.log(legacy.DRY_RUN_DONE);
     logger.printSummary();
-    return true;
+    return { declined: false, problems: [] };
   }
   await printLegacyReport(run, analysis, options.displayTarget ?? target);
   if (options.install) await installDependencies(target);
-  return true;
+  return { declined: false, problems: [] };
 }

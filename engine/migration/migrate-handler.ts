@@ -8,7 +8,14 @@ import { installDependencies as installLegacy, reactToNextjsMigration } from './
 import { errorMessage } from '../cli/error-message.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { assertUsableTarget, stageTarget, type StagedTarget } from './lib/staged-target.js';
-import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE, NOTHING_WRITTEN } from './texts.js';
+import {
+  ENHANCED_RUN_LINE,
+  LEGACY_RUN_LINE,
+  NOTHING_WRITTEN,
+  PROBLEMS_HEADING,
+  PROBLEMS_HEADING_DRY_RUN,
+  problemLine,
+} from './texts.js';
 
 function hasEntries(folder: string): boolean {
   try {
@@ -40,16 +47,20 @@ export async function migrateHandler(source: string, target: string, options: Mi
       displayTarget: target,
     };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
-    const finished = await run(source, staged?.folder ?? target, runOptions);
+    const outcome = await run(source, staged?.folder ?? target, runOptions);
     if (staged !== undefined) {
-      if (finished) await staged.commit();
-      else staged.discard();
+      // A run with problems still moves into place: every other file of it is migrated.
+      if (outcome.declined) staged.discard();
+      else await staged.commit();
       staged = undefined;
-      if (finished && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
+      if (!outcome.declined && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
     }
     // A dry run leaves no trace; a folder that was there before is never touched.
     if (dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
-    return 0;
+    if (outcome.declined || outcome.problems.length === 0) return 0;
+    safeError(chalk.red(dryRun ? PROBLEMS_HEADING_DRY_RUN : PROBLEMS_HEADING(target)));
+    for (const problem of outcome.problems) safeError(chalk.red(problemLine(problem)));
+    return 1;
   } catch (error) {
     // The staging folder's name means nothing to the user: messages name the target instead.
     const message = staged === undefined ? errorMessage(error) : errorMessage(error).split(staged.folder).join(target);

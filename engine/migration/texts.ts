@@ -46,6 +46,12 @@ export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration
 export const TARGET_NOT_EMPTY = (target: string) =>
   `Target directory ${target} already exists and is not empty (pass --force to replace it)`;
 export const NOTHING_WRITTEN = (target: string) => `   Nothing was written: ${target} was left as it was.`;
+export const NO_APP_PROBLEM = 'src/App.tsx: not found, so no route was migrated';
+export const NO_ROUTES_PROBLEM = 'src/App.tsx: no routes found, so no route was migrated';
+export const PROBLEMS_HEADING = (target: string) =>
+  `❌ Migration incomplete: ${target} holds the project, but these files need a hand:`;
+export const PROBLEMS_HEADING_DRY_RUN = '❌ The migration would be incomplete: these files need a hand:';
+export const problemLine = (problem: string) => `   • ${problem}`;
 export const TARGET_NOT_A_FOLDER = (target: string) => `Target ${target} exists and is not a directory`;
 export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
 

@@ -36,6 +36,13 @@ async function basicProject() {
   return { root, project, before: await treeDigest(root) };
 }
 
+const ESM_PROBLEMS_HEADING = '❌ Migration incomplete: out holds the project, but these files need a hand:';
+const ESM_PROBLEMS = [
+  ESM_PROBLEMS_HEADING,
+  '   • src/App.tsx: not found, so no route was migrated',
+  '   • src/weird.tsx: EISDIR: illegal operation on a directory, read',
+].join('\n');
+
 async function esmProject() {
   const { root, project } = await copyFixture('esm-supabase');
   roots.push(root);
@@ -339,7 +346,9 @@ describe('migrate --dry-run', () => {
   test('a Supabase folder is recorded as a tsconfig change; a failing file is recorded too', async () => {
     const { root, project, before } = await esmProject();
     const result = runEngine(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
+    // The dry run foretells the real run's status and summary.
+    assert.equal(result.status, 1, result.stderr);
+    assert.ok(result.stderr.endsWith(`${ESM_PROBLEMS.replace(ESM_PROBLEMS_HEADING, '❌ The migration would be incomplete: these files need a hand:')}\n`), result.stderr);
     assertLinesInOrder(result.stdout, [
       '➕ Would create: out/postcss.config.mjs ',
       '➕ Would create: out/next.config.mjs ',
@@ -388,9 +397,10 @@ describe('migrate, an ES module project with Supabase and no App.tsx', () => {
   test('an empty answer means yes; ES module configs, supabase excluded, a failing file reported', async () => {
     const { root, project, before } = await esmProject();
     const result = runEngine(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
-    assert.equal(result.status, 0, result.stderr);
+    // Everything else is migrated and in place, but the run does not pass for a full migration.
+    assert.equal(result.status, 1, result.stderr);
     const target = path.join(root, 'out');
-    assert.equal(result.stderr.trim(), '❌ Error transforming src/weird.tsx: EISDIR: illegal operation on a directory, read');
+    assert.equal(result.stderr.trim(), `❌ Error transforming src/weird.tsx: EISDIR: illegal operation on a directory, read\n${ESM_PROBLEMS}`);
     assertLinesInOrder(result.stdout, [
       '🔍 Enhanced route structure analysis...',
       '',
@@ -430,7 +440,8 @@ describe('migrate --install', () => {
   ];
   for (const c of cases) {
     test(c.name, async () => {
-      const { root, project, before } = await esmProject();
+      const { root, project } = await basicProject();
+      const before = await treeDigest(project);
       // A stand-in npm, first on the search path, that notes where it ran and with what.
       const bin = path.join(root, 'bin');
       await mkdir(bin);

@@ -56,6 +56,9 @@ interface Case {
   check?: (target: string, root: string) => Promise<void>;
 }
 
+// Past the size the codemods take on, and with what they would change (an import.meta.env read).
+const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport const rows = [\n${'  { id: 1, name: "row" },\n'.repeat(24_000)}];\n`;
+
 const nonEmptyTarget = (root: string) => put(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
 
 const cases: Case[] = [
@@ -133,6 +136,16 @@ const cases: Case[] = [
       assert.match(clientOnly, /import\('@\/components\/HomePage'\)/);
       assert.doesNotMatch(clientOnly, /import\('@\/components\/Home'\)/);
     },
+  },
+  {
+    name: 'a source too large to transform is copied unchanged, with a warning',
+    setup: (_root, source) => put(source, { 'src/data/catalog.ts': LARGE_SOURCE }),
+    args: ['-y'],
+    status: 0,
+    stderr: '',
+    stdout: /⚠️ {2}src\/data\/catalog\.ts copied unchanged: at \d+ KB it is too large to transform\n/,
+    target: 'migrated',
+    check: async (target) => assert.equal(await readFile(path.join(target, 'src/data/catalog.ts'), 'utf8'), LARGE_SOURCE),
   },
 ];
 

@@ -36,11 +36,12 @@ export async function assertUsableTarget(target: string, replace: boolean): Prom
 export async function stageTarget(target: string): Promise<StagedTarget> {
   // A linked target is followed: the project lands where the link points and the link stays.
   const final = await realPathOf(target);
-  await fs.mkdirp(path.dirname(final));
+  // Parents made for the target go again with a failed run: they hold nothing else.
+  const madeParent = await fs.promises.mkdir(path.dirname(final), { recursive: true });
   const folder = await fs.mkdtemp(`${final}.vandrel-tmp-`);
   // mkdtemp makes the folder private; the project gets the mode any new folder of the user's gets.
   await fs.chmod(folder, 0o777 & ~process.umask());
-  const remove = () => rmSync(folder, { recursive: true, force: true });
+  const remove = () => rmSync(madeParent ?? folder, { recursive: true, force: true });
   const stopWatching = onInterrupt(remove);
 
   return {

@@ -36,9 +36,9 @@ async function digestIfThere(folder: string) {
  * What a run may leave beside the source: the target, and nothing else. No staging folder stays
  * behind, and the source is byte for byte as it was.
  */
-async function assertNothingAstray(before: Awaited<ReturnType<typeof project>>, targetThere: boolean) {
+async function assertNothingAstray(before: Awaited<ReturnType<typeof project>>, targetThere: boolean, into = TARGET) {
   const expected = new Set(before.entries);
-  if (targetThere) expected.add(TARGET);
+  if (targetThere) expected.add(into.split('/')[0]);
   assert.deepEqual((await readdir(before.root)).sort(), [...expected].sort());
   assert.deepEqual(await treeDigest(before.source), before.sourceDigest, 'the source changed');
 }
@@ -48,6 +48,8 @@ type TargetState = 'absent' | 'unchanged' | 'migrated';
 interface Case {
   name: string;
   setup?: (root: string, source: string) => Promise<void>;
+  /** The target folder, when not next-app. */
+  into?: string;
   args: string[];
   status: number;
   stderr?: string | RegExp;
@@ -102,6 +104,15 @@ const cases: Case[] = [
     target: 'absent',
   },
   {
+    name: 'a run that fails before writing leaves no folder made for the target',
+    setup: (root) => rm(path.join(root, 'shop', 'package.json')),
+    into: 'deep/er/next-app',
+    args: ['-y'],
+    status: 1,
+    stderr: '❌ Migration failed: Source directory must contain a package.json file\n',
+    target: 'absent',
+  },
+  {
     name: 'the content of a linked folder is copied; a loop and a broken link are named',
     setup: async (root, source) => {
       await put(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n' });
@@ -153,16 +164,17 @@ describe('migrate: nothing lost, nothing written astray', () => {
   for (const c of cases) {
     test(c.name, async () => {
       const before = await project(c.setup);
-      const result = runLauncher(['migrate', 'shop', TARGET, ...c.args], { cwd: before.root });
+      const into = c.into ?? TARGET;
+      const result = runLauncher(['migrate', 'shop', into, ...c.args], { cwd: before.root });
       assert.equal(result.status, c.status, result.stderr);
       if (typeof c.stderr === 'string') assert.equal(result.stderr, c.stderr);
       else if (c.stderr) assert.match(result.stderr, c.stderr);
       if (c.stdout) assert.match(result.stdout, c.stdout);
       assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/, 'the staging folder is never named');
-      const target = path.join(before.root, TARGET);
+      const target = path.join(before.root, into);
       if (c.target === 'unchanged') assert.deepEqual(await digestIfThere(target), before.targetDigest);
       if (c.target === 'migrated') assert.ok(existsSync(path.join(target, 'src/app/layout.tsx')));
-      await assertNothingAstray(before, c.target !== 'absent' && (c.target === 'migrated' || before.targetDigest !== undefined));
+      await assertNothingAstray(before, c.target !== 'absent' && (c.target === 'migrated' || before.targetDigest !== undefined), into);
       await c.check?.(target, before.root);
     });
   }

@@ -48,7 +48,7 @@ e2e: build/vandrel
 	node scripts/e2e/run.mjs $(APP)
 
 bench: build/vandrel
-	bash bench/startup.sh
+	node bench/run-all.mjs
 
 clean:
 	rm -rf build

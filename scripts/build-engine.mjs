@@ -2,6 +2,7 @@
 // Usage: node scripts/build-engine.mjs [--outfile PATH] [--sentry-dsn DSN]
 // The reporting address may also come from VANDREL_SENTRY_DSN at build time; it is never read at run time.
 import { build } from 'esbuild';
+import { mkdir, writeFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -30,19 +31,155 @@ const stubUnusedModules = {
   },
 };
 
-export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
-  await build({
-    entryPoints: [entryPoint],
-    outfile,
-    bundle: true,
-    platform: 'node',
-    format: 'cjs',
-    target: 'node20',
-    legalComments: 'none',
-    logLevel: 'warning',
-    define: { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) },
-    plugins: [stubUnusedModules],
+// The engine's file holds two parts. The command line (commander, chalk, engine/cli) is the script node
+// runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
+// over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
+// nothing (as a string literal it cost three times as much); `info` and `--help` never compile them.
+// The first time a command asks for its handler, the loader reads its own file back, restores the
+// comment's text and compiles it. esbuild writes ASCII with every control character escaped, so a NUL
+// can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
+// over from the running part, never bundled twice: they hold state (chalk's colour level, the
+// crash-reporting client, the streams whose reader went away).
+const HANDLERS = ['engine/migration/migrate-handler.ts', 'engine/convert/convert-handler.ts'];
+const LIBRARY_MARK = 'vandrel library part';
+
+const relative = (file) => path.relative(root, file).split(path.sep).join('/');
+
+function libraryLoader(shared) {
+  return [
+    `const fs = require('node:fs');`,
+    `const vm = require('node:vm');`,
+    ...shared.map((key, i) => `import * as shared${i} from ${JSON.stringify(path.join(root, key))};`),
+    `const shared = {`,
+    ...shared.map((key, i) => `  ${JSON.stringify(key)}: shared${i},`),
+    `};`,
+    `let modules;`,
+    `export function libraryModule(key) {`,
+    `  if (!modules) {`,
+    `    const file = fs.readFileSync(__filename, 'latin1');`,
+    `    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n') + ${LIBRARY_MARK.length + 3};`,
+    `    const text = file.slice(start, file.lastIndexOf('*/')).split('*\\0/').join('*/');`,
+    `    const wrapper = '(function (require, module, exports, __filename, __dirname, __vandrelShared) {' + text + '\\n})';`,
+    `    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();`,
+    `    const library = { exports: {} };`,
+    `    load(require, library, library.exports, __filename, __dirname, (name) => shared[name]);`,
+    `    modules = library.exports.modules;`,
+    `  }`,
+    `  return modules[key];`,
+    `}`,
+  ].join('\n');
+}
+
+// In the running part, the handlers' imports take them from the library part.
+function handlersFromLibrary(shared) {
+  return {
+    name: 'handlers-from-library',
+    setup(b) {
+      b.onResolve({ filter: /^\.|^vandrel-library-loader$/ }, (args) => {
+        if (args.path === 'vandrel-library-loader') return { path: args.path, namespace: 'library-loader' };
+        const file = path.resolve(args.resolveDir, args.path.replace(/\.js$/, '.ts'));
+        if (!HANDLERS.includes(relative(file))) return undefined;
+        return { path: relative(file), namespace: 'library' };
+      });
+      b.onLoad({ filter: /.*/, namespace: 'library' }, (args) => ({
+        contents: shared
+          ? `module.exports = require('vandrel-library-loader').libraryModule(${JSON.stringify(args.path)});`
+          : 'module.exports = {};',
+        resolveDir: root,
+      }));
+      b.onLoad({ filter: /.*/, namespace: 'library-loader' }, () => ({
+        contents: libraryLoader(shared ?? []),
+        resolveDir: root,
+        loader: 'js',
+      }));
+    },
+  };
+}
+
+// In the library part, a module that the running part already holds becomes an ES module re-exporting
+// its members as the running part hands them over.
+function sharedFromEngine(engineInputs, shared) {
+  return {
+    name: 'shared-from-engine',
+    setup(b) {
+      b.onResolve({ filter: /.*/ }, async (args) => {
+        if (args.pluginData === 'shared-from-engine' || args.namespace !== 'file' || args.kind === 'entry-point') {
+          return undefined;
+        }
+        const resolved = await b.resolve(args.path, {
+          kind: args.kind,
+          importer: args.importer,
+          resolveDir: args.resolveDir,
+          pluginData: 'shared-from-engine',
+        });
+        if (resolved.errors.length > 0 || !resolved.path || resolved.external) return undefined;
+        const key = relative(resolved.path);
+        if (!engineInputs.has(key)) return undefined;
+        shared.add(key);
+        return { path: key, namespace: 'engine-shared' };
+      });
+      b.onLoad({ filter: /.*/, namespace: 'engine-shared' }, async (args) => {
+        const lines = [`const namespace = __vandrelShared(${JSON.stringify(args.path)});`];
+        (await exportNames(path.join(root, args.path))).forEach((name, i) => {
+          lines.push(`const member${i} = namespace[${JSON.stringify(name)}];`);
+          lines.push(`export { member${i} as ${JSON.stringify(name)} };`);
+        });
+        return { contents: lines.join('\n'), loader: 'js' };
+      });
+    },
+  };
+}
+
+async function exportNames(file) {
+  const result = await build({
+    entryPoints: [file], bundle: true, platform: 'node', format: 'esm', write: false, metafile: true,
+    packages: 'external', logLevel: 'silent', outdir: '/nonexistent',
   });
+  return Object.values(result.metafile.outputs)[0].exports;
+}
+
+const common = {
+  charset: 'ascii', bundle: true, platform: 'node', format: 'cjs', target: 'node20', legalComments: 'none', logLevel: 'warning',
+  write: false, metafile: true,
+};
+
+export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
+  const define = { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) };
+  // A first pass, with the handlers left out, finds what the running part holds.
+  const first = await build({ ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary()] });
+  const engineInputs = new Set(Object.keys(first.metafile.inputs).filter((input) => !input.includes(':')));
+  if (!Object.keys(first.metafile.inputs).some((input) => input.startsWith('library:'))) {
+    await writeOutput(outfile, first.outputFiles[0].text);
+    return;
+  }
+  const shared = new Set();
+  const library = await build({
+    ...common,
+    define,
+    stdin: {
+      contents: [
+        ...HANDLERS.map((h, i) => `import * as handler${i} from ${JSON.stringify(`./${h}`)};`),
+        `export const modules = {`,
+        ...HANDLERS.map((h, i) => `  ${JSON.stringify(h)}: handler${i},`),
+        `};`,
+      ].join('\n'),
+      resolveDir: root,
+      loader: 'ts',
+      sourcefile: 'library.ts',
+    },
+    plugins: [stubUnusedModules, sharedFromEngine(engineInputs, shared)],
+  });
+  const libraryText = library.outputFiles[0].text;
+  if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
+  const engine = await build({
+    ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary([...shared].sort())],
+  });
+  await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
+}
+
+async function writeOutput(outfile, text) {
+  await mkdir(path.dirname(outfile), { recursive: true });
+  await writeFile(outfile, text);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -334,13 +334,21 @@ function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell']
     .paths()
     .reverse()
     .forEach((element) => {
-      const kept = (element.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
+      const children = element.node.children ?? [];
+      const kept = children.filter((child) => !isBlankText(child));
       const inJsx = element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment';
-      if (inJsx) element.replace(...(element.node.children ?? []));
+      // The parent's own line breaks stay around the content; the unwrapped tag's would double them.
+      const first = children.findIndex((child) => !isBlankText(child));
+      const last = children.length - 1 - [...children].reverse().findIndex((child) => !isBlankText(child));
+      if (inJsx) element.replace(...(first === -1 ? [] : children.slice(first, last + 1)));
       else element.replace(kept.length === 1 && kept[0].type === 'JSXElement' ? kept[0] : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), kept));
     });
   const routesOnly = shellRendersOnlyChildren(copy);
   return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
+}
+
+function isBlankText(child: { type: string; value?: unknown }): boolean {
+  return child.type === 'JSXText' && !String(child.value).trim();
 }
 
 /** Elements whose tags go while their content stays: the given names and the Helmet provider. */

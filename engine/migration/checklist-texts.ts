@@ -2,10 +2,8 @@ import type { Line } from '../cli/styled-line.js';
 
 /** What the migration cannot convert and leaves for the user to finish by hand. */
 export type ChecklistKind =
-  | 'outlet-context'
   | 'blocker'
   | 'matches'
-  | 'match'
   | 'navigation'
   | 'loader-data'
   | 'action-data'
@@ -38,10 +36,6 @@ export interface ChecklistText {
 
 /** In the order the checklist file lists them: routing first, then the head, then Vite. */
 export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
-  'outlet-context': {
-    what: 'useOutletContext: layout data read through the outlet',
-    todo: 'A layout.tsx cannot pass props to its page. Share the data through a React context provided in the layout, or let the page load it itself.',
-  },
   blocker: {
     what: 'useBlocker / usePrompt: navigation blocking',
     todo: 'The App Router cannot hold a navigation back. Warn with a beforeunload listener and ask before your own router.push calls.',
@@ -49,10 +43,6 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   matches: {
     what: 'useMatches: the matched routes',
     todo: 'Use usePathname or useSelectedLayoutSegments from next/navigation, and keep per-route data (breadcrumbs, handles) in the layouts.',
-  },
-  match: {
-    what: 'useMatch: whether the URL matches a route pattern',
-    todo: 'Compare usePathname() from next/navigation with the path, or read the segments with useParams or useSelectedLayoutSegment.',
   },
   navigation: {
     what: 'useNavigation: pending navigation state',

@@ -12,13 +12,11 @@ const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
 
 /** Router exports with no Next.js counterpart: every place that uses one is listed. */
 const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
-  useOutletContext: 'outlet-context',
   useBlocker: 'blocker',
   unstable_useBlocker: 'blocker',
   usePrompt: 'blocker',
   unstable_usePrompt: 'blocker',
   useMatches: 'matches',
-  useMatch: 'match',
   useNavigation: 'navigation',
   useLoaderData: 'loader-data',
   useRouteLoaderData: 'loader-data',
@@ -53,6 +51,8 @@ const CONVERTED_ROUTER_NAMES = new Set([
   'NavLink',
   'Navigate',
   'Outlet',
+  'useMatch',
+  'useOutletContext',
   'useNavigate',
   'useLocation',
   'useParams',

@@ -48,6 +48,7 @@ export function convertHelmetCode(code: string): string {
     renameHelmetElements(root);
     neutraliseServerRender(root, notes);
     removeHelmetProviders(root);
+    removeUnusedProviderImports(root);
     noteHeadHooks(root);
     restoreFileHeader(root, header);
     keepHashbangLineBreak(root);
@@ -158,6 +159,33 @@ function removeHelmetProviders(root: Collection): void {
       path.replace(replacement);
     }
   }
+}
+
+/** A provider import nothing reads any more would fail the type check as an unused name. */
+function removeUnusedProviderImports(root: Collection): void {
+  root
+    .find(j.ImportDeclaration)
+    .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
+    .forEach((path) => {
+      const specifiers = path.node.specifiers ?? [];
+      const kept = specifiers.filter((specifier) => !(isProviderSpecifier(specifier) && !isRead(root, specifier.local?.name)));
+      if (kept.length === specifiers.length) return;
+      if (kept.length === 0) path.prune();
+      else path.node.specifiers = kept;
+    });
+}
+
+function isProviderSpecifier(specifier: NonNullable<ImportDeclaration['specifiers']>[number]): boolean {
+  if (specifier.type !== 'ImportSpecifier') return false;
+  const imported = specifier.imported as { name?: string; value?: string };
+  return (imported.name ?? imported.value) === 'HelmetProvider';
+}
+
+/** Whether anything besides an import names `name`, as a value or as a JSX tag. */
+function isRead(root: Collection, name: unknown): boolean {
+  if (typeof name !== 'string') return false;
+  const outsideImports = (path: ASTPath) => !String((path.parent?.node as ASTNode | undefined)?.type).startsWith('Import');
+  return root.find(j.Identifier, { name }).filter(outsideImports).size() > 0 || root.find(j.JSXIdentifier, { name }).size() > 0;
 }
 
 /**

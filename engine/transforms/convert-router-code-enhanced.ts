@@ -17,7 +17,7 @@ import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/re
 import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
-import { ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
+import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
 import { errorMessage } from '../cli/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
@@ -42,8 +42,9 @@ const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search
 /**
  * Rewrites React Router navigation in one TypeScript or TSX text to the Next.js App Router:
  * "next/navigation" hooks, the `Link` of "next/link", router methods and the `pathname`,
- * `searchParams` and `windowHash` values, `<Outlet />` to the layout's children, and `NavLink` /
- * `Navigate` to the project's compat module; it also strips the project's "seoUtils" helper.
+ * `searchParams` and `windowHash` values, `<Outlet />` to the layout's children (its `context` to
+ * the compat provider), and `NavLink`, `Navigate`, `useMatch`, `useOutletContext` to the project's
+ * compat module; it also strips the project's "seoUtils" helper.
  * Only values that come from the router's hooks are renamed: a prop or variable of the same name is not.
  */
 export function convertRouterCodeEnhanced(code: string, filePath: string): string {
@@ -88,8 +89,10 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
 
   const linkNames = localNamesOf(imports, 'Link');
   renameLinkToHref(j, root, linkNames);
-  replaceOutlets(j, root, localNamesOf(imports, 'Outlet'));
-  addNextImports(j, root, navigationNames, linkNames);
+  if (replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
+    compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
+  }
+  addNextImports(j, root, navigationNames.filter((name) => isUsed(j, root, name)), linkNames);
   addRouterCompatImport(j, root, compatNames);
   removeSeoHelper(j, root);
 
@@ -320,6 +323,11 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
   if (linkNames.length > 0 && root.find(j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
     insertAtModuleTop(root, [buildLinkImport(j, linkNames[0])]);
   }
+}
+
+// A hook the rewrites no longer call (`useLocation().state` reads no path) would be an unused import.
+function isUsed(j: JSCodeshift, root: Collection, name: string): boolean {
+  return root.find(j.Identifier, { name }).filter((path) => !String(path.parent?.node.type).startsWith('Import')).size() > 0;
 }
 
 // Hooks added to `import type { ... }` or next to `* as nav` would not be usable (or would not parse).

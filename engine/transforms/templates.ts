@@ -1,29 +1,32 @@
 // Fixed texts that the transforms write into the converted project.
 
 /** React Router names with no Next.js counterpart that converted files import from the compat module. */
-export const ROUTER_COMPAT_NAMES: readonly string[] = ['NavLink', 'Navigate'];
+export const ROUTER_COMPAT_NAMES: readonly string[] = ['NavLink', 'Navigate', 'useMatch', 'useOutletContext'];
+
+/** What a layout's `<Outlet context={...} />` becomes: a provider that `useOutletContext` reads. */
+export const OUTLET_CONTEXT_PROVIDER = 'OutletContextProvider';
 
 /** How converted files import the compat module, and where a migration writes it. */
 export const ROUTER_COMPAT_IMPORT = '@/components/router-compat';
 export const ROUTER_COMPAT_FILE = 'src/components/router-compat.tsx';
 
 /** The line a migration prints when it writes the compat module. */
-export const ROUTER_COMPAT_ADDED = `  📦 Added ${ROUTER_COMPAT_FILE} (NavLink and Navigate on the Next.js router)`;
+export const ROUTER_COMPAT_ADDED = `  📦 Added ${ROUTER_COMPAT_FILE} (NavLink, Navigate, useMatch and the outlet context on the Next.js router)`;
 
 /** Whether a converted text imports the compat module, so the project needs it. */
 export function importsRouterCompat(text: string): boolean {
   return text.includes(`'${ROUTER_COMPAT_IMPORT}'`) || text.includes(`"${ROUTER_COMPAT_IMPORT}"`);
 }
 
-/** `NavLink` and `Navigate` rebuilt on next/link and next/navigation, with React Router's props. */
+/** `NavLink`, `Navigate`, `useMatch` and the outlet context rebuilt on next/link and next/navigation, with React Router's props. */
 export const ROUTER_COMPAT_MODULE = [
   "'use client';",
   '',
   "import Link from 'next/link';",
   "import { usePathname, useRouter, useSearchParams } from 'next/navigation';",
-  "import { useEffect, type ComponentProps, type CSSProperties, type ReactNode } from 'react';",
+  "import { createContext, useContext, useEffect, type ComponentProps, type CSSProperties, type ReactNode } from 'react';",
   '',
-  '// React Router components that the pages still render, rebuilt on the Next.js router.',
+  '// React Router components and hooks that the pages still use, rebuilt on the Next.js router.',
   '',
   'type NavLinkState = { isActive: boolean; isPending: boolean };',
   '',
@@ -58,7 +61,7 @@ export const ROUTER_COMPAT_MODULE = [
   '',
   'type SearchParamsInit = string | string[][] | Record<string, string> | URLSearchParams;',
   '',
-  '/** React Router\'s `setSearchParams`: a new query for the current path, pushed unless `replace` is asked for. */',
+  "/** React Router's `setSearchParams`: a new query for the current path, pushed unless `replace` is asked for. */",
   'export function useSetSearchParams() {',
   '  const router = useRouter();',
   '  const pathname = usePathname();',
@@ -84,4 +87,62 @@ export const ROUTER_COMPAT_MODULE = [
   '  return null;',
   '}',
   '',
+  'type PathPattern = string | { path: string; caseSensitive?: boolean; end?: boolean };',
+  '',
+  'export type PathMatch = {',
+  '  params: Record<string, string | undefined>;',
+  '  pathname: string;',
+  '  pattern: { path: string; caseSensitive: boolean; end: boolean };',
+  '};',
+  '',
+  "/** The pattern's segments as a regular expression source; `names` gets each capture's parameter name. */",
+  'function patternSource(path: string, end: boolean, names: string[]): string {',
+  "  const segments = path.replace(/\\/*\\*?$/, '').split('/').filter(Boolean);",
+  '  let source = segments',
+  '    .map((segment) => {',
+  '      const param = /^:([\\w-]+)(\\?)?$/.exec(segment);',
+  "      if (!param) return `/${segment.replace(/[\\\\.*+?^${}|()[\\]]/g, '\\\\$&')}`;",
+  '      names.push(param[1]);',
+  "      return param[2] ? '(?:/([^/]+))?' : '/([^/]+)';",
+  '    })',
+  "    .join('');",
+  "  if (path.endsWith('*')) {",
+  "    names.push('*');",
+  "    source += '(?:/(.+)|/*)$';",
+  '  } else {',
+  "    source += end ? '/*$' : '(?=/|$)';",
+  '  }',
+  '  return `^${source}`;',
+  '}',
+  '',
+  '/** Whether the current path matches a React Router path pattern (`:name` segments, a trailing `*`), and with what. */',
+  'export function useMatch(pattern: PathPattern): PathMatch | null {',
+  "  const pathname = usePathname() ?? '/';",
+  "  const { path, caseSensitive = false, end = true } = typeof pattern === 'string' ? { path: pattern } : pattern;",
+  '  const names: string[] = [];',
+  "  const match = new RegExp(patternSource(path, end, names), caseSensitive ? '' : 'i').exec(pathname);",
+  '  if (!match) return null;',
+  '  const params: Record<string, string | undefined> = {};',
+  '  names.forEach((name, index) => {',
+  '    const value = match[index + 1];',
+  "    // Like React Router: an empty splat is '', a missing optional segment undefined.",
+  "    params[name] = value === undefined ? (name === '*' ? '' : undefined) : decodeURIComponent(value);",
+  '  });',
+  "  const matched = match[0].replace(/(.)\\/+$/, '$1') || '/';",
+  '  return { params, pathname: matched, pattern: { path, caseSensitive, end } };',
+  '}',
+  '',
+  'const OutletContext = createContext<unknown>(undefined);',
+  '',
+  '/** What a layout handed its `<Outlet context>`: the pages below it read it with `useOutletContext`. */',
+  'export function OutletContextProvider({ value, children }: { value: unknown; children?: ReactNode }) {',
+  '  return <OutletContext.Provider value={value}>{children}</OutletContext.Provider>;',
+  '}',
+  '',
+  "/** The value of the nearest layout's outlet context. */",
+  'export function useOutletContext<Context = unknown>(): Context {',
+  '  return useContext(OutletContext) as Context;',
+  '}',
+  '',
+
 ].join('\n');

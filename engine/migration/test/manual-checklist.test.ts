@@ -18,7 +18,6 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
     ].join('\n'),
     expected: [
       'loader-data:4',
-      'outlet-context:4',
       'blocker:5',
       'matches:5',
       'navigation:5',
@@ -28,7 +27,7 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
     ],
   },
   {
-    name: 'useMatch, and any other router export the migration does not convert, by name; types are left',
+    name: 'any router export the migration does not convert, by name; useMatch (compat) and types are left',
     text: [
       "import { useMatch, useRouteError, matchPath, type RouteObject, BrowserRouter, Outlet } from 'react-router';",
       "import type { LoaderFunctionArgs } from 'react-router';",
@@ -39,7 +38,7 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
       "  return matchPath('/a', '/a') ? <BrowserRouter><Outlet /></BrowserRouter> : null;",
       '}',
     ].join('\n'),
-    expected: ['match:5', 'router-other:6:useRouteError', 'router-other:7:matchPath'],
+    expected: ['router-other:6:useRouteError', 'router-other:7:matchPath'],
   },
   {
     name: 'a file whose only unconverted router import is useRouteError is still read',

@@ -1,4 +1,5 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import { OUTLET_CONTEXT_PROVIDER } from '../templates.js';
 import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation, withChildrenType } from './children-prop.js';
 
 type AnyNode = any;
@@ -9,10 +10,12 @@ const FUNCTION_TYPES = ['FunctionDeclaration', 'FunctionExpression', 'ArrowFunct
  * A layout's `<Outlet />` (written with one of `names`) becomes the children that the App Router
  * hands the layout: `{children}` among markup, the plain value where it stands as an expression.
  * The component around it gets a `children` prop: added to its props pattern and type, or read
- * as `props.children` when it takes its props whole.
+ * as `props.children` when it takes its props whole. An outlet's `context` goes to the compat
+ * module's provider around the children, where `useOutletContext` reads it; returns whether any did.
  */
-export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[]): void {
-  if (names.length === 0) return;
+export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[]): boolean {
+  let providesContext = false;
+  if (names.length === 0) return providesContext;
   root
     .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier' } } })
     .filter((path) => names.includes((path.node.openingElement.name as { name: string }).name))
@@ -21,8 +24,33 @@ export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly
       const value = component ? childrenOf(j, component) : j.identifier('children');
       const parentType = (path.parent as ASTPath<AnyNode>).node.type;
       const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
-      path.replace(inMarkup ? j.jsxExpressionContainer(value) : value);
+      const context = contextOf(path.node.openingElement);
+      if (context) {
+        providesContext = true;
+        const provider = buildProvider(j, context, value);
+        path.replace(parentType === 'JSXAttribute' ? j.jsxExpressionContainer(provider) : provider);
+      } else {
+        path.replace(inMarkup ? j.jsxExpressionContainer(value) : value);
+      }
     });
+  return providesContext;
+}
+
+/** The expression of the outlet's `context={...}` attribute. */
+function contextOf(opening: AnyNode): AnyNode | undefined {
+  const attribute = (opening.attributes ?? []).find(
+    (candidate: AnyNode) => candidate.type === 'JSXAttribute' && candidate.name?.name === 'context',
+  );
+  const value = attribute?.value;
+  if (value?.type === 'JSXExpressionContainer' && value.expression.type !== 'JSXEmptyExpression') return value.expression;
+  return value?.type === 'StringLiteral' ? value : undefined;
+}
+
+/** `<OutletContextProvider value={context}>{children}</OutletContextProvider>` */
+function buildProvider(j: JSCodeshift, context: AnyNode, children: AnyNode): AnyNode {
+  const name = () => j.jsxIdentifier(OUTLET_CONTEXT_PROVIDER);
+  const opening = j.jsxOpeningElement(name(), [j.jsxAttribute(j.jsxIdentifier('value'), j.jsxExpressionContainer(context))]);
+  return j.jsxElement(opening, j.jsxClosingElement(name()), [j.jsxExpressionContainer(children)]);
 }
 
 function enclosingFunction(path: ASTPath): ASTPath<AnyNode> | undefined {

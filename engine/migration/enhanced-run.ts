@@ -15,7 +15,7 @@ import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { isSameOrInside } from './lib/real-path.js';
-import { planPageMoves } from './lib/page-moves.js';
+import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { importedPackages } from './lib/imported-packages.js';
 import {
   detectTailwindMajor,
@@ -337,7 +337,7 @@ export async function reactToNextjsMigrationEnhanced(
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
   const files = createFileOperations(target, dryRun, logger);
-  const context: RunContext = { source, target, dryRun, logger, files };
+  const context: RunContext = { source, target, dryRun, logger, files, shownTarget: options.displayTarget };
   safeLog(dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START);
 
   await validateSource(source, target);
@@ -353,7 +353,7 @@ export async function reactToNextjsMigrationEnhanced(
 
   const listing = await listProjectFiles(source);
   const pageMoves = planPageMoves(listing.files);
-  const plan = await runRoutePass(source);
+  const plan = await runRoutePass(source, renamedPageModules(pageMoves));
   const problems = await routeProblems(source, plan.routes.length);
   await files.createTargetFolder();
   const stats = createMigrationStats(plan.routes.length);

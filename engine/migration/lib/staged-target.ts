@@ -1,5 +1,5 @@
 import fs from 'fs-extra';
-import { rmSync } from 'node:fs';
+import { existsSync, renameSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { onInterrupt } from '../../cli/interrupt.js';
 import { realPathOf } from './real-path.js';
@@ -42,7 +42,7 @@ export async function stageTarget(target: string): Promise<StagedTarget> {
   // mkdtemp makes the folder private; the project gets the mode any new folder of the user's gets.
   await fs.chmod(folder, 0o777 & ~process.umask());
   const remove = () => rmSync(madeParent ?? folder, { recursive: true, force: true });
-  const stopWatching = onInterrupt(remove);
+  let stopWatching = onInterrupt(remove);
 
   return {
     folder,
@@ -52,8 +52,14 @@ export async function stageTarget(target: string): Promise<StagedTarget> {
         await fs.rename(folder, final);
       } else {
         await fs.chmod(folder, previous.mode & 0o7777);
-        // Put the old target aside first, so a failed rename can bring it back.
+        // Put the old target aside first, so a failed rename (or a signal in between) can bring it back.
         const aside = `${folder}-old`;
+        stopWatching();
+        stopWatching = onInterrupt(() => {
+          if (!existsSync(final) && existsSync(aside)) renameSync(aside, final);
+          else rmSync(aside, { recursive: true, force: true });
+          rmSync(folder, { recursive: true, force: true });
+        });
         await fs.rename(final, aside);
         try {
           await fs.rename(folder, final);

@@ -267,12 +267,12 @@ function declaredNames(record: Record<string, unknown>): string[] {
  */
 async function movePagesToComponents(target: string, moves: ReadonlyMap<string, string>, files: FileOperations): Promise<void> {
   console.log(texts.RESTRUCTURE_HEADING);
+  const renamed = [...moves].filter(([from, to]) => from !== to.replace(/^src\/components\//, 'src/pages/'));
+  // Said in a dry run too, where the target holds no pages to move.
+  for (const [from, to] of renamed) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
   const pages = path.join(target, 'src/pages');
   if (!(await fs.pathExists(pages))) return;
-  for (const [from, to] of moves) {
-    if (from !== to.replace(/^src\/components\//, 'src/pages/')) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
-    await files.move(path.join(target, from), path.join(target, to));
-  }
+  for (const [from, to] of moves) await files.move(path.join(target, from), path.join(target, to));
   await files.remove(pages);
 }
 

@@ -149,6 +149,14 @@ const cases: Case[] = [
     },
   },
   {
+    name: 'a dry run names the page it would move under another name, and writes nothing',
+    args: ['-d'],
+    status: 0,
+    stderr: '',
+    stdout: /📝 src\/pages\/Home\.tsx moved to src\/components\/HomePage\.tsx: src\/components already has a module of that name\n/,
+    target: 'absent',
+  },
+  {
     name: 'a source too large to transform is copied unchanged, with a warning',
     setup: (_root, source) => put(source, { 'src/data/catalog.ts': LARGE_SOURCE }),
     args: ['-y'],

@@ -2,6 +2,7 @@ import jscodeshift from 'jscodeshift';
 import type { JSXElement } from 'jscodeshift';
 import { pageTitle } from './create-next-app-structure.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
+import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';
 import { decodeEntities, readPageHead, type PageHead } from './page-metadata.js';
 import {
@@ -57,15 +58,18 @@ interface ElementInfo {
 
 /**
  * Plans src/app from what src/App.tsx declares. `moduleTexts` gives the source text of the page
- * modules by the import source App.tsx uses, for their Helmet titles.
+ * modules by the import source App.tsx uses, for their Helmet titles. `renamedPages` names the pages
+ * that moved into src/components under another name, by module path (`Home` → `HomePage`).
  */
 export function planAppTree(
   app: AppModule,
   moduleTexts: ReadonlyMap<string, string> = new Map(),
   appName?: string,
+  renamedPages: ReadonlyMap<string, string> = new Map(),
 ): AppTreePlan {
-  const planner = new TreePlanner(app, moduleTexts, appName);
-  planner.walk(app.routes, { url: '/', folder: [], layouts: [] });
+  const relocated = relocatePages(app, moduleTexts, renamedPages);
+  const planner = new TreePlanner(relocated.app, relocated.moduleTexts, appName);
+  planner.walk(relocated.app.routes, { url: '/', folder: [], layouts: [] });
   return planner.finish();
 }
 

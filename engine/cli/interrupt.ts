@@ -3,6 +3,15 @@ import chalk from 'chalk';
 import { safeError } from './safe-console.js';
 import * as texts from './texts.js';
 
+/** Work to undo before a signal ends the engine; synchronous, since the process exits right after. */
+const cleanups = new Set<() => void>();
+
+/** Runs `cleanup` if a signal ends the engine before the returned function is called. */
+export function onInterrupt(cleanup: () => void): () => void {
+  cleanups.add(cleanup);
+  return () => cleanups.delete(cleanup);
+}
+
 /**
  * An interrupt or terminate signal ends the engine with one line on standard error and the status
  * shells give a command that such a signal stopped (128 + its number), so a script can tell a cut-off
@@ -16,6 +25,13 @@ export function exitOnInterrupt(): void {
     process.on(signal, () => {
       if (stopping) return;
       stopping = true;
+      for (const cleanup of cleanups) {
+        try {
+          cleanup();
+        } catch {
+          // The exit must not wait on a folder that cannot be removed.
+        }
+      }
       safeError(chalk.red(texts.interrupted(signal)));
       process.exit(128 + constants.signals[signal]);
     });

@@ -6,6 +6,7 @@ export interface MigrateCommandOptions {
   yes?: boolean;
   install?: boolean;
   dryRun?: boolean;
+  force?: boolean;
   enhanced?: boolean;
   legacy?: boolean;
 }
@@ -52,6 +53,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('-y, --yes', 'Skip confirmation prompt')
     .option('-i, --install', 'Install dependencies after migration')
     .option('-d, --dry-run', 'Show what would be migrated without making any changes')
+    .option('-f, --force', 'Replace a target folder that is not empty (its old content is removed)')
     .option('-e, --enhanced', 'Use enhanced migration with improved pattern detection (default)')
     .option('--legacy', 'Use legacy migration mode')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {

@@ -14,6 +14,8 @@ import { writeManualChecklist } from './manual-checklist.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
+import { isSameOrInside } from './lib/real-path.js';
+import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { importedPackages } from './lib/imported-packages.js';
 import {
   detectTailwindMajor,
@@ -35,10 +37,18 @@ import {
 import { createMigrationStats } from './stats.js';
 import * as texts from './texts.js';
 
+/**
+ * How a run ended: declined at the question (nothing written), or finished, with what it could not
+ * do (files that failed to transform, routes it found none of), each naming its file.
+ */
+export type RunOutcome = { declined: true } | { declined: false; problems: string[] };
+
 export interface MigrationOptions {
   skipConfirmation?: boolean;
   install?: boolean;
   dryRun?: boolean;
+  /** The folder named in printed lines when the run writes into a staging folder in its place. */
+  displayTarget?: string;
 }
 
 /** Scaffolding that a Next.js project replaces; src/App.css goes only after the stylesheet pass has read it. */
@@ -103,17 +113,56 @@ async function validateSource(source: string, target: string): Promise<void> {
 }
 
 /** Copies every file of the source project, listed once before the first copy. */
-async function copyProject(source: string, target: string, files: FileOperations): Promise<void> {
+async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
   console.log(texts.COPY_HEADING);
-  const listing = (await glob('**/*', { cwd: source, dot: true, ignore: COPY_EXCLUSIONS })).sort();
-  for (const relative of listing) {
+  for (const warning of listing.warnings) console.log(chalk.yellow(warning));
+  for (const relative of listing.files) {
     const from = path.join(source, relative);
-    // Folders are not copied as such, so empty ones are not reproduced.
-    if (!(await isFile(from))) continue;
     if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
     else await files.copy(from, path.join(target, relative));
   }
   if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
+}
+
+interface ProjectListing {
+  /** Relative to the project, sorted. */
+  files: string[];
+  /** What could not be listed, in the words printed with the copy. */
+  warnings: string[];
+}
+
+/**
+ * The files of the source project. A linked folder is followed like a linked file (its content is
+ * copied), unless it leads back into a folder being listed; a folder that cannot be read, or a link
+ * that leads nowhere, is named in a warning rather than silently left out.
+ */
+async function listProjectFiles(source: string): Promise<ProjectListing> {
+  const listing: ProjectListing = { files: [], warnings: [] };
+  async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
+    // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
+    const names = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
+    for (const name of names) {
+      const relative = path.join(relativeRoot, name);
+      const from = path.join(source, relative);
+      const entry = await fs.stat(from).catch(() => undefined);
+      if (entry?.isFile()) {
+        listing.files.push(relative);
+      } else if (entry === undefined) {
+        listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
+      } else if (entry.isDirectory()) {
+        if (!(await fs.readdir(from).then(() => true, () => false))) {
+          listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
+        } else if ((await fs.lstat(from)).isSymbolicLink()) {
+          const real = await fs.realpath(from);
+          if (realChain.some((folder) => isSameOrInside(folder, real))) listing.warnings.push(texts.NOT_COPIED_LOOP(relative));
+          else await walk(relative, [...realChain, real]);
+        }
+      }
+    }
+  }
+  await walk('.', [await fs.realpath(source)]);
+  listing.files.sort();
+  return listing;
 }
 
 /** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
@@ -172,8 +221,7 @@ async function updatePackageJson(context: RunContext, tailwind: TailwindMajor): 
   const targetFile = path.join(target, 'package.json');
   const sourceFile = path.join(source, 'package.json');
   const targetExists = await fs.pathExists(targetFile);
-  const readFrom = !dryRun && targetExists ? targetFile : sourceFile;
-  if (readFrom === sourceFile && !(await fs.pathExists(sourceFile))) {
+  if (!(await fs.pathExists(sourceFile))) {
     console.error(chalk.red(`❌ Package.json not found at source: ${sourceFile}`));
     return undefined;
   }
@@ -181,7 +229,8 @@ async function updatePackageJson(context: RunContext, tailwind: TailwindMajor): 
     await files.copy(sourceFile, targetFile);
     console.log(chalk.green(texts.PACKAGE_JSON_COPIED));
   }
-  const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(readFrom, 'utf8'), readFrom), { tailwind });
+  // Read at the source even once copied: a fault in it is the source's to mend, so named there.
+  const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(sourceFile, 'utf8'), sourceFile), { tailwind });
   await files.write(targetFile, serializeJson(rewrite.record));
   return rewrite;
 }
@@ -213,25 +262,24 @@ function declaredNames(record: Record<string, unknown>): string[] {
 }
 
 /**
- * Moves the entries of one folder into another. A folder present on both sides is merged, so a
- * pages folder does not wipe out the components folder of the same name; a file replaces a file.
+ * Page components move aside: the App Router pages import them from src/components. A page whose
+ * name a component already has moves under another name (`moves`), so neither is lost.
  */
-async function moveEntriesInto(from: string, to: string, files: FileOperations): Promise<void> {
-  for (const name of await fs.readdir(from)) {
-    const entry = path.join(from, name);
-    const destination = path.join(to, name);
-    if ((await isDirectory(entry)) && (await isDirectory(destination))) await moveEntriesInto(entry, destination, files);
-    else await files.move(entry, destination);
-  }
-}
-
-/** Page components move aside: the App Router pages import them from src/components. */
-async function movePagesToComponents(target: string, files: FileOperations): Promise<void> {
+async function movePagesToComponents(target: string, moves: ReadonlyMap<string, string>, files: FileOperations): Promise<void> {
   console.log(texts.RESTRUCTURE_HEADING);
+  const renamed = [...moves].filter(([from, to]) => from !== to.replace(/^src\/components\//, 'src/pages/'));
+  // Said in a dry run too, where the target holds no pages to move.
+  for (const [from, to] of renamed) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
   const pages = path.join(target, 'src/pages');
   if (!(await fs.pathExists(pages))) return;
-  await moveEntriesInto(pages, path.join(target, 'src/components'), files);
+  for (const [from, to] of moves) await files.move(path.join(target, from), path.join(target, to));
   await files.remove(pages);
+}
+
+/** A run that found no route to migrate still builds the project, but must not pass for a full migration. */
+async function routeProblems(source: string, routes: number): Promise<string[]> {
+  if (!(await isFile(path.join(source, 'src/App.tsx')))) return [texts.NO_APP_PROBLEM];
+  return routes === 0 ? [texts.NO_ROUTES_PROBLEM] : [];
 }
 
 async function writeNextConfig(target: string, wasModule: boolean, files: FileOperations): Promise<void> {
@@ -267,7 +315,7 @@ async function writeGitignoreIfAbsent(target: string, files: FileOperations): Pr
   await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }
 
-async function installDependencies(target: string): Promise<void> {
+export async function installDependencies(target: string): Promise<void> {
   console.log(chalk.cyan(texts.INSTALL_HEADING));
   try {
     await runNpmInstall(target);
@@ -285,11 +333,11 @@ export async function reactToNextjsMigrationEnhanced(
   source: string,
   target: string,
   options: MigrationOptions = {},
-): Promise<void> {
+): Promise<RunOutcome> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
   const files = createFileOperations(target, dryRun, logger);
-  const context: RunContext = { source, target, dryRun, logger, files };
+  const context: RunContext = { source, target, dryRun, logger, files, shownTarget: options.displayTarget };
   safeLog(dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START);
 
   await validateSource(source, target);
@@ -300,21 +348,24 @@ export async function reactToNextjsMigrationEnhanced(
   if (!options.skipConfirmation && !dryRun) {
     printLines(texts.IMPORTANT_NOTICE);
     // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return;
+    if (!(await askToProceed())) return { declined: true };
   }
 
-  const plan = await runRoutePass(source);
+  const listing = await listProjectFiles(source);
+  const pageMoves = planPageMoves(listing.files);
+  const plan = await runRoutePass(source, renamedPageModules(pageMoves));
+  const problems = await routeProblems(source, plan.routes.length);
   await files.createTargetFolder();
   const stats = createMigrationStats(plan.routes.length);
 
-  await copyProject(source, target, files);
+  await copyProject(source, target, listing, files);
   await removeViteFiles(target, files);
   const sourceFacts = await readSourceFacts(source);
   await writePostcssConfig(target, sourceFacts, files);
   const tailwind = sourceFacts?.tailwind ?? 3;
   const rewrite = await updatePackageJson(context, tailwind);
-  if (rewrite === undefined || sourceFacts === undefined) return;
-  await movePagesToComponents(target, files);
+  if (rewrite === undefined || sourceFacts === undefined) return { declined: false, problems };
+  await movePagesToComponents(target, pageMoves, files);
 
   await runPagePass(context, plan);
   await runLayoutPass(context, plan, analysis, stats);
@@ -332,8 +383,9 @@ export async function reactToNextjsMigrationEnhanced(
     console.log(texts.DRY_RUN_DONE);
     console.log('');
     logger.printSummary();
-    return;
+    return { declined: false, problems: [...problems, ...stats.failures] };
   }
-  printClosingReport(target, stats, texts.valueBox(savings), checklistReportLines(checklist));
+  printClosingReport(options.displayTarget ?? target, stats, texts.valueBox(savings), checklistReportLines(checklist));
   if (options.install) await installDependencies(target);
+  return { declined: false, problems: [...problems, ...stats.failures] };
 }

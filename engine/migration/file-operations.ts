@@ -27,11 +27,15 @@ export interface FileOperations {
 }
 
 export function createFileOperations(target: string, dryRun: boolean, logger: DryRunLogger): FileOperations {
+  const root = path.resolve(target);
+  // The run alone writes in its (fresh) target folder, so its real path is looked up once.
+  let realRootOnce: Promise<string> | undefined;
+
   async function guard(entry: string): Promise<void> {
-    const root = path.resolve(target);
     const absolute = path.resolve(entry);
     const realParent = await realPathOf(path.dirname(absolute));
-    const realRoot = await realPathOf(root);
+    realRootOnce ??= realPathOf(root);
+    const realRoot = await realRootOnce;
     if (!isStrictlyInside(absolute, root) || !isSameOrInside(realParent, realRoot)) {
       throw new Error(`Refusing to change ${entry}: it lies outside the target directory ${target}`);
     }

@@ -23,7 +23,7 @@ import {
 } from './analysis.js';
 import { askToProceed } from './confirm.js';
 import { DryRunLogger } from './dry-run-logger.js';
-import type { MigrationOptions } from './enhanced-run.js';
+import type { MigrationOptions, RunOutcome } from './enhanced-run.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { runNpmInstall } from './install.js';
 import * as legacy from './legacy-texts.js';
@@ -434,8 +434,9 @@ async function printChecklist(source: string): Promise<void> {
   printLines(legacy.ERROR_HINTS);
 }
 
-async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysis): Promise<void> {
-  const { source, target, stats } = run;
+/** `target` is the folder the user named, which the run may be writing in a staging folder. */
+async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysis, target: string): Promise<void> {
+  const { source, stats } = run;
   const manual = estimateManualEffort(
     analysis.reactRouterComplexity,
     analysis.contextProviders.length,
@@ -455,7 +456,7 @@ async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysis): Pro
   await printChecklist(source);
 }
 
-async function installDependencies(target: string): Promise<void> {
+export async function installDependencies(target: string): Promise<void> {
   console.log(legacy.INSTALL_HEADING);
   try {
     await runNpmInstall(target);
@@ -474,7 +475,7 @@ export async function reactToNextjsMigration(
   source: string,
   target: string,
   options: MigrationOptions = {},
-): Promise<void> {
+): Promise<RunOutcome> {
   const dryRun = options.dryRun === true;
   const logger = new DryRunLogger();
 
@@ -485,7 +486,7 @@ export async function reactToNextjsMigration(
   if (!options.skipConfirmation && !dryRun) {
     printLines(legacy.LEGACY_IMPORTANT_NOTICE);
     // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return;
+    if (!(await askToProceed())) return { declined: true };
   }
   console.log(dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START);
 
@@ -510,8 +511,9 @@ export async function reactToNextjsMigration(
   if (dryRun) {
     console.log(legacy.DRY_RUN_DONE);
     logger.printSummary();
-    return;
+    return { declined: false, problems: [] };
   }
-  await printLegacyReport(run, analysis);
+  await printLegacyReport(run, analysis, options.displayTarget ?? target);
   if (options.install) await installDependencies(target);
+  return { declined: false, problems: [] };
 }

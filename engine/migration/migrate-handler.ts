@@ -1,32 +1,78 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
+import { readdirSync } from 'node:fs';
 import type { MigrateCommandOptions } from '../cli/program.js';
 import { safeError, safeLog } from '../cli/safe-console.js';
-import { reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
-import { reactToNextjsMigration } from './legacy-run.js';
+import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
+import { installDependencies as installLegacy, reactToNextjsMigration } from './legacy-run.js';
 import { errorMessage } from '../cli/error-message.js';
-import { ENHANCED_RUN_LINE, LEGACY_RUN_LINE } from './texts.js';
+import { assertSeparateFolders } from './lib/separate-folders.js';
+import { assertUsableTarget, stageTarget, type StagedTarget } from './lib/staged-target.js';
+import {
+  ENHANCED_RUN_LINE,
+  LEGACY_RUN_LINE,
+  NOTHING_WRITTEN,
+  PROBLEMS_HEADING,
+  PROBLEMS_HEADING_DRY_RUN,
+  problemLine,
+} from './texts.js';
+
+function hasEntries(folder: string): boolean {
+  try {
+    return readdirSync(folder).length > 0;
+  } catch {
+    return false;
+  }
+}
 
 /** The `migrate` action: runs one migration and turns its outcome into the exit status. */
 export async function migrateHandler(source: string, target: string, options: MigrateCommandOptions): Promise<number> {
   // `--enhanced` is the default anyway; only `--legacy` changes the run.
   const legacy = options.legacy === true;
   safeLog(legacy ? chalk.yellow(LEGACY_RUN_LINE) : chalk.cyan(ENHANCED_RUN_LINE));
+  const dryRun = options.dryRun === true;
   const targetExisted = await fs.pathExists(target);
-  const runOptions: MigrationOptions = {
-    skipConfirmation: options.yes === true,
-    install: options.install === true,
-    dryRun: options.dryRun === true,
-  };
+  let staged: StagedTarget | undefined;
   try {
+    // Both checks come before anything is created beside the target, which could lie in the source.
+    await assertSeparateFolders(source, target);
+    await assertUsableTarget(target, options.force === true);
+    // A dry run writes nothing, so it works on the target's name directly.
+    staged = dryRun ? undefined : await stageTarget(target);
+    const runOptions: MigrationOptions = {
+      skipConfirmation: options.yes === true,
+      // Installing happens in the final folder, once the project is there.
+      install: false,
+      dryRun,
+      displayTarget: target,
+    };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
-    await run(source, target, runOptions);
-    // A dry run leaves no trace; a folder that was there before is never touched. After a failure
-    // nothing is removed, and a removal that fails is a failure of the command.
-    if (runOptions.dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
-    return 0;
+    const outcome = await run(source, staged?.folder ?? target, runOptions);
+    if (staged !== undefined) {
+      // A run with problems still moves into place: every other file of it is migrated.
+      if (outcome.declined) staged.discard();
+      else await staged.commit();
+      staged = undefined;
+      if (!outcome.declined && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
+    }
+    // A dry run leaves no trace; a folder that was there before is never touched.
+    if (dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
+    if (outcome.declined || outcome.problems.length === 0) return 0;
+    safeError(chalk.red(dryRun ? PROBLEMS_HEADING_DRY_RUN : PROBLEMS_HEADING(target)));
+    for (const problem of outcome.problems) safeError(chalk.red(problemLine(problem)));
+    return 1;
   } catch (error) {
-    safeError(chalk.red(`❌ Migration failed: ${errorMessage(error)}`));
+    // The staging folder's name means nothing to the user: messages name the target instead.
+    const message = staged === undefined ? errorMessage(error) : errorMessage(error).split(staged.folder).join(target);
+    // Said only once the run had begun writing: a refusal or a declined question wrote nothing anyway.
+    const begun = staged !== undefined && hasEntries(staged.folder);
+    try {
+      staged?.discard();
+    } catch {
+      // The failure itself is what the user needs to hear about.
+    }
+    safeError(chalk.red(`❌ Migration failed: ${message}`));
+    if (begun) safeError(chalk.red(NOTHING_WRITTEN(target)));
     return 1;
   }
 }

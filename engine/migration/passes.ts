@@ -39,7 +39,9 @@ import type { FileOperations } from './file-operations.js';
 import { errorMessage } from '../cli/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import type { MigrationStats } from './stats.js';
+import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
 import {
+  LARGE_FILE_SKIPPED,
   LAYOUT_HEADING,
   PAGES_HEADING,
   ROUTE_ANALYSIS_HEADING,
@@ -55,6 +57,8 @@ export interface RunContext {
   dryRun: boolean;
   logger: DryRunLogger;
   files: FileOperations;
+  /** The target as the user named it, for printed paths, when the run writes in a staging folder. */
+  shownTarget?: string;
 }
 
 export interface PreflightResult {
@@ -93,7 +97,7 @@ export async function runPreflightPass(source: string): Promise<PreflightResult>
 }
 
 /** Pass B: reads the routes, pages and providers of the source's src/App.tsx and plans src/app from them. */
-export async function runRoutePass(source: string): Promise<AppTreePlan> {
+export async function runRoutePass(source: string, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
   if (!(await fs.pathExists(appFile))) return planAppTree(EMPTY_APP);
@@ -103,7 +107,7 @@ export async function runRoutePass(source: string): Promise<AppTreePlan> {
   const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
   const indexHtml = path.join(source, 'index.html');
   const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
-  const plan = planAppTree(app, await readProjectModules(source, app), appName);
+  const plan = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
     const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
@@ -206,8 +210,14 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
   for (const relative of files) {
     const fullPath = path.join(base, relative);
     if (!(await fs.pathExists(fullPath))) continue;
+    // The transforms only name the file in what they print: the name the user knows.
+    const shownPath = context.dryRun ? fullPath : path.join(context.shownTarget ?? context.target, relative);
+    const size = (await fs.stat(fullPath)).size;
+    if (size > LARGEST_TRANSFORMED_BYTES) {
+      console.log(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(size / 1024))));
+      continue;
+    }
     console.log(`Transforming ${relative}...`);
-    stats.filesProcessed += 1;
     const record = (label: string) => {
       if (context.dryRun) context.logger.logTransformation(relative, label);
     };
@@ -218,20 +228,20 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
 
       // Every file takes the enhanced router step: it renames only values bound to the router's
       // hooks, where the legacy one renames by name and would rewrite a prop called `location`.
-      const routed = convertRouterCodeEnhanced(text, fullPath);
+      const routed = convertRouterCodeEnhanced(text, shownPath);
       if (routed !== text) {
         text = routed;
         stats.componentsTransformed += 1;
         record('enhanced router code migration');
       }
 
-      const withEnv = convertViteEnvVariables(text, fullPath);
+      const withEnv = convertViteEnvVariables(text, shownPath);
       if (withEnv !== text) {
         text = withEnv;
         record('environment variables migration');
       }
 
-      const withImages = convertStaticImageImports(text, fullPath);
+      const withImages = convertStaticImageImports(text, shownPath);
       if (withImages !== text) {
         text = withImages;
         record('static image imports migration');
@@ -246,7 +256,7 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
         }
       }
 
-      const directed = smartAddUseClient(text, fullPath);
+      const directed = smartAddUseClient(text, shownPath);
       if (directed !== text) {
         text = directed;
         stats.clientDirectives += 1;
@@ -255,10 +265,12 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
 
       if (importsRouterCompat(text)) needsRouterCompat = true;
       if (text !== start) await context.files.rewrite(fullPath, restore(text));
+      stats.filesProcessed += 1;
     } catch (error) {
       const message = errorMessage(error);
       console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
       record(`failed: ${message}`);
+      stats.failures.push(`${relative}: ${message}`);
     }
   }
   if (needsRouterCompat) {

@@ -8,6 +8,8 @@ export interface MigrationStats {
   clientDirectives: number;
   seoMigrated: boolean;
   manualReviewNeeded: string[];
+  /** Files the transforms failed on, each as `file: reason`; the run ends with a failing status. */
+  failures: string[];
 }
 
 export function createMigrationStats(routesMigrated: number): MigrationStats {
@@ -20,5 +22,6 @@ export function createMigrationStats(routesMigrated: number): MigrationStats {
     clientDirectives: 0,
     seoMigrated: false,
     manualReviewNeeded: [],
+    failures: [],
   };
 }

@@ -43,6 +43,16 @@ export const IMPORTANT_NOTICE: Line[] = [
 ];
 
 export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration?\n\nDo you want to continue?';
+export const TARGET_NOT_EMPTY = (target: string) =>
+  `Target directory ${target} already exists and is not empty (pass --force to replace it)`;
+export const NOTHING_WRITTEN = (target: string) => `   Nothing was written: ${target} was left as it was.`;
+export const NO_APP_PROBLEM = 'src/App.tsx: not found, so no route was migrated';
+export const NO_ROUTES_PROBLEM = 'src/App.tsx: no routes found, so no route was migrated';
+export const PROBLEMS_HEADING = (target: string) =>
+  `❌ Migration incomplete: ${target} holds the project, but these files need a hand:`;
+export const PROBLEMS_HEADING_DRY_RUN = '❌ The migration would be incomplete: these files need a hand:';
+export const problemLine = (problem: string) => `   • ${problem}`;
+export const TARGET_NOT_A_FOLDER = (target: string) => `Target ${target} exists and is not a directory`;
 export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
 
 // Step headings.
@@ -59,6 +69,12 @@ export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configura
 export const NEXT_CONFIG_ESM_NOTE = '📝 Writing next.config.mjs as an ES module due to original "type": "module"';
 export const LOCKFILE_NOTE = '📝 package-lock.json not copied: npm install writes a new one for the rewritten package.json';
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
+export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
+export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
+export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
+  `📝 ${page} moved to ${destination}: src/components already has a module of that name`;
+export const LARGE_FILE_SKIPPED = (file: string, kilobytes: number) =>
+  `⚠️  ${file} copied unchanged: at ${kilobytes} KB it is too large to transform`;
 export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
 export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
 export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;

@@ -31,6 +31,8 @@ Options:
   -y, --yes       Skip confirmation prompt
   -i, --install   Install dependencies after migration
   -d, --dry-run   Show what would be migrated without making any changes
+  -f, --force     Replace a target folder that is not empty (its old content is
+                  removed)
   -e, --enhanced  Use enhanced migration with improved pattern detection
                   (default)
   --legacy        Use legacy migration mode

@@ -36,6 +36,13 @@ async function basicProject() {
   return { root, project, before: await treeDigest(root) };
 }
 
+const ESM_PROBLEMS_HEADING = '❌ Migration incomplete: out holds the project, but these files need a hand:';
+const ESM_PROBLEMS = [
+  ESM_PROBLEMS_HEADING,
+  '   • src/App.tsx: not found, so no route was migrated',
+  '   • src/weird.tsx: EISDIR: illegal operation on a directory, read',
+].join('\n');
+
 async function esmProject() {
   const { root, project } = await copyFixture('esm-supabase');
   roots.push(root);
@@ -146,7 +153,7 @@ describe('migrate, real run', () => {
       '🎉 Enhanced Migration Completed Successfully!',
       '',
       '📊 Migration Statistics:',
-      '  📁 Files processed: 14',
+      '  📁 Files processed: 15',
       '  🛣️  Routes migrated: 4',
       '  🔧 Context providers configured: 4',
       '  🎨 CSS files combined: 2',
@@ -175,6 +182,7 @@ describe('migrate, real run', () => {
         'src/.hidden.ts',
         'src/components/About.tsx',
         'src/components/Home.tsx',
+        'src/components/HomePage.tsx',
         'src/contexts/ThemeContext.tsx',
         'src/hooks/useTheme.ts',
         'src/index.css',
@@ -212,8 +220,9 @@ describe('migrate, real run', () => {
       await read(path.join(target, '.gitignore')),
       `${await read(path.join(project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
     );
-    // The page replaced the component of the same name.
-    assert.match(await read(path.join(target, 'src/components/Home.tsx')), /Home page from src\/pages/);
+    // A page named like a component moves beside it under another name.
+    assert.match(await read(path.join(target, 'src/components/Home.tsx')), /The old Home component/);
+    assert.match(await read(path.join(target, 'src/components/HomePage.tsx')), /Home page from src\/pages/);
     const globals = await read(path.join(target, 'src/app/globals.css'));
     assert.ok(globals.includes('.index-marker') && globals.includes('.app-shell'));
     // A linked source arrives as a regular file, so no later write can go through the link.
@@ -245,9 +254,10 @@ describe('migrate, pages beside components', () => {
     const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const dashboard = path.join(root, 'next-app/src/components/dashboard');
-    assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'Overview.tsx', 'Widget.tsx']);
-    // As with a page and a component of the same name, the page wins.
-    assert.match(await read(path.join(dashboard, 'Chart.tsx')), /page chart/);
+    assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'ChartPage.tsx', 'Overview.tsx', 'Widget.tsx']);
+    // As with a page and a component of the same name, both are kept.
+    assert.match(await read(path.join(dashboard, 'Chart.tsx')), /component chart/);
+    assert.match(await read(path.join(dashboard, 'ChartPage.tsx')), /page chart/);
     assert.ok(!existsSync(path.join(root, 'next-app/src/pages')));
     assert.deepEqual(await treeDigest(project), before);
   });
@@ -317,32 +327,28 @@ describe('migrate --dry-run', () => {
     assert.deepEqual(await treeDigest(root), before, 'nothing on disk changed');
   });
 
-  test('a target that already exists is left exactly as it was', async () => {
+  test('a target that is not empty is refused, also with --force, and left exactly as it was', async () => {
     const { root } = await basicProject();
     const existing = path.join(root, 'next-app');
-    for (const name of ['vite.config.ts', 'src/pages/Old.tsx', 'src/App.css', 'keep.txt']) {
+    for (const name of ['vite.config.ts', 'src/pages/Old.tsx', 'keep.txt']) {
       await mkdir(path.dirname(path.join(existing, name)), { recursive: true });
       await writeFile(path.join(existing, name), `${name}\n`);
     }
     const before = await treeDigest(root);
-    const result = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
-    assertLinesInOrder(result.stdout, [
-      '🗑️  Would delete: next-app/vite.config.ts ',
-      '📂 Enhanced directory restructuring...',
-      '📦 Would move: next-app/src/pages/Old.tsx → next-app/src/components/Old.tsx ',
-      '🗑️  Would delete: next-app/src/pages ',
-      '🗑️  Would delete: next-app/src/App.css ',
-      '🗑️  Files to delete: 3',
-      '📦 Files to move: 1',
-    ]);
+    const refused = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
+    assert.equal(refused.status, 1);
+    assert.equal(refused.stderr, '❌ Migration failed: Target directory next-app already exists and is not empty (pass --force to replace it)\n');
+    const forced = runEngine(['migrate', 'shop', 'next-app', '-d', '--force'], { cwd: root });
+    assert.equal(forced.status, 0, forced.stderr);
     assert.deepEqual(await treeDigest(root), before, 'neither the source nor the existing target changed');
   });
 
   test('a Supabase folder is recorded as a tsconfig change; a failing file is recorded too', async () => {
     const { root, project, before } = await esmProject();
     const result = runEngine(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
+    // The dry run foretells the real run's status and summary.
+    assert.equal(result.status, 1, result.stderr);
+    assert.ok(result.stderr.endsWith(`${ESM_PROBLEMS.replace(ESM_PROBLEMS_HEADING, '❌ The migration would be incomplete: these files need a hand:')}\n`), result.stderr);
     assertLinesInOrder(result.stdout, [
       '➕ Would create: out/postcss.config.mjs ',
       '➕ Would create: out/next.config.mjs ',
@@ -391,9 +397,10 @@ describe('migrate, an ES module project with Supabase and no App.tsx', () => {
   test('an empty answer means yes; ES module configs, supabase excluded, a failing file reported', async () => {
     const { root, project, before } = await esmProject();
     const result = runEngine(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
-    assert.equal(result.status, 0, result.stderr);
+    // Everything else is migrated and in place, but the run does not pass for a full migration.
+    assert.equal(result.status, 1, result.stderr);
     const target = path.join(root, 'out');
-    assert.equal(result.stderr.trim(), '❌ Error transforming src/weird.tsx: EISDIR: illegal operation on a directory, read');
+    assert.equal(result.stderr.trim(), `❌ Error transforming src/weird.tsx: EISDIR: illegal operation on a directory, read\n${ESM_PROBLEMS}`);
     assertLinesInOrder(result.stdout, [
       '🔍 Enhanced route structure analysis...',
       '',
@@ -433,7 +440,8 @@ describe('migrate --install', () => {
   ];
   for (const c of cases) {
     test(c.name, async () => {
-      const { root, project, before } = await esmProject();
+      const { root, project } = await basicProject();
+      const before = await treeDigest(project);
       // A stand-in npm, first on the search path, that notes where it ran and with what.
       const bin = path.join(root, 'bin');
       await mkdir(bin);

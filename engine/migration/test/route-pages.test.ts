@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { mkdir, readFile, rm, symlink } from 'node:fs/promises';
+import { lstat, mkdir, readFile, rm, symlink } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runEngine } from '../../../test/support/engine.js';
@@ -73,14 +73,17 @@ describe('migrate: routes become the src/app tree', () => {
     assert.deepEqual(await treeDigest(root), before, 'nothing on disk changed');
   });
 
-  test('a target whose src/app links elsewhere is refused before anything lands there', async () => {
+  test('a target whose src/app links elsewhere is refused, and replaced whole with --force', async () => {
     const { root } = await routesProject();
     await mkdir(path.join(root, 'elsewhere'));
     await mkdir(path.join(root, 'next/src'), { recursive: true });
     await symlink(path.join(root, 'elsewhere'), path.join(root, 'next/src/app'));
-    const result = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
-    assert.equal(result.status, 1);
-    assert.match(result.stderr, /outside the target directory/);
+    const refused = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
+    assert.equal(refused.status, 1);
+    assert.match(refused.stderr, /Target directory next already exists and is not empty/);
+    const forced = runEngine(['migrate', 'app', 'next', '-y', '--force'], { cwd: root });
+    assert.equal(forced.status, 0, forced.stderr);
+    assert.ok((await lstat(path.join(root, 'next/src/app'))).isDirectory());
     assert.deepEqual(await listFiles(path.join(root, 'elsewhere')), []);
   });
 });

@@ -482,6 +482,8 @@ async function main() {
   printSummary(rows);
   console.log(`\nwhole run: ${((Date.now() - started) / 1000).toFixed(0)}s; logs in build/e2e/logs/<app>/`);
   const failed = rows.filter((row) => row.result === 'FAIL');
+  // The closing count, in the plain form CI reads: expected failures count as neither.
+  console.log(`e2e: ${rows.filter((row) => row.result === 'PASS' || row.result === 'XPASS').length} passed, ${failed.length} failed`);
   if (failed.length > 0) {
     console.log(`failed: ${failed.map((row) => row.app.name).join(', ')}`);
     process.exitCode = 1;

@@ -43,19 +43,28 @@ function killGroup(pid, signal) {
   }
 }
 
+/**
+ * Starts a command in its own process group (so a stop reaches its children too), with colour and
+ * telemetry off, collecting standard output and error together.
+ */
+function spawnInGroup(command, args, { cwd, env = {} }) {
+  const child = spawn(command, args, {
+    cwd,
+    env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1', ...env },
+    stdio: ['ignore', 'pipe', 'pipe'],
+    detached: true,
+  });
+  liveGroups.add(child.pid);
+  const collected = { text: '' };
+  child.stdout.on('data', (chunk) => (collected.text += chunk));
+  child.stderr.on('data', (chunk) => (collected.text += chunk));
+  return { child, collected };
+}
+
 /** Runs a command to its end (or its timeout); resolves with the exit code and the combined output. */
 function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
   return new Promise((resolve) => {
-    const child = spawn(command, args, {
-      cwd,
-      env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1', ...env },
-      stdio: ['ignore', 'pipe', 'pipe'],
-      detached: true,
-    });
-    liveGroups.add(child.pid);
-    let output = '';
-    child.stdout.on('data', (chunk) => (output += chunk));
-    child.stderr.on('data', (chunk) => (output += chunk));
+    const { child, collected } = spawnInGroup(command, args, { cwd, env });
     let timedOut = false;
     const timer = setTimeout(() => {
       timedOut = true;
@@ -64,12 +73,12 @@ function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
     const finish = async (code) => {
       clearTimeout(timer);
       liveGroups.delete(child.pid);
-      if (timedOut) output += `\n[e2e] timed out after ${timeoutMs / 1000}s\n`;
-      if (logFile) await fs.writeFile(logFile, `$ ${command} ${args.join(' ')}\n${output}`);
-      resolve({ code: timedOut ? 'timeout' : code, output });
+      if (timedOut) collected.text += `\n[e2e] timed out after ${timeoutMs / 1000}s\n`;
+      if (logFile) await fs.writeFile(logFile, `$ ${command} ${args.join(' ')}\n${collected.text}`);
+      resolve({ code: timedOut ? 'timeout' : code, output: collected.text });
     };
     child.on('error', (error) => {
-      output += String(error);
+      collected.text += String(error);
       finish(-1);
     });
     child.on('close', finish);
@@ -78,25 +87,16 @@ function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
 
 /** Starts a long-running server; returns its child process and a stop function that never hangs. */
 function startServer(command, args, { cwd, logFile }) {
-  const child = spawn(command, args, {
-    cwd,
-    env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1' },
-    stdio: ['ignore', 'pipe', 'pipe'],
-    detached: true,
-  });
-  liveGroups.add(child.pid);
-  let output = '';
-  child.stdout.on('data', (chunk) => (output += chunk));
-  child.stderr.on('data', (chunk) => (output += chunk));
+  const { child, collected } = spawnInGroup(command, args, { cwd });
   const exited = new Promise((resolve) => child.on('close', resolve));
   const stop = async () => {
     killGroup(child.pid, 'SIGTERM');
     const stopped = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
     if (!stopped) killGroup(child.pid, 'SIGKILL');
     liveGroups.delete(child.pid);
-    await fs.writeFile(logFile, output);
+    await fs.writeFile(logFile, collected.text);
   };
-  return { child, stop, output: () => output };
+  return { child, stop, output: () => collected.text };
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

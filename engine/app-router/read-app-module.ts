@@ -328,23 +328,34 @@ function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell']
     if (element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment') element.replace(children);
     else element.replace(j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), [children]));
   });
-  copy
+  unwrapElements(copy, unwrapped);
+  const routesOnly = shellRendersOnlyChildren(copy);
+  return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
+}
+
+/**
+ * Removes the tags of the named elements and keeps their content in their place, innermost first,
+ * so an outer element sees its content already unwrapped.
+ */
+function unwrapElements(root: Collection, names: Set<string>): void {
+  root
     .find(j.JSXElement)
-    .filter(({ node }) => unwrapped.has(elementName(node)))
+    .filter(({ node }) => names.has(elementName(node)))
     .paths()
     .reverse()
     .forEach((element) => {
       const children = element.node.children ?? [];
-      const kept = children.filter((child) => !isBlankText(child));
       const inJsx = element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment';
-      // The parent's own line breaks stay around the content; the unwrapped tag's would double them.
-      const first = children.findIndex((child) => !isBlankText(child));
-      const last = children.length - 1 - [...children].reverse().findIndex((child) => !isBlankText(child));
-      if (inJsx) element.replace(...(first === -1 ? [] : children.slice(first, last + 1)));
-      else element.replace(kept.length === 1 && kept[0].type === 'JSXElement' ? kept[0] : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), kept));
+      if (inJsx) {
+        // The parent's own line breaks stay around the content; the unwrapped tag's would double them.
+        const first = children.findIndex((child) => !isBlankText(child));
+        const last = children.length - 1 - [...children].reverse().findIndex((child) => !isBlankText(child));
+        element.replace(...(first === -1 ? [] : children.slice(first, last + 1)));
+        return;
+      }
+      const kept = children.filter((child) => !isBlankText(child));
+      element.replace(kept.length === 1 && kept[0].type === 'JSXElement' ? kept[0] : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), kept));
     });
-  const routesOnly = shellRendersOnlyChildren(copy);
-  return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
 }
 
 function isBlankText(child: { type: string; value?: unknown }): boolean {
@@ -380,20 +391,8 @@ function readEntryWrappers(entryRoot: Collection, unwrapped: Set<string>): strin
     .find(j.JSXElement)
     .filter(({ node }) => elementName(node) === appName)
     .forEach((path) => void path.replace(j.jsxExpressionContainer(j.identifier('children'))));
-  // StrictMode only checks; unwrapped, its content stands in its place. Innermost first, so an
-  // outer element sees its content already unwrapped.
-  copy
-    .find(j.JSXElement)
-    .filter(({ node }) => unwrapped.has(elementName(node)))
-    .paths()
-    .reverse()
-    .forEach((path) => {
-      const inner = (path.node.children ?? []).filter((child) => !(child.type === 'JSXText' && !child.value.trim()));
-      const inJsx = path.parent.node.type === 'JSXElement' || path.parent.node.type === 'JSXFragment';
-      if (inJsx) path.replace(...(path.node.children ?? []));
-      else if (inner.length === 1 && inner[0].type === 'JSXElement') path.replace(inner[0]);
-      else path.replace(j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), inner));
-    });
+  // StrictMode only checks; unwrapped, its content stands in its place.
+  unwrapElements(copy, unwrapped);
   const text = copy.toSource().replace(/;\s*$/, '');
   const bare = text.replace(/\s+/g, '');
   return bare === '{children}' || bare === '<>{children}</>' ? undefined : text;

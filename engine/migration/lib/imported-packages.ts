@@ -1,9 +1,8 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { moduleSpecifiers } from './module-specifiers.js';
 
-// import … from 'x', import 'x', export … from 'x', import('x'), require('x').
-const SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*|\brequire\s*\(\s*)["']([^"'\n]+)["']/g;
 
 /** The package a bare specifier names ("@scope/name/sub" → "@scope/name"); undefined for paths, aliases and builtins. */
 export function packageOfSpecifier(specifier: string): string | undefined {
@@ -22,8 +21,8 @@ export async function importedPackages(folder: string): Promise<Set<string>> {
   });
   for (const relative of files) {
     const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
-    for (const match of text.matchAll(SPECIFIER)) {
-      const name = packageOfSpecifier(match[1]);
+    for (const { specifier } of moduleSpecifiers(text)) {
+      const name = packageOfSpecifier(specifier);
       if (name) found.add(name);
     }
   }

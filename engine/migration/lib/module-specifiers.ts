@@ -1,4 +1,4 @@
-// Module texts in `from '…'`, `import '…'`, `import('…')` and `require('…')`.
+// Module texts in `import … from '…'`, `export … from '…'`, `import '…'`, `import('…')` and `require('…')`.
 const MODULE_SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*|\brequire\s*\(\s*)(['"])([^'"\n]+)\1/g;
 
 /** Every module text that the source imports, with its offset; a plain text test, comments included. */

@@ -31,7 +31,7 @@ const stubUnusedModules = {
   },
 };
 
-// The engine's file holds two parts. The command line (commander, chalk, engine/cli) is the script node
+// The engine's file holds two parts. The command line (commander, chalk, the command declarations) is the script node
 // runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
 // over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
 // nothing (as a string literal it cost three times as much); `info` and `--help` never compile them.
@@ -40,7 +40,7 @@ const stubUnusedModules = {
 // can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
 // over from the running part, never bundled twice: they hold state (chalk's colour level, the
 // crash-reporting client, the streams whose reader went away).
-const HANDLERS = ['engine/migration/migrate-handler.ts', 'engine/convert/convert-handler.ts'];
+const HANDLERS = ['engine/cli/migrate-handler.ts', 'engine/cli/convert-handler.ts'];
 const LIBRARY_MARK = 'vandrel library part';
 
 const relative = (file) => path.relative(root, file).split(path.sep).join('/');

@@ -2,8 +2,8 @@ import fs from 'fs-extra';
 import jscodeshift from 'jscodeshift';
 import type { ASTPath, JSXElement, ReturnStatement } from 'jscodeshift';
 import path from 'node:path';
-import { captureException } from '../cli/crash-reporting.js';
-import { errorMessage } from '../cli/error-message.js';
+import { captureException } from '../kernel/crash-reporting.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { layoutConversionErrorLines, layoutSearchErrorLines } from './templates.js';
 import type { ExistingLayout } from './types.js';
 

@@ -1,7 +1,7 @@
 import fs from 'fs-extra';
 import jscodeshift from 'jscodeshift';
 import path from 'node:path';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { foundProviderMessage } from './templates.js';
 import type { ProviderInfo } from './types.js';
 

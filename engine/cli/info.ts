@@ -1,6 +1,6 @@
 import chalk from 'chalk';
-import { PACKAGE_METADATA as meta } from './metadata.js';
-import { safeLog } from './safe-console.js';
+import { PACKAGE_METADATA as meta } from '../kernel/metadata.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 const RULE = '━'.repeat(50);
 

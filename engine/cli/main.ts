@@ -1,6 +1,6 @@
 import { configureColour } from './colour.js';
-import { flushCrashReports, initCrashReporting } from './crash-reporting.js';
-import { exitOnInterrupt } from './interrupt.js';
+import { flushCrashReports, initCrashReporting } from '../kernel/crash-reporting.js';
+import { exitOnInterrupt } from '../kernel/interrupt.js';
 import { createProgram } from './program.js';
 
 async function main(): Promise<void> {

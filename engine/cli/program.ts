@@ -1,24 +1,8 @@
 import { Command } from 'commander';
-import { PACKAGE_METADATA } from './metadata.js';
-import { safeWrite } from './safe-console.js';
-
-export interface MigrateCommandOptions {
-  yes?: boolean;
-  install?: boolean;
-  dryRun?: boolean;
-  force?: boolean;
-  enhanced?: boolean;
-  legacy?: boolean;
-}
-
-export interface ConvertCommandOptions {
-  output?: string;
-  transform?: string;
-  dryRun?: boolean;
-  showDiff?: boolean;
-  legacy?: boolean;
-  list?: boolean;
-}
+import { PACKAGE_METADATA } from '../kernel/metadata.js';
+import { safeWrite } from '../kernel/safe-console.js';
+import type { ConvertCommandOptions } from './convert-handler.js';
+import type { MigrateCommandOptions } from './migrate-handler.js';
 
 /** Receives the exit status of the command that ran; the entry decides how the engine ends. */
 export type StatusSink = (status: number) => void;
@@ -57,7 +41,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('-e, --enhanced', 'Use enhanced migration with improved pattern detection (default)')
     .option('--legacy', 'Use legacy migration mode')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
-      const { migrateHandler } = await import('../migration/migrate-handler.js');
+      const { migrateHandler } = await import('./migrate-handler.js');
       reportStatus(await migrateHandler(source, target, options));
     });
 
@@ -72,7 +56,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('--legacy', 'Use legacy transformers instead of enhanced ones')
     .option('--list', 'List available transformations and exit')
     .action(async (file: string | undefined, options: ConvertCommandOptions) => {
-      const { convertHandler } = await import('../convert/convert-handler.js');
+      const { convertHandler } = await import('./convert-handler.js');
       reportStatus(await convertHandler(file, options));
     });
 

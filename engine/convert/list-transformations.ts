@@ -1,5 +1,5 @@
 import chalk from 'chalk';
-import { paint } from '../cli/styled-line.js';
+import { paint } from '../kernel/styled-line.js';
 import { TRANSFORMATION_TYPES, TRANSFORMATIONS, type TransformationEntry } from './registry.js';
 import * as texts from './texts.js';
 

@@ -8,7 +8,7 @@ import {
   convertStaticImageImports,
   convertViteEnvVariables,
 } from '../transforms/index.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import * as texts from './texts.js';
 
 /** A source transform as the registry calls it: the file's text and path in, the new text out. */

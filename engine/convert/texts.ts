@@ -1,4 +1,4 @@
-import type { Line } from '../cli/styled-line.js';
+import type { Line } from '../kernel/styled-line.js';
 
 // Registry rows.
 export const ROUTER_NAME = 'React Router to Next.js Router';

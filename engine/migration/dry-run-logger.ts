@@ -1,5 +1,5 @@
 import chalk from 'chalk';
-import { safeLog } from '../cli/safe-console.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 export interface PathAction {
   path: string;

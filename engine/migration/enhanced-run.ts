@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import { safeLog } from '../cli/safe-console.js';
+import { safeLog } from '../kernel/safe-console.js';
 import { askToProceed } from './confirm.js';
 import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
@@ -11,7 +11,7 @@ import { printClosingReport } from './lib/closing-report.js';
 import { assertNotFrameworkMode } from './lib/framework-mode.js';
 import { checklistReportLines } from './checklist-texts.js';
 import { writeManualChecklist } from './manual-checklist.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertSeparateFolders } from './lib/separate-folders.js';
 import { isSameOrInside } from './lib/real-path.js';
@@ -31,9 +31,9 @@ import {
   runPagePass,
   runPreflightPass,
   runRoutePass,
-  runTransformPass,
   type RunContext,
 } from './passes.js';
+import { runTransformPass } from './transform-pass.js';
 import { createMigrationStats } from './stats.js';
 import * as texts from './texts.js';
 

@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { DryRunLogger } from './dry-run-logger.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { isSameOrInside, isStrictlyInside, realPathOf } from './lib/real-path.js';
 
 /**

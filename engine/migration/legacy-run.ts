@@ -11,7 +11,7 @@ import {
   pageComponentName,
   type RouteEntry,
 } from '../app-router/index.js';
-import { safeLog } from '../cli/safe-console.js';
+import { safeLog } from '../kernel/safe-console.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../transforms/index.js';
 import {
   analyzeProject,
@@ -28,7 +28,7 @@ import { createFileOperations, type FileOperations } from './file-operations.js'
 import { runNpmInstall } from './install.js';
 import * as legacy from './legacy-texts.js';
 import { printClosingReport } from './lib/closing-report.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { printLines } from './lib/print-lines.js';
 import { assertNotFrameworkMode } from './lib/framework-mode.js';
 import { importedPackages } from './lib/imported-packages.js';

@@ -1,7 +1,7 @@
 // The legacy run's own fixed texts and tables; what it shares with the enhanced run lives in texts.ts.
 import { singleQuoted } from '../app-router/lib/single-quoted.js';
 import type { ProviderInfo } from '../app-router/index.js';
-import type { Line } from '../cli/styled-line.js';
+import type { Line } from '../kernel/styled-line.js';
 import { IMPORTANT_NOTICE } from './texts.js';
 
 /** The important notice without its closing empty line: the legacy run asks straight after it. */

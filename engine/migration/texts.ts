@@ -1,5 +1,5 @@
-import { PACKAGE_METADATA } from '../cli/metadata.js';
-import type { Line } from '../cli/styled-line.js';
+import { PACKAGE_METADATA } from '../kernel/metadata.js';
+import type { Line } from '../kernel/styled-line.js';
 import type { TimeSavings } from './analysis.js';
 import type { MigrationStats } from './stats.js';
 

@@ -4,7 +4,7 @@ import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 
 /** Signs in the text that a component runs in the browser, tested in this order. */

@@ -8,7 +8,7 @@ import type {
   JSXFragment,
   JSXText,
 } from 'jscodeshift';
-import { captureException } from '../cli/crash-reporting.js';
+import { captureException } from '../kernel/crash-reporting.js';
 import { codeSnippet } from './lib/code-snippet.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';

@@ -18,7 +18,7 @@ import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
 

@@ -12,7 +12,7 @@ import { isCallOf, isIdentifierNamed, isMemberOf, propertyKeyName } from './lib/
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
-import { errorMessage } from '../cli/error-message.js';
+import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { legacyRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
 

@@ -1,7 +1,7 @@
 import path from 'node:path';
 import type { MigrationStats } from '../stats.js';
 import * as texts from '../texts.js';
-import type { Line } from '../../cli/styled-line.js';
+import type { Line } from '../../kernel/styled-line.js';
 import { printLines } from './print-lines.js';
 
 /**

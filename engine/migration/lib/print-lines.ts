@@ -1,4 +1,4 @@
-import { paint, type Line } from '../../cli/styled-line.js';
+import { paint, type Line } from '../../kernel/styled-line.js';
 
 /** Prints fixed lines through `write`, each in its colour (plain where the stream has none). */
 export function printLines(lines: readonly Line[], write: (text: string) => void = console.log): void {

@@ -1,7 +1,7 @@
 import fs from 'fs-extra';
 import { existsSync, renameSync, rmSync } from 'node:fs';
 import path from 'node:path';
-import { onInterrupt } from '../../cli/interrupt.js';
+import { onInterrupt } from '../../kernel/interrupt.js';
 import { realPathOf } from './real-path.js';
 import * as texts from '../texts.js';
 

@@ -1,4 +1,4 @@
-import { captureException } from '../../cli/crash-reporting.js';
+import { captureException } from '../../kernel/crash-reporting.js';
 import { codeSnippet } from './code-snippet.js';
 
 export interface TransformFailureContext {

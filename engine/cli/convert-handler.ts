@@ -1,12 +1,21 @@
 import chalk from 'chalk';
-import type { ConvertCommandOptions } from '../cli/program.js';
-import { safeError, safeLog } from '../cli/safe-console.js';
-import { convertSingleFile } from './convert-single-file.js';
-import { errorMessage } from '../cli/error-message.js';
-import { paint } from '../cli/styled-line.js';
-import { listTransformations } from './list-transformations.js';
-import { TRANSFORMATION_TYPES } from './registry.js';
-import * as texts from './texts.js';
+import { safeError, safeLog } from '../kernel/safe-console.js';
+import { convertSingleFile } from '../convert/convert-single-file.js';
+import { errorMessage } from '../kernel/error-message.js';
+import { paint } from '../kernel/styled-line.js';
+import { listTransformations } from '../convert/list-transformations.js';
+import { TRANSFORMATION_TYPES } from '../convert/registry.js';
+import * as texts from '../convert/texts.js';
+
+/** The options commander hands the command. */
+export interface ConvertCommandOptions {
+  output?: string;
+  transform?: string;
+  dryRun?: boolean;
+  showDiff?: boolean;
+  legacy?: boolean;
+  list?: boolean;
+}
 
 /**
  * `--transform` text to type names: "all" unless a list is given; empty pieces beside names stay to be

@@ -1,13 +1,12 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import { readdirSync } from 'node:fs';
-import type { MigrateCommandOptions } from '../cli/program.js';
-import { safeError, safeLog } from '../cli/safe-console.js';
-import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from './enhanced-run.js';
-import { installDependencies as installLegacy, reactToNextjsMigration } from './legacy-run.js';
-import { errorMessage } from '../cli/error-message.js';
-import { assertSeparateFolders } from './lib/separate-folders.js';
-import { assertUsableTarget, stageTarget, type StagedTarget } from './lib/staged-target.js';
+import { safeError, safeLog } from '../kernel/safe-console.js';
+import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from '../migration/enhanced-run.js';
+import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy-run.js';
+import { errorMessage } from '../kernel/error-message.js';
+import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
+import { assertUsableTarget, stageTarget, type StagedTarget } from '../migration/lib/staged-target.js';
 import {
   ENHANCED_RUN_LINE,
   LEGACY_RUN_LINE,
@@ -15,7 +14,17 @@ import {
   PROBLEMS_HEADING,
   PROBLEMS_HEADING_DRY_RUN,
   problemLine,
-} from './texts.js';
+} from '../migration/texts.js';
+
+/** The options commander hands the command. */
+export interface MigrateCommandOptions {
+  yes?: boolean;
+  install?: boolean;
+  dryRun?: boolean;
+  force?: boolean;
+  enhanced?: boolean;
+  legacy?: boolean;
+}
 
 function hasEntries(folder: string): boolean {
   try {

@@ -6,6 +6,7 @@ import { printModule } from './lib/print-module.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
+import { findAll } from './lib/find-all.js';
 
 /** Signs in the text that a component runs in the browser, tested in this order. */
 const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
@@ -89,7 +90,7 @@ export function smartAddUseClient(code: string, filePath: string): string {
 /** The directive is already there if the text names it in either quotes, or a literal or JSX text holds it. */
 function isMarkedClient(j: JSCodeshift, root: Collection, code: string): boolean {
   if (code.includes("'use client'") || code.includes('"use client"')) return true;
-  return root.find(j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
+  return findAll(root, j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
 }
 
 function clientTextReason(code: string): string | undefined {
@@ -97,16 +98,13 @@ function clientTextReason(code: string): string | undefined {
 }
 
 function clientTreeReason(j: JSCodeshift, root: Collection): string | undefined {
-  const callsHook = root
-    .find(j.CallExpression, { callee: { type: 'Identifier' } })
+  const callsHook = findAll(root, j.CallExpression, { callee: { type: 'Identifier' } })
     .some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
   if (callsHook) return 'React hooks detected';
-  const hasEventAttribute = root
-    .find(j.JSXAttribute, { name: { type: 'JSXIdentifier' } })
+  const hasEventAttribute = findAll(root, j.JSXAttribute, { name: { type: 'JSXIdentifier' } })
     .some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
   if (hasEventAttribute) return 'Event handlers detected';
-  const importsBrowserLibrary = root
-    .find(j.ImportDeclaration)
+  const importsBrowserLibrary = findAll(root, j.ImportDeclaration)
     .some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
   if (importsBrowserLibrary) return 'Browser library imports detected';
   return undefined;

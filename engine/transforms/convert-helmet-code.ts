@@ -15,6 +15,7 @@ import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
+import { findAll } from './lib/find-all.js';
 
 // Head management of any file is parsed as TSX, whatever its extension.
 const j = parserForExtension('tsx');
@@ -74,8 +75,7 @@ function isHelmetSpecifier(specifier: NonNullable<ImportDeclaration['specifiers'
 /** Drops the Helmet specifiers of the head packages' imports; true when any was there. */
 function removeHelmetImports(root: Collection): boolean {
   let importedHelmet = false;
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
     .forEach((path) => {
       const specifiers = path.node.specifiers ?? [];
@@ -89,13 +89,13 @@ function removeHelmetImports(root: Collection): boolean {
 
 function insertHeadImport(root: Collection): void {
   const headImport = j.importDeclaration([j.importDefaultSpecifier(j.identifier('Head'))], j.stringLiteral('next/head'));
-  const firstImport = root.find(j.ImportDeclaration).paths()[0];
+  const firstImport = findAll(root, j.ImportDeclaration).paths()[0];
   if (firstImport) firstImport.insertBefore(headImport);
   else root.get().node.program.body.unshift(headImport);
 }
 
 function renameHelmetElements(root: Collection): void {
-  root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Helmet' } } }).forEach((path) => {
+  findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Helmet' } } }).forEach((path) => {
     renameElement(path.node, 'Head');
   });
 }
@@ -107,8 +107,7 @@ function renameElement(element: JSXElement, name: string): void {
 
 /** `Helmet.renderStatic()` has nothing to collect under Next.js. */
 function neutraliseServerRender(root: Collection, notes: NoteLineStatements): void {
-  root
-    .find(j.CallExpression, {
+  findAll(root, j.CallExpression, {
       callee: {
         computed: false,
         object: { type: 'Identifier', name: 'Helmet' },
@@ -133,7 +132,7 @@ function addLeadingNote(node: ASTNode, text: string): void {
 }
 
 function findFirstProvider(root: Collection): ASTPath<JSXElement> | undefined {
-  return root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
+  return findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
 }
 
 /**
@@ -163,8 +162,7 @@ function removeHelmetProviders(root: Collection): void {
 
 /** A provider import nothing reads any more would fail the type check as an unused name. */
 function removeUnusedProviderImports(root: Collection): void {
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
     .forEach((path) => {
       const specifiers = path.node.specifiers ?? [];
@@ -185,7 +183,7 @@ function isProviderSpecifier(specifier: NonNullable<ImportDeclaration['specifier
 function isRead(root: Collection, name: unknown): boolean {
   if (typeof name !== 'string') return false;
   const outsideImports = (path: ASTPath) => !String((path.parent?.node as ASTNode | undefined)?.type).startsWith('Import');
-  return root.find(j.Identifier, { name }).filter(outsideImports).size() > 0 || root.find(j.JSXIdentifier, { name }).size() > 0;
+  return findAll(root, j.Identifier, { name }).filter(outsideImports).size() > 0 || findAll(root, j.JSXIdentifier, { name }).size() > 0;
 }
 
 /**
@@ -229,8 +227,7 @@ function replaceAmongJsxChildren(path: ASTPath<JSXElement>, replacement: JSXElem
 /** Marks head hooks written as arrow functions; their `<Helmet>` already became `<Head>`. */
 function noteHeadHooks(root: Collection): void {
   const noted = new Set<ASTNode>();
-  root
-    .find(j.VariableDeclarator, { id: { type: 'Identifier' }, init: { type: 'ArrowFunctionExpression' } })
+  findAll(root, j.VariableDeclarator, { id: { type: 'Identifier' }, init: { type: 'ArrowFunctionExpression' } })
     .filter((path) => (path.node.id as { name: string }).name.includes('useHelmet'))
     .forEach((path) => {
       const declaration = path.parent;

@@ -21,6 +21,7 @@ import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } fr
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
+import { findAll } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -106,8 +107,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
  * code written for a single segment does not accept. Untyped calls name the single-segment shape.
  */
 function typeParams(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'useParams') && !(path.node as AnyNode).typeParameters && path.node.arguments.length === 0)
     .forEach((path) => {
       const record = j.tsTypeReference(j.identifier('Record'), j.tsTypeParameterInstantiation([j.tsStringKeyword(), j.tsStringKeyword()]));
@@ -232,8 +232,7 @@ function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
  */
 function rewriteInlineLocations(j: JSCodeshift, root: Collection, hooks: string[]): string[] {
   const used: string[] = [];
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => hooks.some((hook) => isCallOf(path.node, hook)) && path.parent.node.type !== 'VariableDeclarator')
     .forEach((path) => {
       const member = locationMember(path);
@@ -280,8 +279,7 @@ function locationMember(reference: ASTPath<AnyNode>): LocationMember | 'other' |
 /** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
 function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
   const hooks: string[] = [];
-  root
-    .find(j.VariableDeclarator, { id: { type: 'ObjectPattern' } })
+  findAll(root, j.VariableDeclarator, { id: { type: 'ObjectPattern' } })
     .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
       hooks.push(...(expandDestructuredLocation(j, path) ?? []));
@@ -305,8 +303,7 @@ function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImp
 
 function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], linkNames: string[]): void {
   if (navigationNames.length > 0) {
-    const existing = root
-      .find(j.ImportDeclaration, { source: { value: 'next/navigation' } })
+    const existing = findAll(root, j.ImportDeclaration, { source: { value: 'next/navigation' } })
       .filter((path) => canTakeNamedValues(path.node));
     if (existing.size() > 0) {
       existing.forEach((path) => {
@@ -320,14 +317,14 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
       insertAtModuleTop(root, [buildNavigationImport(j, navigationNames)]);
     }
   }
-  if (linkNames.length > 0 && root.find(j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
+  if (linkNames.length > 0 && findAll(root, j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
     insertAtModuleTop(root, [buildLinkImport(j, linkNames[0])]);
   }
 }
 
 // A hook the rewrites no longer call (`useLocation().state` reads no path) would be an unused import.
 function isUsed(j: JSCodeshift, root: Collection, name: string): boolean {
-  return root.find(j.Identifier, { name }).filter((path) => !String(path.parent?.node.type).startsWith('Import')).size() > 0;
+  return findAll(root, j.Identifier, { name }).filter((path) => !String(path.parent?.node.type).startsWith('Import')).size() > 0;
 }
 
 // Hooks added to `import type { ... }` or next to `* as nav` would not be usable (or would not parse).
@@ -337,12 +334,10 @@ function canTakeNamedValues(declaration: AnyNode): boolean {
 }
 
 function removeSeoHelper(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => String(path.node.source.value).includes('seoUtils'))
     .forEach((path) => path.prune());
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'updatePageSEO', { includeOptional: true }))
     .forEach((path) => removeCall(j, path));
 }

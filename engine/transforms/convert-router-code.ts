@@ -15,6 +15,7 @@ import { takeReactRouterImports } from './lib/react-router-imports.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { legacyRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
+import { findAll } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks before each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -83,16 +84,14 @@ function addNextImports(j: JSCodeshift, root: Collection, importsLink: boolean, 
 }
 
 function bindsFrom(j: JSCodeshift, root: Collection, source: string, localName: string): boolean {
-  return root
-    .find(j.ImportDeclaration, { source: { value: source } })
+  return findAll(root, j.ImportDeclaration, { source: { value: source } })
     .some((path) => (path.node.specifiers ?? []).some((specifier) => specifier.local?.name === localName));
 }
 
 /** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
 function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
   const hooks: string[] = [];
-  root
-    .find(j.VariableDeclarator)
+  findAll(root, j.VariableDeclarator)
     .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
       hooks.push(...(expandDestructuredLocation(j, path) ?? []));
@@ -105,7 +104,7 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
     useNavigate: { hook: 'useRouter', from: 'navigate', to: 'router' },
     useLocation: { hook: 'usePathname', from: 'location', to: 'pathname' },
   };
-  root.find(j.VariableDeclarator).forEach((path) => {
+  findAll(root, j.VariableDeclarator).forEach((path) => {
     const init: AnyNode = path.node.init;
     const rename = Object.entries(hooks).find(([hook]) => isCallOf(init, hook))?.[1];
     if (!rename) return;
@@ -121,7 +120,7 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
  */
 function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
   // Only what a hook hands back: a component's own props named `location` or `navigate` stay.
-  root.find(j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
+  findAll(root, j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
     for (const property of path.node.properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
@@ -134,8 +133,7 @@ function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
 }
 
 function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'useEffect', { includeOptional: true }))
     .forEach((path) => {
       const dependencies = path.node.arguments[1] as AnyNode;
@@ -149,7 +147,7 @@ function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
 
 /** `return { navigate, location }` and `return { navigate: navigate }` name the renamed values. */
 function renameReturnedProperties(j: JSCodeshift, root: Collection): void {
-  root.find(j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
+  findAll(root, j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
     for (const property of (path.node.argument as AnyNode).properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
@@ -161,8 +159,7 @@ function renameReturnedProperties(j: JSCodeshift, root: Collection): void {
 }
 
 function replacePathnameReads(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.MemberExpression)
+  findAll(root, j.MemberExpression)
     .filter((path) => isMemberOf(path.node, 'location', 'pathname'))
     .forEach((path) => {
       path.replace(j.identifier('pathname'));
@@ -175,8 +172,7 @@ function replacePathnameReads(j: JSCodeshift, root: Collection): void {
  * so the plain `children` takes its place.
  */
 function replaceOutlets(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Outlet' } } })
+  findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Outlet' } } })
     .forEach((path) => {
       const parentType = (path.parent as ASTPath<AnyNode>).node.type;
       const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
@@ -185,7 +181,7 @@ function replaceOutlets(j: JSCodeshift, root: Collection): void {
 }
 
 function addChildrenToFcComponents(j: JSCodeshift, root: Collection): void {
-  root.find(j.VariableDeclaration).forEach((path) => {
+  findAll(root, j.VariableDeclaration).forEach((path) => {
     for (const declarator of path.node.declarations as AnyNode[]) {
       const annotation = fcAnnotation(declarator);
       if (!annotation) continue;

@@ -4,6 +4,7 @@ import { IMAGE_IMPORT, mentionsImageImport } from './lib/image-modules.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+import { findAll } from './lib/find-all.js';
 
 type AnyNode = any;
 
@@ -55,7 +56,7 @@ interface ImageImport {
 // Default imports only: `?url`, `?react` and the like are other kinds of import and stay as they are.
 function findImageImports(j: JSCodeshift, root: Collection): ImageImport[] {
   const images: ImageImport[] = [];
-  root.find(j.ImportDeclaration).forEach((path) => {
+  findAll(root, j.ImportDeclaration).forEach((path) => {
     const source = String(path.node.source.value);
     const specifiers = path.node.specifiers ?? [];
     if (!IMAGE_IMPORT.test(source) || (path.node as AnyNode).importKind === 'type') return;
@@ -66,8 +67,7 @@ function findImageImports(j: JSCodeshift, root: Collection): ImageImport[] {
 }
 
 function localNamesFrom(j: JSCodeshift, root: Collection, source: string): string[] {
-  return root
-    .find(j.ImportDeclaration, { source: { value: source } })
+  return findAll(root, j.ImportDeclaration, { source: { value: source } })
     .nodes()
     .flatMap((declaration) => (declaration.specifiers ?? []).map((specifier) => String(specifier.local?.name)));
 }
@@ -75,8 +75,7 @@ function localNamesFrom(j: JSCodeshift, root: Collection, source: string): strin
 /** Reads of the imported name that resolve to the import, not to a local of the same name. */
 function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, local: string): ASTPath<AnyNode>[] {
   const programScope = declaration.scope?.lookup(local);
-  return root
-    .find(j.Identifier, { name: local })
+  return findAll(root, j.Identifier, { name: local })
     .filter((path) => path.node.type === 'Identifier' && isValueRead(path) && path.scope?.lookup(local) === programScope)
     .paths();
 }

@@ -3,6 +3,7 @@ import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { printModule } from './lib/print-module.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+import { findAll } from './lib/find-all.js';
 
 type AnyNode = any;
 
@@ -33,7 +34,7 @@ export function convertViteEnvVariables(code: string, filePath: string): string 
 
 function findEnvReads(j: JSCodeshift, root: Collection): { path: ASTPath; name: string }[] {
   const reads: { path: ASTPath; name: string }[] = [];
-  root.find(j.Node).forEach((path) => {
+  findAll(root, j.Node).forEach((path) => {
     const node = path.node as AnyNode;
     if (node.type !== 'MemberExpression' && node.type !== 'OptionalMemberExpression') return;
     if (node.computed || node.property?.type !== 'Identifier' || !isImportMetaEnv(node.object)) return;

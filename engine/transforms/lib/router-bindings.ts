@@ -1,5 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
+import { findAll } from './find-all.js';
 
 type AnyNode = any;
 
@@ -23,7 +24,7 @@ export interface RouterBinding {
  */
 export function findRouterBindings(j: JSCodeshift, root: Collection, hooks: readonly string[], key: string): RouterBinding[] {
   const bindings: Omit<RouterBinding, 'references'>[] = [];
-  root.find(j.VariableDeclarator).forEach((path) => {
+  findAll(root, j.VariableDeclarator).forEach((path) => {
     const { id, init } = path.node as AnyNode;
     const callee = init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
     if (!callee) return;
@@ -48,8 +49,7 @@ function referencesOf(j: JSCodeshift, root: Collection, id: ASTPath<AnyNode>): A
   const name = id.node.name as string;
   const scope = id.scope?.lookup(name);
   if (!scope) return [];
-  return root
-    .find(j.Identifier, { name })
+  return findAll(root, j.Identifier, { name })
     // JSX names (`<Pin navigate={...}>`) are identifiers to the toolkit too.
     .filter((path) => path.node.type === 'Identifier' && path.node !== id.node && isRead(path) && path.scope?.lookup(name) === scope)
     .paths();

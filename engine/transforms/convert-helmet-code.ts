@@ -8,13 +8,13 @@ import type {
   JSXFragment,
   JSXText,
 } from 'jscodeshift';
-import { captureException } from '../kernel/crash-reporting.js';
 import { codeSnippet } from './lib/code-snippet.js';
+import { captureTransformFailure } from './lib/report-transform-failure.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
 import { findAll } from './lib/find-all.js';
 
 // Head management of any file is parsed as TSX, whatever its extension.
@@ -36,15 +36,27 @@ const FAILURE_CAUSES = [
   'Consider manually reviewing and updating the head management code.',
 ];
 
+interface HelmetWork {
+  notes: NoteLineStatements;
+}
+
 /**
  * Turns React Helmet head management into the Next.js `Head` component. Never throws: on failure
  * the input comes back unchanged after a warning, so no caller can lose a file's text.
  */
-export function convertHelmetCode(code: string): string {
-  try {
-    const root = j(code);
+export const helmetCodemod: TreeCodemod<HelmetWork> = {
+  kind: 'tree',
+  name: 'helmet',
+  parser: 'tsx',
+  print: {},
+  accepts: () => true,
+  mustParse: () => true,
+  // Every name this codemod looks for holds "Helmet", and every import it drops names a head package.
+  mayApply: (text) => text.includes('Helmet') || [...HEAD_PACKAGES].some((name) => text.includes(name)) || /\\[ux]/.test(text),
+  printsUnchanged: true,
+  find: () => ({ notes: createNoteLineStatements(j) }),
+  mutate(_j, root, { notes }) {
     const header = holdFileHeader(root);
-    const notes = createNoteLineStatements(j);
     if (removeHelmetImports(root)) insertHeadImport(root);
     renameHelmetElements(root);
     neutraliseServerRender(root, notes);
@@ -53,16 +65,22 @@ export function convertHelmetCode(code: string): string {
     noteHeadHooks(root);
     restoreFileHeader(root, header);
     keepHashbangLineBreak(root);
-    return notes.fill(printModule(root));
-  } catch (error) {
-    const eventId = captureException(error, {
-      extra: { codeSnippet: codeSnippet(code) },
+  },
+  finish: (printed, { notes }) => notes.fill(printed),
+  fail(error, text) {
+    const eventId = captureTransformFailure(error, {
+      extra: { codeSnippet: codeSnippet(text) },
       tags: { converter: 'helmet' },
     });
     console.warn(`${FAILURE_WARNING}${eventId}`);
     console.warn(FAILURE_CAUSES.join('\n'));
-    return code;
-  }
+    return text;
+  },
+};
+
+/** The codemod on one text. */
+export function convertHelmetCode(code: string): string {
+  return runCodemod(helmetCodemod, code, 'head.tsx');
 }
 
 function isHelmetSpecifier(specifier: NonNullable<ImportDeclaration['specifiers']>[number]): boolean {

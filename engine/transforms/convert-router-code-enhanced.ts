@@ -1,7 +1,8 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
-import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
@@ -10,11 +11,10 @@ import { buildBrowserHash, buildHookValue, buildSearchString } from './lib/locat
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
-import { printModule } from './lib/print-module.js';
 import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
 import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
+import { isRouterModule } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
@@ -40,6 +40,10 @@ const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', 
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
 
+// A text naming none of these has nothing for this codemod: no router import, no SEO helper, no
+// `navigate` or `location` handed out by a custom hook (and no escape that could spell one).
+const MAY_APPLY = /react-router|seoUtils|updatePageSEO|navigate|location|\\[ux]/;
+
 /**
  * Rewrites React Router navigation in one TypeScript or TSX text to the Next.js App Router:
  * "next/navigation" hooks, the `Link` of "next/link", router methods and the `pathname`,
@@ -48,21 +52,44 @@ const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search
  * compat module; it also strips the project's "seoUtils" helper.
  * Only values that come from the router's hooks are renamed: a prop or variable of the same name is not.
  */
+export const routerEnhancedCodemod: TreeCodemod<true> = {
+  kind: 'tree',
+  name: 'router-enhanced',
+  print: SINGLE_QUOTE_LF,
+  accepts(file) {
+    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    return true;
+  },
+  // Every text but a blank one is parsed: a syntax error fails the file here.
+  mustParse: (text) => text.trim() !== '',
+  mayApply: (text) => text.trim() !== '' && MAY_APPLY.test(text),
+  printsUnchanged: true,
+  find: (j, root, _file, text) => (hasRouterWork(j, root, text) ? true : undefined),
+  mutate: (j, root) => rewrite(j, root),
+  fail(error, text, file) {
+    const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
+    throw new Error(enhancedRouterFailureMessage(eventId, file.path, errorMessage(error)));
+  },
+};
+
+/** The codemod on one text. */
 export function convertRouterCodeEnhanced(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension)) throw new Error(unsupportedExtensionMessage(extension));
-  if (!code || code.trim() === '') return code ?? '';
-  try {
-    return rewrite(code, extension);
-  } catch (error) {
-    const eventId = reportTransformFailure(error, { filePath, code, converter: 'router-enhanced', fileType: extension });
-    throw new Error(enhancedRouterFailureMessage(eventId, filePath, errorMessage(error)));
-  }
+  return runCodemod(routerEnhancedCodemod, code ?? '', filePath);
 }
 
-function rewrite(code: string, extension: TypeScriptExtension): string {
-  const j = parserForExtension(extension);
-  const root = j(code);
+/** A router or SEO-helper import, a call of the helper, or a router value handed out by a custom hook. */
+function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean {
+  const escaped = /\\[ux]/.test(text);
+  const imports = escaped || /react-router|seoUtils/.test(text);
+  if (imports && findAll(root, j.ImportDeclaration).some((path) => isRouterModule(path.node.source.value) || isSeoHelperImport(path.node))) {
+    return true;
+  }
+  const helperCalls = escaped || text.includes('updatePageSEO');
+  if (helperCalls && findAll(root, j.CallExpression).some((path) => isSeoHelperCall(path.node))) return true;
+  return ['navigate', 'location'].some((key) => (escaped || text.includes(key)) && findRouterBindings(j, root, [], key).length > 0);
+}
+
+function rewrite(j: JSCodeshift, root: Collection): void {
   const header = holdFileHeader(root);
 
   const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
@@ -99,7 +126,6 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
 
   restoreFileHeader(root, header);
   keepHashbangLineBreak(root);
-  return printModule(root, SINGLE_QUOTE_LF);
 }
 
 /**
@@ -335,11 +361,19 @@ function canTakeNamedValues(declaration: AnyNode): boolean {
 
 function removeSeoHelper(j: JSCodeshift, root: Collection): void {
   findAll(root, j.ImportDeclaration)
-    .filter((path) => String(path.node.source.value).includes('seoUtils'))
+    .filter((path) => isSeoHelperImport(path.node))
     .forEach((path) => path.prune());
   findAll(root, j.CallExpression)
-    .filter((path) => isCallOf(path.node, 'updatePageSEO', { includeOptional: true }))
+    .filter((path) => isSeoHelperCall(path.node))
     .forEach((path) => removeCall(j, path));
+}
+
+function isSeoHelperImport(declaration: AnyNode): boolean {
+  return String(declaration.source.value).includes('seoUtils');
+}
+
+function isSeoHelperCall(node: AnyNode): boolean {
+  return isCallOf(node, 'updatePageSEO', { includeOptional: true });
 }
 
 /**

@@ -1,7 +1,8 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
-import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
@@ -9,8 +10,6 @@ import { rewriteNavigateCalls } from './lib/navigate-calls.js';
 import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation } from './lib/children-prop.js';
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf, isIdentifierNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
@@ -32,22 +31,34 @@ const RENAMES: Record<string, string> = { navigate: 'router', location: 'pathnam
 
 /**
  * The first-generation router rewrite: React Router navigation to "next/navigation" and "next/link",
- * `<Outlet />` to `{children}`, and a `children` prop for every `FC`-typed component.
+ * `<Outlet />` to `{children}`, and a `children` prop for every `FC`-typed component. It renames by
+ * name wherever the names stand, so it looks at every file it is given.
  */
+export const routerCodemod: TreeCodemod<true> = {
+  kind: 'tree',
+  name: 'router',
+  print: {},
+  accepts(file) {
+    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    return true;
+  },
+  mustParse: () => true,
+  mayApply: () => true,
+  printsUnchanged: true,
+  find: () => true,
+  mutate: (j, root) => rewrite(j, root),
+  fail(error, text, file) {
+    const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router', fileType: file.extension });
+    throw new Error(legacyRouterFailureMessage(eventId, file.path, errorMessage(error)));
+  },
+};
+
+/** The codemod on one text. */
 export function convertRouterCode(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension)) throw new Error(unsupportedExtensionMessage(extension));
-  try {
-    return rewrite(code, extension);
-  } catch (error) {
-    const eventId = reportTransformFailure(error, { filePath, code, converter: 'router', fileType: extension });
-    throw new Error(legacyRouterFailureMessage(eventId, filePath, errorMessage(error)));
-  }
+  return runCodemod(routerCodemod, code, filePath);
 }
 
-function rewrite(code: string, extension: TypeScriptExtension): string {
-  const j = parserForExtension(extension);
-  const root = j(code);
+function rewrite(j: JSCodeshift, root: Collection): void {
   const header = holdFileHeader(root);
 
   const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
@@ -68,7 +79,6 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
 
   restoreFileHeader(root, header);
   keepHashbangLineBreak(root);
-  return printModule(root);
 }
 
 /**

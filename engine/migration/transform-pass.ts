@@ -1,6 +1,6 @@
 import chalk from 'chalk';
-import fs from 'fs-extra';
 import { glob } from 'glob';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
@@ -130,13 +130,13 @@ async function finishFile(
 async function readSource(fullPath: string): Promise<Source> {
   let size: number;
   try {
-    size = (await fs.stat(fullPath)).size;
+    size = (await stat(fullPath)).size;
   } catch {
     return { kind: 'missing' };
   }
   if (size > LARGEST_TRANSFORMED_BYTES) return { kind: 'large', size };
   try {
-    return { kind: 'text', text: await fs.readFile(fullPath, 'utf8') };
+    return { kind: 'text', text: await readFile(fullPath, 'utf8') };
   } catch (error) {
     return { kind: 'unreadable', error };
   }

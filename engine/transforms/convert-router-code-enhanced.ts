@@ -52,7 +52,7 @@ const MAY_APPLY = /react-router|seoUtils|updatePageSEO|navigate|location|\\[ux]/
  * compat module; it also strips the project's "seoUtils" helper.
  * Only values that come from the router's hooks are renamed: a prop or variable of the same name is not.
  */
-export const routerEnhancedCodemod: TreeCodemod<true> = {
+export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   kind: 'tree',
   name: 'router-enhanced',
   print: SINGLE_QUOTE_LF,
@@ -64,8 +64,8 @@ export const routerEnhancedCodemod: TreeCodemod<true> = {
   mustParse: (text) => text.trim() !== '',
   mayApply: (text) => text.trim() !== '' && MAY_APPLY.test(text),
   printsUnchanged: true,
-  find: (j, root, _file, text) => (hasRouterWork(j, root, text) ? true : undefined),
-  mutate: (j, root) => rewrite(j, root),
+  find: (j, root, _file, text) => (hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text) } : undefined),
+  mutate: (j, root, work) => rewrite(j, root, work),
   fail(error, text, file) {
     const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
     throw new Error(enhancedRouterFailureMessage(eventId, file.path, errorMessage(error)));
@@ -76,6 +76,13 @@ export const routerEnhancedCodemod: TreeCodemod<true> = {
 export function convertRouterCodeEnhanced(code: string, filePath: string): string {
   return runCodemod(routerEnhancedCodemod, code ?? '', filePath);
 }
+
+interface RouterWork {
+  /** Whether the text can import or call the SEO helper at all. */
+  seoHelper: boolean;
+}
+
+const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(text);
 
 /** A router or SEO-helper import, a call of the helper, or a router value handed out by a custom hook. */
 function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean {
@@ -89,7 +96,7 @@ function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean 
   return ['navigate', 'location'].some((key) => (escaped || text.includes(key)) && findRouterBindings(j, root, [], key).length > 0);
 }
 
-function rewrite(j: JSCodeshift, root: Collection): void {
+function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const header = holdFileHeader(root);
 
   const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
@@ -116,13 +123,14 @@ function rewrite(j: JSCodeshift, root: Collection): void {
   }
 
   const linkNames = localNamesOf(imports, 'Link');
-  renameLinkToHref(j, root, linkNames);
+  if (linkNames.length > 0) renameLinkToHref(j, root, linkNames);
   if (replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
-  addNextImports(j, root, navigationNames.filter((name) => isUsed(j, root, name)), linkNames);
+  const used = usedNames(j, root, navigationNames);
+  addNextImports(j, root, navigationNames.filter((name) => used.has(name)), linkNames);
   addRouterCompatImport(j, root, compatNames);
-  removeSeoHelper(j, root);
+  if (work.seoHelper) removeSeoHelper(j, root);
 
   restoreFileHeader(root, header);
   keepHashbangLineBreak(root);
@@ -349,8 +357,14 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
 }
 
 // A hook the rewrites no longer call (`useLocation().state` reads no path) would be an unused import.
-function isUsed(j: JSCodeshift, root: Collection, name: string): boolean {
-  return findAll(root, j.Identifier, { name }).filter((path) => !String(path.parent?.node.type).startsWith('Import')).size() > 0;
+function usedNames(j: JSCodeshift, root: Collection, names: readonly string[]): Set<string> {
+  const used = new Set<string>();
+  if (names.length === 0) return used;
+  findAll(root, j.Identifier).forEach((path) => {
+    const name = path.node.name;
+    if (names.includes(name) && !String(path.parent?.node.type).startsWith('Import')) used.add(name);
+  });
+  return used;
 }
 
 // Hooks added to `import type { ... }` or next to `* as nav` would not be usable (or would not parse).

@@ -8,7 +8,7 @@ import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
 import { rewriteNavigateCall } from './lib/navigate-calls.js';
 import { buildBrowserHash, buildHookValue, buildSearchString } from './lib/location-values.js';
-import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
+import { buildLinkImport, buildNamedSpecifier, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
@@ -329,9 +329,7 @@ function renameShorthand(property: AnyNode, name: string): void {
 /** `import { NavLink } from '@/components/router-compat';` for the names with no Next.js counterpart. */
 function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImport[]): void {
   if (names.length === 0) return;
-  const specifiers = names.map(({ imported, local }) =>
-    j.importSpecifier(j.identifier(imported), imported === local ? null : j.identifier(local)),
-  );
+  const specifiers = names.map(({ imported, local }) => buildNamedSpecifier(j, imported, local));
   insertAtModuleTop(root, [j.importDeclaration(specifiers, j.stringLiteral(ROUTER_COMPAT_IMPORT))]);
 }
 
@@ -344,7 +342,7 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
         const specifiers = path.node.specifiers!;
         const imported = specifiers.map((specifier) => (specifier.type === 'ImportSpecifier' ? specifier.imported.name : undefined));
         for (const name of navigationNames) {
-          if (!imported.includes(name)) specifiers.push(j.importSpecifier(j.identifier(name)));
+          if (!imported.includes(name)) specifiers.push(buildNamedSpecifier(j, name));
         }
       });
     } else {

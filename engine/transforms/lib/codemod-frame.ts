@@ -164,7 +164,17 @@ class FrameRun {
     if (!applies && !codemod.mustParse(this.text)) return;
     const parser = codemod.parser ?? (this.file.extension as TypeScriptExtension);
     try {
-      const tree = this.treeFor(codemod, parser);
+      this.changeTree(codemod, step, applies, parser);
+    } catch (error) {
+      this.dropTree();
+      this.moveTo(codemod.fail(error, this.text, this.file), step);
+    }
+  }
+
+  private changeTree(codemod: TreeCodemod, step: CodemodStep, applies: boolean, parser: TypeScriptExtension): void {
+    const tree = this.treeFor(codemod, parser);
+    const shared = !tree.fresh;
+    try {
       const found = applies ? codemod.find(tree.j, tree.root, this.file, this.text) : undefined;
       if (found !== undefined) {
         // A second change on the shared tree: print the first one's, to know whether it changed the text.
@@ -176,18 +186,25 @@ class FrameRun {
           return;
         }
       }
-      // Nothing changed; the printer would still have written other line breaks as line feeds.
-      if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) {
-        this.settle();
-        this.moveTo(printModule(this.treeFor(codemod, parser).root, codemod.print), step);
-      }
     } catch (error) {
-      // Only a search ran on the shared tree since an earlier codemod's change: that change still counts.
-      this.settleAfterFailure();
-      this.pending = undefined;
-      this.tree = undefined;
-      this.moveTo(codemod.fail(error, this.text, this.file), step);
+      if (!shared) throw error;
+      // A tree another codemod changed can hold what no parse gives; the printed text's own tree decides.
+      this.dropTree();
+      this.changeTree(codemod, step, applies, parser);
+      return;
     }
+    // Nothing changed; the printer would still have written other line breaks as line feeds.
+    if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) {
+      this.settle();
+      this.moveTo(printModule(this.treeFor(codemod, parser).root, codemod.print), step);
+    }
+  }
+
+  /** Leaves the tree after a failure: an earlier codemod's change on it (only searched since) is printed first. */
+  private dropTree(): void {
+    this.settleAfterFailure();
+    this.pending = undefined;
+    this.tree = undefined;
   }
 
   /** A tree for `codemod` to change: the shared one when it prints alike, else one parsed from the printed text. */

@@ -7,6 +7,8 @@ import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistK
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
+import tsParser from 'jscodeshift/parser/ts.js';
+import tsxParser from 'jscodeshift/parser/tsx.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -346,10 +348,12 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
 export function findChecklistEntries(text: string, file: string): ChecklistEntry[] {
   const hits = findTextHits(text);
   if (needsTree(text)) {
-    const j = parserForExtension(file.endsWith('.ts') ? 'ts' : 'tsx');
+    const extension = file.endsWith('.ts') ? 'ts' : 'tsx';
+    const j = parserForExtension(extension);
     let root: Collection | undefined;
     try {
-      root = j(text);
+      // The bare syntax tree, without what the printer keeps beside it (the text's lines, a copy of every node).
+      root = j(BARE_PARSERS[extension].parse(text));
     } catch {
       // A file the parser rejects is reported by the transform pass; its text hits still count.
     }
@@ -364,6 +368,9 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   }
   return [...unique.values()];
 }
+
+// The toolkit's own parsers, called without the printer's bookkeeping: a search needs none of it.
+const BARE_PARSERS = { ts: tsParser(), tsx: tsxParser() };
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {

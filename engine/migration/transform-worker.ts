@@ -37,14 +37,22 @@ export function serveTransforms(): void {
   });
 }
 
-// Below this many sources the workers' start (each compiles the engine) costs more than it saves.
-export const SOURCES_WORTH_WORKERS = 120;
+// Measured on two cores: a worker starts in about 0.4 s (it compiles the engine) and transforms about
+// a third slower than the main thread (its own warm-up and collector, the answers copied back), so
+// W workers pay once N files at about 3.5 ms each take longer than 0.4 s + 1.3 * N * 3.5 ms / W:
+// some 330 files for two workers, 200 for three.
+export const SOURCES_WORTH_WORKERS = 300;
 
-/** How many workers a pass of `sources` files gets: none when it runs from source or is small, else one per core. */
-export function workerCount(sources: number): number {
+// The main thread keeps one core for reading, writing and printing; two workers at least, or none.
+const FEWEST_WORKERS = 2;
+const MOST_WORKERS = 4;
+
+/** How many workers a pass of `sources` files gets: none when it runs from source, is small, or has too few cores. */
+export function workerCount(sources: number, cores = os.availableParallelism()): number {
   // Workers re-enter the bundled engine; run from source (the tests) the pass stays on one thread.
   if (typeof __filename !== 'string' || sources < SOURCES_WORTH_WORKERS) return 0;
-  return Math.min(4, os.availableParallelism());
+  const workers = Math.min(MOST_WORKERS, cores - 1);
+  return workers >= FEWEST_WORKERS ? workers : 0;
 }
 
 interface Waiting {
@@ -65,9 +73,10 @@ export class TransformPool {
   private readonly load = new Map<Worker, number>();
   private nextId = 0;
 
-  constructor(count: number) {
+  /** `engine` is the bundled engine's file, which a worker starts from. */
+  constructor(count: number, engine = __filename) {
     for (let i = 0; i < count; i++) {
-      const worker = new Worker(__filename, {
+      const worker = new Worker(engine, {
         workerData: { mark: TRANSFORM_WORKER_MARK, colourLevel: chalk.level } satisfies WorkerData,
       });
       worker.on('message', (answer: Answer) => this.answered(worker, answer));

@@ -72,6 +72,8 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
             ? pool.transform(source.text, shownPath)
             : Promise.resolve(transformSource(source.text, shownPath));
       outcomes[index] = outcome;
+      // The write starts as soon as the text is ready; only the printing waits for the file's turn.
+      const written = outcome.then((ready) => writeChanged(context, fullPath, ready));
       turn = turn.then(async () => {
         if (source.kind === 'missing') return;
         if (source.kind === 'large') {
@@ -85,7 +87,7 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
           stats.failures.push(`${relative}: ${message}`);
         };
         if (source.kind === 'unreadable') return failed(errorMessage(source.error));
-        if (await finishFile(context, stats, relative, fullPath, (await outcome)!, failed)) needsRouterCompat = true;
+        if (await finishFile(context, stats, relative, (await outcome)!, written, failed)) needsRouterCompat = true;
       });
     }
     await turn;
@@ -98,13 +100,24 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
   }
 }
 
-/** Prints what the codemods printed, counts and records their changes, writes the file; true when it needs the compat module. */
+/** Writes a changed text; gives the failure instead of throwing it. */
+async function writeChanged(context: RunContext, fullPath: string, outcome: FileOutcome | undefined): Promise<{ error: unknown } | undefined> {
+  if (outcome?.text === undefined || outcome.failure !== undefined) return undefined;
+  try {
+    await context.files.rewrite(fullPath, outcome.text);
+    return undefined;
+  } catch (error) {
+    return { error };
+  }
+}
+
+/** Prints what the codemods printed, counts and records their changes and the write; true when it needs the compat module. */
 async function finishFile(
   context: RunContext,
   stats: MigrationStats,
   relative: string,
-  fullPath: string,
   outcome: FileOutcome,
+  written: Promise<{ error: unknown } | undefined>,
   failed: (message: string) => void,
 ): Promise<boolean> {
   replayOutput(outcome.output);
@@ -117,12 +130,9 @@ async function finishFile(
     failed(outcome.failure);
     return false;
   }
-  try {
-    if (outcome.text !== undefined) await context.files.rewrite(fullPath, outcome.text);
-    stats.filesProcessed += 1;
-  } catch (error) {
-    failed(errorMessage(error));
-  }
+  const write = await written;
+  if (write) failed(errorMessage(write.error));
+  else stats.filesProcessed += 1;
   return outcome.importsRouterCompat;
 }
 

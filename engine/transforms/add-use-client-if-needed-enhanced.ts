@@ -76,7 +76,7 @@ function addClientDirective(code: string, file: CodemodFile, access: TreeAccess)
   try {
     const { j, root } = access.tree();
     if (isMarkedClient(j, root, code)) return code;
-    const reason = clientTextReason(code) ?? clientTreeReason(j, root);
+    const reason = clientTextReason(code) ?? clientTreeReason(j, root, code);
     // Nothing changed in the tree: this only turns every line break into a line feed.
     if (!reason) return access.lineFeeds();
     console.log(`🔧 Adding "use client" to ${file.path}: ${reason}`);
@@ -115,15 +115,20 @@ function clientTextReason(code: string): string | undefined {
   return CLIENT_TEXT_PATTERNS.find(({ pattern }) => pattern.test(code))?.reason;
 }
 
-function clientTreeReason(j: JSCodeshift, root: Collection): string | undefined {
-  const callsHook = findAll(root, j.CallExpression, { callee: { type: 'Identifier' } })
-    .some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
+function clientTreeReason(j: JSCodeshift, root: Collection, code: string): string | undefined {
+  // Each search runs only where the text can hold what it looks for (an escape can spell a name).
+  const escaped = /\\[ux]/.test(code);
+  const callsHook =
+    (escaped || /\buse[A-Z]/.test(code)) &&
+    findAll(root, j.CallExpression, { callee: { type: 'Identifier' } }).some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
   if (callsHook) return 'React hooks detected';
-  const hasEventAttribute = findAll(root, j.JSXAttribute, { name: { type: 'JSXIdentifier' } })
-    .some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
+  const hasEventAttribute =
+    /\bon[A-Z]/.test(code) &&
+    findAll(root, j.JSXAttribute, { name: { type: 'JSXIdentifier' } }).some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
   if (hasEventAttribute) return 'Event handlers detected';
-  const importsBrowserLibrary = findAll(root, j.ImportDeclaration)
-    .some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
+  const importsBrowserLibrary =
+    (escaped || BROWSER_LIBRARIES.some((library) => code.includes(library))) &&
+    findAll(root, j.ImportDeclaration).some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
   if (importsBrowserLibrary) return 'Browser library imports detected';
   return undefined;
 }

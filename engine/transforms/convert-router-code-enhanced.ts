@@ -13,7 +13,7 @@ import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
-import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
+import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindings.js';
 import { isRouterModule } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
@@ -93,7 +93,8 @@ function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean 
   }
   const helperCalls = escaped || text.includes('updatePageSEO');
   if (helperCalls && findAll(root, j.CallExpression).some((path) => isSeoHelperCall(path.node))) return true;
-  return ['navigate', 'location'].some((key) => (escaped || text.includes(key)) && findRouterBindings(j, root, [], key).length > 0);
+  const keys = ['navigate', 'location'].filter((key) => escaped || text.includes(key));
+  return keys.length > 0 && findRouterBindingGroups(j, root, keys.map((key) => ({ hooks: [], key }))).some((bindings) => bindings.length > 0);
 }
 
 function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
@@ -111,8 +112,10 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   if (navigationNames.includes('useParams')) typeParams(j, root);
 
   // Scopes are read once, so every binding is found before anything is renamed.
-  const navigators = findRouterBindings(j, root, localNamesOf(imports, 'useNavigate'), 'navigate');
-  const locations = findRouterBindings(j, root, localNamesOf(imports, 'useLocation'), 'location');
+  const [navigators, locations] = findRouterBindingGroups(j, root, [
+    { hooks: localNamesOf(imports, 'useNavigate'), key: 'navigate' },
+    { hooks: localNamesOf(imports, 'useLocation'), key: 'location' },
+  ]);
   for (const binding of navigators) rewriteNavigator(j, binding);
   for (const binding of locations) {
     for (const hook of rewriteLocation(j, binding)) addName(hook);

@@ -11,7 +11,7 @@ import {
   pageTitle,
   type RouteEntry,
 } from '../index.js';
-import { readTree } from './read-tree.js';
+import { readTree } from '../../../test/support/tree.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'app-router-pages-'));

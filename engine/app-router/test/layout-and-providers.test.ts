@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, describe, mock, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import type { DryRunLogger } from '../../migration/dry-run-logger.js';
 import {
   createEnhancedGlobalsCss,
@@ -11,7 +11,7 @@ import {
   type ProviderInfo,
 } from '../index.js';
 import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
-import { readTree } from './read-tree.js';
+import { captureOutputAsync } from '../../../test/support/console-capture.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 const EXAMPLE = path.join(import.meta.dirname, '..', '..', '..', 'examples', 'vite-shop');
@@ -19,17 +19,6 @@ const scratch = mkdtempSync(path.join(os.tmpdir(), 'app-router-layout-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));
 let folders = 0;
 const newFolder = () => path.join(scratch, `folder-${++folders}`);
-
-/** Runs `action` with console.log captured; gives the printed lines. */
-async function printedBy(action: () => Promise<unknown>): Promise<string[]> {
-  const log = mock.method(console, 'log', () => {});
-  try {
-    await action();
-    return log.mock.calls.map((call) => call.arguments.join(' '));
-  } finally {
-    log.mock.restore();
-  }
-}
 
 function projectWithApp(appText: string): string {
   const project = newFolder();
@@ -41,7 +30,7 @@ function projectWithApp(appText: string): string {
 describe('extractContextFromApp', () => {
   test('finds imported providers in import order and prints each', async () => {
     let providers: ProviderInfo[] | undefined;
-    const printed = await printedBy(async () => (providers = await extractContextFromApp(EXAMPLE)));
+    const { stdout: printed } = await captureOutputAsync(async () => (providers = await extractContextFromApp(EXAMPLE)));
     assert.deepEqual(providers, [
       { name: 'QueryClientProvider', source: '@tanstack/react-query' },
       { name: 'TooltipProvider', source: '@/components/ui/tooltip' },
@@ -72,7 +61,7 @@ describe('extractContextFromApp', () => {
         );
       }`);
     let providers: ProviderInfo[] | undefined;
-    await printedBy(async () => (providers = await extractContextFromApp(project)));
+    await captureOutputAsync(async () => (providers = await extractContextFromApp(project)));
     assert.deepEqual(providers, [
       { name: 'Provider', source: 'react-redux' },
       { name: 'ThemeProvider', source: '@/theme/ThemeProvider' },
@@ -116,7 +105,7 @@ describe('createEnhancedGlobalsCss', () => {
       mkdirSync(path.join(target, 'src'), { recursive: true });
       copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
       for (const [file, text] of Object.entries(files)) writeFileSync(path.join(target, 'src', file), text);
-      assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), printed);
+      assert.deepEqual((await captureOutputAsync(() => createEnhancedGlobalsCss(target))).stdout, printed);
       assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock() + tail);
     });
   }
@@ -125,7 +114,7 @@ describe('createEnhancedGlobalsCss', () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src', 'App.css'), { recursive: true });
     copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
-    assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), []);
+    assert.deepEqual((await captureOutputAsync(() => createEnhancedGlobalsCss(target))).stdout, []);
     assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock());
   });
 });

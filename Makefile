@@ -39,7 +39,7 @@ LAUNCHER_SOURCES := launcher/CMakeLists.txt $(filter-out %_test.cc,$(wildcard la
 LAUNCHER_TEST_SOURCES := $(wildcard launcher/*_test.cc launcher/test/*)
 TYPECHECK_SOURCES := tsconfig.json $(shell find engine test bench scripts -name '*.ts' -not -path '*/fixtures/*')
 
-.PHONY: all deps engine launcher launcher-tests typecheck test demo bench e2e clean
+.PHONY: all deps engine launcher launcher-tests typecheck test demo bench e2e golden clean
 
 all: build/vandrel
 
@@ -100,6 +100,12 @@ e2e: build/vandrel
 
 bench: build/vandrel
 	node bench/run-all.mjs
+
+# Runs the engine of BEFORE (a git revision) and of the working tree on the same inputs and shows every
+# difference in what they print, write and exit with (bench/golden.mjs builds both bundles itself).
+BEFORE ?= main
+golden: $(DEPS)
+	node bench/golden.mjs --before '$(BEFORE)'
 
 clean:
 	rm -rf build

@@ -4,7 +4,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ENGINE_SCRIPT, plainEnv, runLauncher } from '../../../test/support/engine.js';
+import { LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 
 const PROGRAM_HELP = `Usage: vandrel [options] [command]
 
@@ -142,14 +142,14 @@ describe('build information', () => {
     assert.doesNotMatch(runLauncher(['info']).stdout, /\u001b\[/);
   });
 
-  // Runs the engine with standard output on a terminal; `shellTail` may redirect standard error.
+  // Runs vandrel with standard output on a terminal; `shellTail` may redirect standard error.
   const onTerminal = (args: string, extra: NodeJS.ProcessEnv = {}, shellTail = '') => {
     const env: NodeJS.ProcessEnv = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
     // Colour detection treats a CI run as colourless even on a terminal.
     delete env.CI;
     delete env.NO_COLOR;
     if (extra.NO_COLOR) env.NO_COLOR = extra.NO_COLOR;
-    const command = `'${process.execPath}' '${ENGINE_SCRIPT}' ${args} ${shellTail}`;
+    const command = `'${LAUNCHER}' ${args} ${shellTail}`;
     return spawnSync('script', ['-qec', command, '/dev/null'], { env, encoding: 'utf8' }).stdout;
   };
 
@@ -191,10 +191,10 @@ describe('the launcher in front of the engine', () => {
   });
 });
 
-/** Runs the engine with its standard output already closed by the reader. */
+/** Runs vandrel with its standard output already closed by the reader. */
 function runWithClosedReader(args: string[]): Promise<{ status: number | null; stderr: string }> {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [ENGINE_SCRIPT, ...args], { env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(LAUNCHER, args, { env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
     child.stdout.destroy();
     let stderr = '';
     child.stderr.on('data', (chunk) => (stderr += chunk));

@@ -10,8 +10,9 @@ LAUNCHER_BUILD := $(ROOT)/build/launcher
 DEPS := node_modules/.package-lock.json
 DEMO_TARGET ?= $(ROOT)/build/demo/next-app
 
-# A setting left empty takes package.json's value, read only when the launcher is configured. The
-# version is taken from the command line only, as before; the others from the environment as well.
+# A setting left empty takes package.json's value, read only when the launcher is configured. VERSION
+# counts only on the command line (a VERSION in the environment usually means something else); the
+# others are taken from the environment as well.
 VERSION := $(if $(filter command line,$(origin VERSION)),$(VERSION))
 DEVELOPER ?=
 COMPANY ?=

@@ -1,12 +1,15 @@
 import chalk from 'chalk';
 
-/** What an action returned and what it printed while it ran. */
+/**
+ * What an action returned and what it printed while it ran, with crash-report event ids read as
+ * `{eventId}` and, unless colour was asked for, no colour codes.
+ */
 export interface Captured<T> {
   result: T;
   /** One entry per write (a console.log call, a safe-console line), its final newline dropped. */
   stdout: string[];
   stderr: string[];
-  /** Standard output exactly as written, every newline kept. */
+  /** Standard output as one text, every newline kept. */
   stdoutText: string;
   stderrText: string;
 }

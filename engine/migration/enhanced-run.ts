@@ -3,17 +3,11 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
 import { safeLog } from '../kernel/safe-console.js';
-import { askToProceed } from './confirm.js';
-import { DryRunLogger } from './dry-run-logger.js';
-import { createFileOperations, type FileOperations } from './file-operations.js';
-import { runNpmInstall } from './install.js';
+import type { FileOperations } from './file-operations.js';
 import { printClosingReport } from './lib/closing-report.js';
-import { assertNotFrameworkMode } from './lib/framework-mode.js';
 import { checklistReportLines } from './checklist-texts.js';
 import { writeManualChecklist } from './manual-checklist.js';
-import { errorMessage } from '../kernel/error-message.js';
 import { printLines } from './lib/print-lines.js';
-import { assertSeparateFolders } from './lib/separate-folders.js';
 import { isSameOrInside } from './lib/real-path.js';
 import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { importedPackages } from './lib/imported-packages.js';
@@ -26,30 +20,27 @@ import {
   type TailwindMajor,
 } from './package-json.js';
 import { nextTsconfig, readAppCompilerOptions } from './tsconfig.js';
-import {
-  runLayoutPass,
-  runPagePass,
-  runPreflightPass,
-  runRoutePass,
-  type RunContext,
-} from './passes.js';
+import { runLayoutPass, runPagePass, runRoutePass } from './passes.js';
 import { runTransformPass } from './transform-pass.js';
-import { createMigrationStats } from './stats.js';
+import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from './analysis.js';
+import type { AppTreePlan } from '../app-router/index.js';
+import {
+  createRunState,
+  runSteps,
+  type MigrationOptions,
+  type RunContext,
+  type RunOutcome,
+  type RunState,
+  type Step,
+} from './run-core.js';
+import { checkSource } from './steps/check-source.js';
+import { confirmStep } from './steps/confirm-step.js';
+import { installDependencies as installWith } from './steps/install-step.js';
+import { manualHours, runPreflight } from './steps/preflight.js';
+import { tsconfigExclusions } from './steps/supabase-exclusion.js';
 import * as texts from './texts.js';
 
-/**
- * How a run ended: declined at the question (nothing written), or finished, with what it could not
- * do (files that failed to transform, routes it found none of), each naming its file.
- */
-export type RunOutcome = { declined: true } | { declined: false; problems: string[] };
-
-export interface MigrationOptions {
-  skipConfirmation?: boolean;
-  install?: boolean;
-  dryRun?: boolean;
-  /** The folder named in printed lines when the run writes into a staging folder in its place. */
-  displayTarget?: string;
-}
+export type { MigrationOptions, RunOutcome } from './run-core.js';
 
 /** Scaffolding that a Next.js project replaces; src/App.css goes only after the stylesheet pass has read it. */
 const VITE_FILES = [
@@ -95,21 +86,8 @@ const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 
 const lines = (list: readonly string[]) => list.join('\n');
 
-async function isDirectory(entry: string): Promise<boolean> {
-  return (await fs.stat(entry).catch(() => undefined))?.isDirectory() ?? false;
-}
-
 async function isFile(entry: string): Promise<boolean> {
   return (await fs.stat(entry).catch(() => undefined))?.isFile() ?? false;
-}
-
-async function validateSource(source: string, target: string): Promise<void> {
-  if (!(await fs.pathExists(source))) throw new Error(`Source directory ${source} does not exist`);
-  if (!(await fs.pathExists(path.join(source, 'package.json')))) {
-    throw new Error('Source directory must contain a package.json file');
-  }
-  await assertNotFrameworkMode(source);
-  await assertSeparateFolders(source, target);
 }
 
 /** Copies every file of the source project, listed once before the first copy. */
@@ -289,14 +267,9 @@ async function writeNextConfig(target: string, wasModule: boolean, files: FileOp
 }
 
 async function writeTsconfig(context: RunContext): Promise<void> {
-  const { source, target, dryRun, logger, files } = context;
+  const { source, target, files } = context;
   console.log(texts.TSCONFIG_HEADING);
-  const exclude = ['node_modules'];
-  if ((await isDirectory(path.join(source, 'supabase'))) || (await isDirectory(path.join(target, 'supabase')))) {
-    exclude.push('supabase');
-    console.log(chalk.blue(texts.SUPABASE_NOTE));
-    if (dryRun) logger.logModify('tsconfig.json', texts.SUPABASE_DETAILS);
-  }
+  const exclude = await tsconfigExclusions(context);
   const appOptions = await readAppCompilerOptions(source);
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude)));
   await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
@@ -315,77 +288,116 @@ async function writeGitignoreIfAbsent(target: string, files: FileOperations): Pr
   await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }
 
-export async function installDependencies(target: string): Promise<void> {
-  console.log(chalk.cyan(texts.INSTALL_HEADING));
-  try {
-    await runNpmInstall(target);
-    console.log(chalk.green(texts.INSTALL_DONE));
-  } catch (error) {
-    console.error(chalk.red(texts.INSTALL_FAILED), errorMessage(error));
-  }
+export function installDependencies(target: string): Promise<void> {
+  return installWith(target, texts.INSTALL_TEXTS);
 }
+
+/** What the enhanced run's steps hand on to each other. */
+interface EnhancedRun extends RunState {
+  analysis?: ProjectAnalysis;
+  savings?: TimeSavings;
+  listing?: ProjectListing;
+  pageMoves?: ReadonlyMap<string, string>;
+  plan?: AppTreePlan;
+  sourceFacts?: SourceFacts;
+  tailwind: TailwindMajor;
+  rewrite?: PackageJsonRewrite;
+  checklist?: Awaited<ReturnType<typeof writeManualChecklist>>;
+}
+
+/** The enhanced run, step by step; each step prints its own heading. */
+const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
+  { name: 'announce', run: (run) => safeLog(run.dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START) },
+  { name: 'check source', run: (run) => checkSource(run.source, run.target) },
+  { name: 'feature notice', run: () => printLines(texts.FEATURE_NOTICE, safeLog) },
+  {
+    name: 'preflight',
+    async run(run) {
+      const { analysis, minutes } = await runPreflight(run.source, console.log);
+      const manual = manualHours(analysis);
+      run.analysis = analysis;
+      run.savings = calculateTimeSavings(manual, minutes);
+      printLines(texts.valueBlockLines(manual, minutes, run.savings));
+    },
+  },
+  { name: 'confirm', run: (run) => confirmStep(run, texts.IMPORTANT_NOTICE) },
+  {
+    name: 'plan routes',
+    async run(run) {
+      run.listing = await listProjectFiles(run.source);
+      run.pageMoves = planPageMoves(run.listing.files);
+      run.plan = await runRoutePass(run.source, renamedPageModules(run.pageMoves));
+      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length)));
+      await run.files.createTargetFolder();
+      run.stats.routesMigrated = run.plan.routes.length;
+    },
+  },
+  { name: 'copy project', run: (run) => copyProject(run.source, run.target, run.listing!, run.files) },
+  { name: 'remove vite files', run: (run) => removeViteFiles(run.target, run.files) },
+  {
+    name: 'postcss config',
+    async run(run) {
+      run.sourceFacts = await readSourceFacts(run.source);
+      run.tailwind = run.sourceFacts?.tailwind ?? 3;
+      await writePostcssConfig(run.target, run.sourceFacts, run.files);
+    },
+  },
+  {
+    name: 'package.json',
+    async run(run) {
+      run.rewrite = await updatePackageJson(run, run.tailwind);
+      // Without a package.json to rewrite there is no project to go on with.
+      if (run.rewrite === undefined || run.sourceFacts === undefined) return 'stop';
+    },
+  },
+  { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },
+  { name: 'page pass', run: (run) => runPagePass(run, run.plan!) },
+  { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats) },
+  {
+    name: 'remove App.css',
+    async run(run) {
+      const appCss = path.join(run.target, APP_CSS);
+      if (await fs.pathExists(appCss)) await run.files.remove(appCss);
+    },
+  },
+  { name: 'transform pass', run: (run) => runTransformPass(run, run.stats) },
+  {
+    name: 'keep imported packages',
+    run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, run.tailwind, run.rewrite!),
+  },
+  { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, run.files) },
+  { name: 'tsconfig', run: (run) => writeTsconfig(run) },
+  { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },
+  {
+    name: 'manual checklist',
+    async run(run) {
+      run.checklist = await writeManualChecklist(run.source, run.target, run.files);
+    },
+  },
+  {
+    name: 'finish',
+    async run(run) {
+      if (run.dryRun) {
+        console.log(texts.DRY_RUN_DONE);
+        console.log('');
+        run.logger.printSummary();
+        return;
+      }
+      const report = checklistReportLines(run.checklist!);
+      printClosingReport(run.shownTarget ?? run.target, run.stats, texts.valueBox(run.savings!), report);
+      if (run.options.install) await installDependencies(run.target);
+    },
+  },
+];
 
 /**
  * Builds a Next.js App Router project in `target` from the Vite project in `source`. The source is
  * only read; a dry run records every change with the recorder and leaves the disk as it was.
  */
-export async function reactToNextjsMigrationEnhanced(
+export function reactToNextjsMigrationEnhanced(
   source: string,
   target: string,
   options: MigrationOptions = {},
 ): Promise<RunOutcome> {
-  const dryRun = options.dryRun === true;
-  const logger = new DryRunLogger();
-  const files = createFileOperations(target, dryRun, logger);
-  const context: RunContext = { source, target, dryRun, logger, files, shownTarget: options.displayTarget };
-  safeLog(dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START);
-
-  await validateSource(source, target);
-  printLines(texts.FEATURE_NOTICE, safeLog);
-
-  const { analysis, savings } = await runPreflightPass(source);
-
-  if (!options.skipConfirmation && !dryRun) {
-    printLines(texts.IMPORTANT_NOTICE);
-    // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return { declined: true };
-  }
-
-  const listing = await listProjectFiles(source);
-  const pageMoves = planPageMoves(listing.files);
-  const plan = await runRoutePass(source, renamedPageModules(pageMoves));
-  const problems = await routeProblems(source, plan.routes.length);
-  await files.createTargetFolder();
-  const stats = createMigrationStats(plan.routes.length);
-
-  await copyProject(source, target, listing, files);
-  await removeViteFiles(target, files);
-  const sourceFacts = await readSourceFacts(source);
-  await writePostcssConfig(target, sourceFacts, files);
-  const tailwind = sourceFacts?.tailwind ?? 3;
-  const rewrite = await updatePackageJson(context, tailwind);
-  if (rewrite === undefined || sourceFacts === undefined) return { declined: false, problems };
-  await movePagesToComponents(target, pageMoves, files);
-
-  await runPagePass(context, plan);
-  await runLayoutPass(context, plan, analysis, stats);
-  const appCss = path.join(target, APP_CSS);
-  if (await fs.pathExists(appCss)) await files.remove(appCss);
-  await runTransformPass(context, stats);
-  await keepStillImportedPackages(context, sourceFacts.manifest, tailwind, rewrite);
-
-  await writeNextConfig(target, rewrite.wasModule, files);
-  await writeTsconfig(context);
-  await writeGitignoreIfAbsent(target, files);
-  const checklist = await writeManualChecklist(source, target, files);
-
-  if (dryRun) {
-    console.log(texts.DRY_RUN_DONE);
-    console.log('');
-    logger.printSummary();
-    return { declined: false, problems: [...problems, ...stats.failures] };
-  }
-  printClosingReport(options.displayTarget ?? target, stats, texts.valueBox(savings), checklistReportLines(checklist));
-  if (options.install) await installDependencies(target);
-  return { declined: false, problems: [...problems, ...stats.failures] };
+  return runSteps({ ...createRunState(source, target, options), tailwind: 3 }, ENHANCED_STEPS);
 }

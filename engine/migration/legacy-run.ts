@@ -4,49 +4,39 @@ import { glob } from 'glob';
 import path from 'node:path';
 import {
   convertLayoutCode,
-  createNextAppStructure,
   extractContextFromApp,
   extractRoutes,
   findExistingLayout,
   pageComponentName,
+  planLegacyRoutes,
   type RouteEntry,
 } from '../app-router/index.js';
 import { safeLog } from '../kernel/safe-console.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../transforms/index.js';
-import {
-  analyzeProject,
-  calculateMigrationTime,
-  calculateTimeSavings,
-  estimateManualEffort,
-  getComplexityLevel,
-  type ProjectAnalysis,
-} from './analysis.js';
-import { askToProceed } from './confirm.js';
-import { DryRunLogger } from './dry-run-logger.js';
-import type { MigrationOptions, RunOutcome } from './enhanced-run.js';
-import { createFileOperations, type FileOperations } from './file-operations.js';
-import { runNpmInstall } from './install.js';
+import { calculateTimeSavings, type ProjectAnalysis } from './analysis.js';
+import type { FileOperations } from './file-operations.js';
 import * as legacy from './legacy-texts.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { printLines } from './lib/print-lines.js';
-import { assertNotFrameworkMode } from './lib/framework-mode.js';
 import { importedPackages } from './lib/imported-packages.js';
-import { assertSeparateFolders } from './lib/separate-folders.js';
 import { parsePackageJson, serializeJson } from './package-json.js';
-import { createMigrationStats, type MigrationStats } from './stats.js';
+import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type RunState, type Step } from './run-core.js';
+import { checkSource } from './steps/check-source.js';
+import { confirmStep } from './steps/confirm-step.js';
+import { installDependencies as installWith } from './steps/install-step.js';
+import { manualHours, runPreflight } from './steps/preflight.js';
+import { tsconfigExclusions } from './steps/supabase-exclusion.js';
 import * as texts from './texts.js';
 
 type JsonRecord = Record<string, unknown>;
 
-/** What every step of one run works with. */
-interface LegacyRun {
-  source: string;
-  target: string;
-  dryRun: boolean;
-  logger: DryRunLogger;
-  files: FileOperations;
-  stats: MigrationStats;
+/** What the legacy run's steps hand on to each other. */
+interface LegacyRun extends RunState {
+  analysis?: ProjectAnalysis;
+  routes: RouteEntry[];
+  /** The rewritten package.json; a dry run neither reads nor writes it. */
+  manifest?: JsonRecord;
 }
 
 const lines = (list: readonly string[]) => list.join('\n');
@@ -86,34 +76,6 @@ export function rewriteLegacyPackageJson(manifest: JsonRecord, keep: readonly st
   return record;
 }
 
-async function validateSource(source: string, target: string): Promise<void> {
-  if (!(await fs.pathExists(source))) throw new Error(`Source directory ${source} does not exist`);
-  if (!(await fs.pathExists(path.join(source, 'package.json')))) {
-    throw new Error('Source directory must contain a package.json file');
-  }
-  await assertNotFrameworkMode(source);
-  // Refused before anything is written: the copy would otherwise land in the source project.
-  await assertSeparateFolders(source, target);
-}
-
-async function runPreflightAnalysis(source: string): Promise<ProjectAnalysis> {
-  const analysis = await analyzeProject(source);
-  printLines(
-    texts.analysisReportLines(
-      analysis.reactRouterComplexity.routeCount,
-      analysis.contextProviders.length,
-      analysis.cssFiles.length,
-      analysis.seoUsage,
-      analysis.customHooks,
-      analysis.componentComplexity.total,
-      calculateMigrationTime(analysis),
-      getComplexityLevel(analysis),
-    ),
-    safeLog,
-  );
-  return analysis;
-}
-
 async function readRoutes(source: string): Promise<RouteEntry[]> {
   console.log(legacy.ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
@@ -121,25 +83,31 @@ async function readRoutes(source: string): Promise<RouteEntry[]> {
   return extractRoutes(await fs.readFile(appFile, 'utf8'));
 }
 
-async function copyProject({ source, target, dryRun, logger }: LegacyRun): Promise<void> {
+/**
+ * The entries the copy takes (relative to the source, sorted): installed packages, src/pages and
+ * the Vite entry and configuration files stay behind, and so does everything below an excluded
+ * folder. Links are listed, not followed.
+ */
+async function copiedEntries(source: string): Promise<string[]> {
+  const listing = await glob('**/*', { cwd: source, dot: true, ignore: ['**/node_modules/**', 'src/pages/**'] });
+  const underExcluded = (entry: string) => {
+    const segments = entry.split(path.sep);
+    return segments.some((_, at) => isExcludedFromCopy(segments.slice(0, at + 1).join(path.sep)));
+  };
+  return listing.filter((entry) => !underExcluded(entry)).sort();
+}
+
+/** Copies the project entry by entry, links as links; a dry run lists each entry, folders included. */
+async function copyProject({ source, target, files }: LegacyRun): Promise<void> {
   console.log(legacy.COPY_HEADING);
-  if (dryRun) {
-    // The preview lists what the copy below would copy, folders included.
-    const listing = await glob('**/*', { cwd: source, dot: true, ignore: ['**/node_modules/**', 'src/pages/**'] });
-    for (const entry of listing.filter((item) => !isExcludedFromCopy(item)).sort()) {
-      logger.logCreate(path.join(target, entry));
-    }
-    return;
+  // A linked source is read at its real place: glob lists nothing below a linked folder.
+  const from = await fs.realpath(source);
+  const entries = await copiedEntries(from);
+  for (const entry of entries) await files.copyAsIs(path.join(from, entry), path.join(target, entry));
+  // Folders take their permission bits once their content is in, so a read-only one can be filled.
+  for (const entry of [...entries].reverse()) {
+    if ((await fs.lstat(path.join(from, entry))).isDirectory()) await files.copyMode(path.join(from, entry), path.join(target, entry));
   }
-  // The copy keeps links as links, which must not apply to the two folders themselves: a linked
-  // source would arrive as a link, and a linked target would be replaced by one.
-  const [from, to] = [await fs.realpath(source), await fs.realpath(target)];
-  await fs.copy(from, to, {
-    filter: (entry) => !isExcludedFromCopy(path.relative(from, entry)),
-    overwrite: true,
-    preserveTimestamps: false,
-    dereference: false,
-  });
 }
 
 async function removeViteFiles({ target, files }: LegacyRun): Promise<void> {
@@ -152,14 +120,9 @@ async function removeViteFiles({ target, files }: LegacyRun): Promise<void> {
 }
 
 async function writeTsconfigAndGlobals(run: LegacyRun): Promise<void> {
-  const { source, target, dryRun, logger, files, stats } = run;
+  const { target, files, stats } = run;
   console.log(texts.TSCONFIG_HEADING);
-  const exclude = ['node_modules'];
-  if ((await fs.pathExists(path.join(source, 'supabase'))) || (await fs.pathExists(path.join(target, 'supabase')))) {
-    exclude.push('supabase');
-    console.log(chalk.blue(texts.SUPABASE_NOTE));
-    if (dryRun) logger.logModify('tsconfig.json', texts.SUPABASE_DETAILS);
-  }
+  const exclude = await tsconfigExclusions(run);
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(texts.tsconfigRecord(exclude)));
   const indexCss = path.join(target, 'src/index.css');
   if (await fs.pathExists(indexCss)) {
@@ -202,15 +165,14 @@ async function moveMerging(from: string, to: string, files: FileOperations): Pro
   await files.remove(from);
 }
 
-async function moveFoldersUnderSrc({ target, dryRun, files }: LegacyRun): Promise<void> {
+async function moveFoldersUnderSrc({ target, files }: LegacyRun): Promise<void> {
   console.log(legacy.RESTRUCTURE_HEADING);
   for (const name of legacy.FOLDERS_MOVED_UNDER_SRC) {
     const from = path.join(target, name);
     if (!(await fs.pathExists(from))) continue;
     await files.createFolder(path.join(target, 'src'));
     const to = path.join(target, 'src', name);
-    if (dryRun) await files.move(from, to);
-    else await moveMerging(from, to, files);
+    await moveMerging(from, to, files);
   }
 }
 
@@ -292,13 +254,21 @@ async function migratePages(run: LegacyRun): Promise<void> {
   stats.componentsTransformed += pages.length;
 }
 
-async function generateRoutes({ target, dryRun, files }: LegacyRun, routes: RouteEntry[]): Promise<void> {
-  console.log(legacy.ROUTES_HEADING);
-  if (!dryRun) await createNextAppStructure(target, routes, files);
+/** The legacy route tree of src/App.tsx's routes: its folders first, then its files. */
+export async function writeLegacyRoutes(target: string, routes: readonly RouteEntry[], files: FileOperations): Promise<void> {
+  const tree = planLegacyRoutes(routes);
+  for (const folder of tree.folders) await files.createFolder(path.join(target, folder));
+  for (const file of tree.files) await files.write(path.join(target, file.path), file.text);
 }
 
-async function createRootLayout(run: LegacyRun, manifest: JsonRecord | undefined): Promise<void> {
-  const { source, target, dryRun, logger, files, stats } = run;
+async function generateRoutes({ target, dryRun, files, routes }: LegacyRun): Promise<void> {
+  console.log(legacy.ROUTES_HEADING);
+  // The preview names the pages of src/pages above, not the files of this tree.
+  if (!dryRun) await writeLegacyRoutes(target, routes, files);
+}
+
+async function createRootLayout(run: LegacyRun): Promise<void> {
+  const { source, target, logger, files, stats, manifest } = run;
   console.log(legacy.CORE_FILES_HEADING);
   const layoutFile = path.join(target, 'src/app/layout.tsx');
   const existing = await findExistingLayout(target);
@@ -307,8 +277,7 @@ async function createRootLayout(run: LegacyRun, manifest: JsonRecord | undefined
     try {
       const routed = convertRouterCode(existing.content, existing.path);
       const converted = convertHelmetCode(convertLayoutCode(`import './globals.css'\n${routed}`));
-      if (dryRun) logger.logModify(layoutFile, legacy.LAYOUT_DETAILS);
-      else await files.write(layoutFile, converted);
+      await files.replace(layoutFile, converted, legacy.LAYOUT_DETAILS);
     } catch (error) {
       const message = errorMessage(error);
       console.error(chalk.red(legacy.LAYOUT_FAILED), chalk.red(message));
@@ -398,12 +367,14 @@ async function finalCleanup({ target, files }: LegacyRun): Promise<void> {
  * conversion that failed, a query client outside App.tsx), so the project can be installed and built.
  */
 async function keepImportedPackages({ source, target, files }: LegacyRun): Promise<void> {
+  // Read from the written sources: a dry run has none, so nothing to keep.
+  const imported = await importedPackages(target);
+  if (imported.size === 0) return;
   const manifestPath = path.join(source, 'package.json');
   const original = parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath);
   const declared = new Set(
     [original.dependencies, original.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])),
   );
-  const imported = await importedPackages(target);
   const keep = legacy.PACKAGES_TO_REMOVE.filter((name) => declared.has(name) && imported.has(name));
   if (keep.length === 0) return;
   for (const name of keep) console.log(chalk.yellow(legacy.keptPackage(name)));
@@ -437,14 +408,7 @@ async function printChecklist(source: string): Promise<void> {
 /** `target` is the folder the user named, which the run may be writing in a staging folder. */
 async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysis, target: string): Promise<void> {
   const { source, stats } = run;
-  const manual = estimateManualEffort(
-    analysis.reactRouterComplexity,
-    analysis.contextProviders.length,
-    analysis.cssFiles.length,
-    analysis.componentComplexity.total,
-    analysis.seoUsage,
-    analysis.customHooks,
-  );
+  const manual = manualHours(analysis);
   const savings = calculateTimeSavings(manual, legacy.AUTOMATED_MINUTES);
   printClosingReport(
     target,
@@ -456,64 +420,65 @@ async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysis, targ
   await printChecklist(source);
 }
 
-export async function installDependencies(target: string): Promise<void> {
-  console.log(legacy.INSTALL_HEADING);
-  try {
-    await runNpmInstall(target);
-    console.log(legacy.INSTALL_DONE);
-  } catch (error) {
-    console.error(legacy.INSTALL_FAILED, chalk.red(errorMessage(error)));
-  }
+export function installDependencies(target: string): Promise<void> {
+  return installWith(target, legacy.INSTALL_TEXTS);
 }
+
+/** The legacy run, step by step; each step prints its own heading. */
+const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
+  { name: 'check source', run: (run) => checkSource(run.source, run.target) },
+  { name: 'feature notice', run: () => printLines(texts.FEATURE_NOTICE, safeLog) },
+  {
+    name: 'preflight',
+    async run(run) {
+      run.analysis = (await runPreflight(run.source, safeLog)).analysis;
+    },
+  },
+  { name: 'confirm', run: (run) => confirmStep(run, legacy.LEGACY_IMPORTANT_NOTICE) },
+  { name: 'announce', run: (run) => console.log(run.dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START) },
+  {
+    name: 'read routes',
+    async run(run) {
+      run.routes = await readRoutes(run.source);
+      await run.files.createTargetFolder();
+    },
+  },
+  { name: 'copy project', run: copyProject },
+  { name: 'remove vite files', run: removeViteFiles },
+  { name: 'tsconfig and globals.css', run: writeTsconfigAndGlobals },
+  { name: 'remove vite config', run: removeViteConfig },
+  {
+    name: 'package.json',
+    async run(run) {
+      run.manifest = await updatePackageJson(run);
+    },
+  },
+  { name: 'move folders under src', run: moveFoldersUnderSrc },
+  { name: 'pages', run: migratePages },
+  { name: 'routes', run: generateRoutes },
+  { name: 'root layout', run: createRootLayout },
+  { name: 'transform sources', run: transformSources },
+  { name: 'final cleanup', run: finalCleanup },
+  { name: 'keep imported packages', run: keepImportedPackages },
+  {
+    name: 'finish',
+    async run(run) {
+      if (run.dryRun) {
+        console.log(legacy.DRY_RUN_DONE);
+        run.logger.printSummary();
+        return;
+      }
+      await printLegacyReport(run, run.analysis!, run.shownTarget ?? run.target);
+      if (run.options.install) await installDependencies(run.target);
+    },
+  },
+];
 
 /**
  * The older whole-project run: copies the project at once, converts the pages itself, writes a
  * fixed layout unless the project has one, and ends with a checklist for the libraries it uses.
  * The source is only read; a dry run records every change and leaves the disk as it was.
  */
-export async function reactToNextjsMigration(
-  source: string,
-  target: string,
-  options: MigrationOptions = {},
-): Promise<RunOutcome> {
-  const dryRun = options.dryRun === true;
-  const logger = new DryRunLogger();
-
-  await validateSource(source, target);
-  printLines(texts.FEATURE_NOTICE, safeLog);
-  const analysis = await runPreflightAnalysis(source);
-
-  if (!options.skipConfirmation && !dryRun) {
-    printLines(legacy.LEGACY_IMPORTANT_NOTICE);
-    // Declining ends the run before anything is written.
-    if (!(await askToProceed())) return { declined: true };
-  }
-  console.log(dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START);
-
-  const files = createFileOperations(target, dryRun, logger);
-  const run: LegacyRun = { source, target, dryRun, logger, files, stats: createMigrationStats(0) };
-  const routes = await readRoutes(source);
-  await files.createTargetFolder();
-
-  await copyProject(run);
-  await removeViteFiles(run);
-  await writeTsconfigAndGlobals(run);
-  await removeViteConfig(run);
-  const manifest = await updatePackageJson(run);
-  await moveFoldersUnderSrc(run);
-  await migratePages(run);
-  await generateRoutes(run, routes);
-  await createRootLayout(run, manifest);
-  await transformSources(run);
-  await finalCleanup(run);
-  if (!dryRun) await keepImportedPackages(run);
-
-  if (dryRun) {
-    console.log(legacy.DRY_RUN_DONE);
-    logger.printSummary();
-    return { declined: false, problems: [] };
-  }
-  await printLegacyReport(run, analysis, options.displayTarget ?? target);
-  if (options.install) await installDependencies(target);
-  return { declined: false, problems: [] };
+export function reactToNextjsMigration(source: string, target: string, options: MigrationOptions = {}): Promise<RunOutcome> {
+  return runSteps({ ...createRunState(source, target, options), routes: [] }, LEGACY_STEPS);
 }

@@ -27,9 +27,12 @@ export const CHECKING_PROVIDERS = 'Checking App.tsx for context providers...';
 export const TRANSFORM_HEADING = '\n🔄 Transforming components...';
 export const FINAL_CLEANUP_HEADING = '\n🧹 Final cleanup of any remaining Vite files...';
 export const DRY_RUN_DONE = '\n✅ Simulation completed successfully!';
-export const INSTALL_HEADING = '\n🔄 Installing dependencies...';
-export const INSTALL_DONE = 'Dependencies installed successfully!';
-export const INSTALL_FAILED = 'Error installing dependencies:';
+export const INSTALL_TEXTS = {
+  heading: { text: '\n🔄 Installing dependencies...' },
+  done: { text: 'Dependencies installed successfully!' },
+  failed: { text: 'Error installing dependencies:' },
+  reasonStyle: 'red',
+} as const;
 
 export const convertingPage = (base: string) => `Converting ${base} to app router...`;
 export const pagesProcessed = (count: number) => `✅ Processed ${count} page component(s) from src/pages`;

@@ -1,17 +1,16 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, mock, test } from 'node:test';
-import type { DryRunLogger } from '../../migration/dry-run-logger.js';
 import {
-  createEnhancedGlobalsCss,
   definesThemeColours,
   extractContextFromApp,
+  planGlobalsCss,
+  type PlannedFile,
   type ProviderInfo,
 } from '../index.js';
-import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
-import { readTree } from './read-tree.js';
+import { globalsCssText, type StylesheetFacts } from '../plan-globals-css.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 const EXAMPLE = path.join(import.meta.dirname, '..', '..', '..', 'examples', 'vite-shop');
@@ -89,7 +88,17 @@ describe('extractContextFromApp', () => {
   });
 });
 
-describe('createEnhancedGlobalsCss', () => {
+describe('planGlobalsCss', () => {
+  /** Plans the stylesheet of `target`; gives the printed lines and the planned file. */
+  async function plannedIn(target: string): Promise<{ printed: string[]; planned: PlannedFile }> {
+    let planned: PlannedFile | undefined;
+    const printed = await printedBy(async () => {
+      planned = await planGlobalsCss(target);
+    });
+    assert.equal(planned?.path, 'src/app/globals.css');
+    return { printed, planned: planned! };
+  }
+
   const fixedBlock = () =>
     readFileSync(path.join(FIXTURES, 'vite-shop-layout', 'src', 'app', 'globals.css'), 'utf8').split(
       '\n\n/* === Original index.css',
@@ -116,8 +125,9 @@ describe('createEnhancedGlobalsCss', () => {
       mkdirSync(path.join(target, 'src'), { recursive: true });
       copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
       for (const [file, text] of Object.entries(files)) writeFileSync(path.join(target, 'src', file), text);
-      assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), printed);
-      assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock() + tail);
+      const result = await plannedIn(target);
+      assert.deepEqual(result.printed, printed);
+      assert.equal(result.planned.text, fixedBlock() + tail);
     });
   }
 
@@ -125,8 +135,9 @@ describe('createEnhancedGlobalsCss', () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src', 'App.css'), { recursive: true });
     copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
-    assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), []);
-    assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock());
+    const result = await plannedIn(target);
+    assert.deepEqual(result.printed, []);
+    assert.equal(result.planned.text, fixedBlock());
   });
 });
 

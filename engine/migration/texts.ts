@@ -362,7 +362,6 @@ export const QUALITY_CHECKLIST: Line[] = [
 
 export const VALUE_HEADING: Line = { text: '💰 Enhanced Migration Value:', style: 'green' };
 
-// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
 const VALUE_BOX_TAIL = [
   '│                                                             │',
   '│ Enhanced Features vs Basic Migration:                      │',
@@ -374,10 +373,12 @@ const VALUE_BOX_TAIL = [
   BOX_BOTTOM,
 ];
 
+/** The value box of either run: its own figure rows between the shared top and the shared feature rows. */
+export function valueBoxRows(figureRows: readonly string[]): string[] {
+  return [BOX_TOP, ...figureRows, ...VALUE_BOX_TAIL];
+}
+
+// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
 export function valueBox(savings: Pick<TimeSavings, 'hours' | 'minutes'>): string[] {
-  return [
-    BOX_TOP,
-    `│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`,
-    ...VALUE_BOX_TAIL,
-  ];
+  return valueBoxRows([`│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`]);
 }

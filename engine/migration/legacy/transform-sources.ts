@@ -5,7 +5,8 @@ import path from 'node:path';
 import { errorMessage } from '../../kernel/error-message.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
 import * as legacy from '../legacy-texts.js';
-import { readableFiles, type LegacyRun } from './legacy-run-state.js';
+import { readableFiles } from '../lib/readable-files.js';
+import type { LegacyRun } from './legacy-run-state.js';
 
 /**
  * Every source under src (src/pages aside) through the legacy router, head and client-directive

@@ -1,17 +1,19 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import type { DryRunLogger } from '../../migration/dry-run-logger.js';
 import {
-  createEnhancedGlobalsCss,
   definesThemeColours,
   extractContextFromApp,
+  planGlobalsCss,
+  type PlannedFile,
   type ProviderInfo,
 } from '../index.js';
-import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
+import { globalsCssText, type StylesheetFacts } from '../plan-globals-css.js';
 import { captureOutputAsync } from '../../../test/support/console-capture.js';
+
+const printedBy = async (action: () => Promise<unknown>) => (await captureOutputAsync(action)).stdout;
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 const EXAMPLE = path.join(import.meta.dirname, '..', '..', '..', 'examples', 'vite-shop');
@@ -30,7 +32,7 @@ function projectWithApp(appText: string): string {
 describe('extractContextFromApp', () => {
   test('finds imported providers in import order and prints each', async () => {
     let providers: ProviderInfo[] | undefined;
-    const { stdout: printed } = await captureOutputAsync(async () => (providers = await extractContextFromApp(EXAMPLE)));
+    const printed = await printedBy(async () => (providers = await extractContextFromApp(EXAMPLE)));
     assert.deepEqual(providers, [
       { name: 'QueryClientProvider', source: '@tanstack/react-query' },
       { name: 'TooltipProvider', source: '@/components/ui/tooltip' },
@@ -61,7 +63,7 @@ describe('extractContextFromApp', () => {
         );
       }`);
     let providers: ProviderInfo[] | undefined;
-    await captureOutputAsync(async () => (providers = await extractContextFromApp(project)));
+    await printedBy(async () => (providers = await extractContextFromApp(project)));
     assert.deepEqual(providers, [
       { name: 'Provider', source: 'react-redux' },
       { name: 'ThemeProvider', source: '@/theme/ThemeProvider' },
@@ -78,7 +80,17 @@ describe('extractContextFromApp', () => {
   });
 });
 
-describe('createEnhancedGlobalsCss', () => {
+describe('planGlobalsCss', () => {
+  /** Plans the stylesheet of `target`; gives the printed lines and the planned file. */
+  async function plannedIn(target: string): Promise<{ printed: string[]; planned: PlannedFile }> {
+    let planned: PlannedFile | undefined;
+    const printed = await printedBy(async () => {
+      planned = await planGlobalsCss(target);
+    });
+    assert.equal(planned?.path, 'src/app/globals.css');
+    return { printed, planned: planned! };
+  }
+
   const fixedBlock = () =>
     readFileSync(path.join(FIXTURES, 'vite-shop-layout', 'src', 'app', 'globals.css'), 'utf8').split(
       '\n\n/* === Original index.css',
@@ -105,8 +117,9 @@ describe('createEnhancedGlobalsCss', () => {
       mkdirSync(path.join(target, 'src'), { recursive: true });
       copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
       for (const [file, text] of Object.entries(files)) writeFileSync(path.join(target, 'src', file), text);
-      assert.deepEqual((await captureOutputAsync(() => createEnhancedGlobalsCss(target))).stdout, printed);
-      assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock() + tail);
+      const result = await plannedIn(target);
+      assert.deepEqual(result.printed, printed);
+      assert.equal(result.planned.text, fixedBlock() + tail);
     });
   }
 
@@ -114,8 +127,9 @@ describe('createEnhancedGlobalsCss', () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src', 'App.css'), { recursive: true });
     copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
-    assert.deepEqual((await captureOutputAsync(() => createEnhancedGlobalsCss(target))).stdout, []);
-    assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock());
+    const result = await plannedIn(target);
+    assert.deepEqual(result.printed, []);
+    assert.equal(result.planned.text, fixedBlock());
   });
 });
 

@@ -7,7 +7,7 @@ import type { Collection, JSCodeshift } from 'jscodeshift';
 import { runCodemods, type Codemod, type TreeCodemod } from '../lib/codemod-frame.js';
 import { findAll } from '../lib/find-all.js';
 import { MIGRATION_CODEMODS } from '../../migration/transform-file.js';
-import { captureConsole } from './support/capture-console.js';
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 const ROOT = path.join(import.meta.dirname, '..', '..', '..');
 
@@ -16,7 +16,7 @@ const ROOT = path.join(import.meta.dirname, '..', '..', '..');
 const SOURCES = globSync(['engine/transforms/test/fixtures/*/*.input.{ts,tsx}', 'examples/*/src/**/*.{ts,tsx}'], { cwd: ROOT }).sort();
 
 function chain(codemods: readonly Codemod[], text: string, file: string, stepByStep: boolean) {
-  return captureConsole(() => runCodemods(text, file, codemods, { stepByStep }));
+  return captureOutput(() => runCodemods(text, file, codemods, { stepByStep }));
 }
 
 describe('codemod frame', () => {

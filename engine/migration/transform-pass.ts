@@ -56,7 +56,11 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
   try {
     for (let index = 0; index < files.length; index++) {
       for (let ahead = index; ahead < Math.min(files.length, index + READ_AHEAD); ahead++) readAt(ahead);
-      if (index >= IN_FLIGHT) await outcomes[index - IN_FLIGHT];
+      if (index >= IN_FLIGHT) {
+        await outcomes[index - IN_FLIGHT];
+        // Held no longer than needed: memory stays flat however many files there are.
+        delete outcomes[index - IN_FLIGHT];
+      }
       const source = await readAt(index);
       reads[index] = undefined;
       // Writes and printing behind this file get their turn on the event loop.

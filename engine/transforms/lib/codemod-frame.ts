@@ -104,9 +104,10 @@ interface Pending {
  * Runs a chain of codemods over one file's text: the text is parsed once, each codemod that can apply
  * finds and mutates on that one tree, and the tree is printed once at the end, only if a codemod
  * changed it. A codemod that prints differently (quotes, a note fill) or parses with another parser
- * takes a tree parsed from the text printed before it, as does a text codemod; a codemod whose
- * change follows another's on the shared tree has the tree printed in between, which tells whether
- * the first one changed the text.
+ * takes a tree parsed from the text printed before it; a text codemod gets the printed text and may
+ * read the tree that printed it. A codemod whose change follows another's on the shared tree has the
+ * tree printed in between, which tells whether the first one changed the text; one that fails on the
+ * shared tree runs again on a tree parsed from that text.
  */
 export function runCodemods(text: string, filePath: string, codemods: readonly Codemod[], options: FrameOptions = {}): FrameResult {
   return new FrameRun(text, { path: filePath, extension: fileExtension(filePath) }, options.stepByStep === true).run(codemods);

@@ -2,6 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
 import { isFile } from '../lib/is-file.js';
 import { isSameOrInside } from '../lib/real-path.js';
@@ -22,6 +23,8 @@ const COPY_EXCLUSIONS = [
 ];
 
 const LOCK_FILE = 'package-lock.json';
+// Copies in flight at once: enough to keep the disk busy, few enough to leave file handles spare.
+const COPIES_AT_ONCE = 16;
 /** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
@@ -30,11 +33,11 @@ const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 export async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
   console.log(texts.COPY_HEADING);
   for (const warning of listing.warnings) console.log(chalk.yellow(warning));
-  for (const relative of listing.files) {
+  await inParallel(listing.files, COPIES_AT_ONCE, async (relative) => {
     const from = path.join(source, relative);
     if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
     else await files.copy(from, path.join(target, relative));
-  }
+  });
   if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
 }
 
@@ -55,10 +58,11 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
   async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
     // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
     const names = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
-    for (const name of names) {
+    const entries = await inParallel(names, COPIES_AT_ONCE, (name) => fs.stat(path.join(source, relativeRoot, name)).catch(() => undefined));
+    for (const [index, name] of names.entries()) {
       const relative = path.join(relativeRoot, name);
       const from = path.join(source, relative);
-      const entry = await fs.stat(from).catch(() => undefined);
+      const entry = entries[index];
       if (entry?.isFile()) {
         listing.files.push(relative);
       } else if (entry === undefined) {

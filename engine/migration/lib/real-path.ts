@@ -1,4 +1,4 @@
-import fs from 'fs-extra';
+import { realpath } from 'node:fs/promises';
 import path from 'node:path';
 
 /**
@@ -11,7 +11,8 @@ export async function realPathOf(target: string): Promise<string> {
   let current = absolute;
   for (;;) {
     try {
-      return path.join(await fs.realpath(current), ...missing.reverse());
+      // The native lookup: one request for the whole path instead of one per component.
+      return path.join(await realpath(current), ...missing.reverse());
     } catch {
       const parent = path.dirname(current);
       if (parent === current) return absolute;

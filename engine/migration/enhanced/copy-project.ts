@@ -33,9 +33,13 @@ const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 export async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
   console.log(texts.COPY_HEADING);
   for (const warning of listing.warnings) console.log(chalk.yellow(warning));
+  // The few .env files are read first, so each copy records itself (in a dry run) in the listing's order.
+  const envFiles = listing.files.filter((relative) => ENV_FILE.test(relative));
+  const envTexts = new Map(await Promise.all(envFiles.map(async (relative) => [relative, await fs.readFile(path.join(source, relative), 'utf8')] as const)));
   await inParallel(listing.files, COPIES_AT_ONCE, async (relative) => {
     const from = path.join(source, relative);
-    if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
+    const envText = envTexts.get(relative);
+    if (envText !== undefined) await copyEnvFile(envText, from, path.join(target, relative), relative, files);
     else await files.copy(from, path.join(target, relative));
   });
   if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
@@ -84,8 +88,7 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
 }
 
 /** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
-async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations): Promise<void> {
-  const text = await fs.readFile(from, 'utf8');
+async function copyEnvFile(text: string, from: string, to: string, relative: string, files: FileOperations): Promise<void> {
   const renamed = text.replace(VITE_ENV_KEY, '$1NEXT_PUBLIC_');
   if (renamed === text) {
     await files.copy(from, to);

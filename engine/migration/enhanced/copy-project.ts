@@ -33,15 +33,22 @@ const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 export async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
   console.log(texts.COPY_HEADING);
   for (const warning of listing.warnings) console.log(chalk.yellow(warning));
-  // The few .env files are read first, so each copy records itself (in a dry run) in the listing's order.
-  const envFiles = listing.files.filter((relative) => ENV_FILE.test(relative));
-  const envTexts = new Map(await Promise.all(envFiles.map(async (relative) => [relative, await fs.readFile(path.join(source, relative), 'utf8')] as const)));
-  await inParallel(listing.files, COPIES_AT_ONCE, async (relative) => {
-    const from = path.join(source, relative);
-    const envText = envTexts.get(relative);
-    if (envText !== undefined) await copyEnvFile(envText, from, path.join(target, relative), relative, files);
-    else await files.copy(from, path.join(target, relative));
-  });
+  // Plain files are copied many at a time; each .env file, whose note follows its copy, waits for
+  // the ones before it, so records and notes keep the listing's order.
+  let batch: string[] = [];
+  const copyBatch = async () => {
+    await inParallel(batch, COPIES_AT_ONCE, (relative) => files.copy(path.join(source, relative), path.join(target, relative)));
+    batch = [];
+  };
+  for (const relative of listing.files) {
+    if (!ENV_FILE.test(relative)) {
+      batch.push(relative);
+      continue;
+    }
+    await copyBatch();
+    await copyEnvFile(path.join(source, relative), path.join(target, relative), relative, files);
+  }
+  await copyBatch();
   if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
 }
 
@@ -88,7 +95,8 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
 }
 
 /** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
-async function copyEnvFile(text: string, from: string, to: string, relative: string, files: FileOperations): Promise<void> {
+async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations): Promise<void> {
+  const text = await fs.readFile(from, 'utf8');
   const renamed = text.replace(VITE_ENV_KEY, '$1NEXT_PUBLIC_');
   if (renamed === text) {
     await files.copy(from, to);

@@ -31,6 +31,35 @@ const stubUnusedModules = {
   },
 };
 
+// Node modules that node's own start-up does not load and that `info` and `--help` never use: in the running
+// part each is loaded on its first use (the crash ID, commander's executable subcommands, the signal numbers
+// of an interrupt, chalk's check for old Windows releases) instead of at start, where they cost more than
+// the rest of the command line. Each stands in as an object with a getter per member, which esbuild's
+// default-import helper copies as getters too.
+const DEFERRED_BUILTINS = ['crypto', 'child_process', 'os'];
+
+const deferBuiltins = {
+  name: 'defer-builtins',
+  setup(b) {
+    const filter = new RegExp(`^(node:)?(${DEFERRED_BUILTINS.join('|')})$`);
+    b.onResolve({ filter }, (args) =>
+      args.namespace === 'deferred-builtin' ? undefined : { path: args.path.replace(/^node:/, ''), namespace: 'deferred-builtin' });
+    b.onLoad({ filter: /.*/, namespace: 'deferred-builtin' }, async (args) => {
+      const members = Object.keys(await import(`node:${args.path}`)).filter((name) => name !== 'default');
+      return {
+        contents: [
+          `let loaded;`,
+          `const load = () => (loaded ??= require(${JSON.stringify(`node:${args.path}`)}));`,
+          `module.exports = {`,
+          ...members.map((name) => `  get ${JSON.stringify(name)}() { return load()[${JSON.stringify(name)}]; },`),
+          `};`,
+        ].join('\n'),
+        loader: 'js',
+      };
+    });
+  },
+};
+
 // The engine's file holds two parts. The command line (commander, chalk, the command declarations) is the script node
 // runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
 // over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
@@ -143,10 +172,13 @@ const common = {
   write: false, metafile: true,
 };
 
+// The running part is minified: node parses all of it at every start, and a third of the text parses faster.
+const runningPart = { ...common, minify: true };
+
 export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
   const define = { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) };
   // A first pass, with the handlers left out, finds what the running part holds.
-  const first = await build({ ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary()] });
+  const first = await build({ ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary()] });
   const engineInputs = new Set(Object.keys(first.metafile.inputs).filter((input) => !input.includes(':')));
   if (!Object.keys(first.metafile.inputs).some((input) => input.startsWith('library:'))) {
     await writeOutput(outfile, first.outputFiles[0].text);
@@ -172,7 +204,7 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
   const libraryText = library.outputFiles[0].text;
   if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
   const engine = await build({
-    ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary([...shared].sort())],
+    ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary([...shared].sort())],
   });
   await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
 }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <thread>
 
+#include "engine_parts.h"
 #include "fatal.h"
 #include "guarded_temp_file.h"
+#include "memory_file.h"
 #include "process.h"
 #include "temp_file.h"
 
@@ -32,6 +34,40 @@ int status_of(const ChildEnding& ending) {
   return kWaitFailedStatus;
 }
 
+// The engine in memory files: node reads the running part at start and the library part, from a
+// file of its own, only when a command asks for a handler.
+class EngineInMemory {
+ public:
+  static std::optional<EngineInMemory> create(std::string_view engine_script) {
+    const EngineParts parts = split_engine(engine_script);
+    if (!parts.has_library) {
+      std::optional<MemoryFile> script = MemoryFile::create("vandrel-engine", engine_script);
+      if (!script) return std::nullopt;
+      return EngineInMemory(std::move(*script), std::nullopt);
+    }
+    std::optional<MemoryFile> library = MemoryFile::create("vandrel-library", parts.library);
+    if (!library) return std::nullopt;
+    std::optional<MemoryFile> script =
+        MemoryFile::create("vandrel-engine", script_with_library_in(parts.running, library->path()));
+    if (!script) return std::nullopt;
+    return EngineInMemory(std::move(*script), std::move(library));
+  }
+
+  const std::string& script_path() const { return script_.path(); }
+
+  std::vector<int> fds() const {
+    if (!library_) return {script_.fd()};
+    return {script_.fd(), library_->fd()};
+  }
+
+ private:
+  EngineInMemory(MemoryFile script, std::optional<MemoryFile> library)
+      : script_(std::move(script)), library_(std::move(library)) {}
+
+  MemoryFile script_;
+  std::optional<MemoryFile> library_;
+};
+
 }  // namespace
 
 bool asks_for_banner(const std::vector<std::string>& args) {
@@ -46,7 +82,8 @@ std::string banner(const BuildInfo& build) {
   return text;
 }
 
-int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args) {
+int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args,
+           EngineStorage storage) {
   if (asks_for_banner(args)) {
     std::cout << banner(build) << std::flush;
     return 0;
@@ -55,12 +92,21 @@ int launch(std::string_view engine_script, const BuildInfo& build, const std::ve
   // Declared outside the try block so that the panic report is written before removal.
   std::optional<GuardedTempFile> engine_file;
   try {
-    engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
-    engine_file->write_all(engine_script);
-
-    std::vector<std::string> engine_args{engine_file->path()};
+    std::vector<std::string> engine_args;
+    std::vector<int> engine_fds;
+    std::optional<EngineInMemory> in_memory;
+    if (storage == EngineStorage::kMemory) in_memory = EngineInMemory::create(engine_script);
+    if (in_memory) {
+      // The script's path is a link to a memory file, with no real path to resolve it to.
+      engine_args = {"--preserve-symlinks-main", in_memory->script_path()};
+      engine_fds = in_memory->fds();
+    } else {
+      engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
+      engine_file->write_all(engine_script);
+      engine_args = {engine_file->path()};
+    }
     engine_args.insert(engine_args.end(), args.begin(), args.end());
-    const ChildEnding ending = run_supervised("node", engine_args);
+    const ChildEnding ending = run_supervised("node", engine_args, engine_fds);
     const int status = status_of(ending);
     if (status != 0) {
       // Only a clean run ends at once; every other ending comes a second later.

@@ -68,7 +68,9 @@ const deferBuiltins = {
 // comment's text and compiles it. esbuild writes ASCII with every control character escaped, so a NUL
 // can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
 // over from the running part, never bundled twice: they hold state (chalk's colour level, the
-// crash-reporting client, the streams whose reader went away).
+// crash-reporting client, the streams whose reader went away). The launcher runs the running part alone,
+// its comment naming the file (in memory) where it put the library part: node then does not even read
+// the library part at start.
 const HANDLERS = ['engine/cli/migrate-handler.ts', 'engine/cli/convert-handler.ts'];
 const LIBRARY_MARK = 'vandrel library part';
 
@@ -86,13 +88,15 @@ function libraryLoader(shared) {
     `export function libraryModule(key) {`,
     `  if (!modules) {`,
     `    const file = fs.readFileSync(__filename, 'latin1');`,
-    `    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n') + ${LIBRARY_MARK.length + 3};`,
-    `    const text = file.slice(start, file.lastIndexOf('*/')).split('*\\0/').join('*/');`,
+    `    const comment = file.slice(file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)}) + ${LIBRARY_MARK.length + 2}, file.lastIndexOf('*/'));`,
+    // The launcher hands the library part over in a file of its own, named by the comment.
+    `    const library = comment.startsWith(' in ') ? fs.readFileSync(comment.slice(4), 'latin1') : comment.slice(1);`,
+    `    const text = library.split('*\\0/').join('*/');`,
     `    const wrapper = '(function (require, module, exports, __filename, __dirname, __vandrelShared) {' + text + '\\n})';`,
     `    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();`,
-    `    const library = { exports: {} };`,
-    `    load(require, library, library.exports, __filename, __dirname, (name) => shared[name]);`,
-    `    modules = library.exports.modules;`,
+    `    const exported = { exports: {} };`,
+    `    load(require, exported, exported.exports, __filename, __dirname, (name) => shared[name]);`,
+    `    modules = exported.exports.modules;`,
     `  }`,
     `  return modules[key];`,
     `}`,
@@ -206,7 +210,10 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
   const engine = await build({
     ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary([...shared].sort())],
   });
-  await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
+  const engineText = engine.outputFiles[0].text;
+  // The launcher takes the first such line for the start of the library part.
+  if (engineText.includes(`/*${LIBRARY_MARK}\n`)) throw new Error('the running part holds the library mark');
+  await writeOutput(outfile, `${engineText}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
 }
 
 async function writeOutput(outfile, text) {

@@ -4,10 +4,11 @@ namespace vandrel {
 
 namespace {
 
-// Written by scripts/build-engine.mjs (LIBRARY_MARK), which makes sure that the running part never
-// holds this line itself.
+// As scripts/build-engine.mjs writes and reads them (LIBRARY_MARK, CODE_CACHE_MARK); it makes sure
+// that the running part never holds the first line itself.
 constexpr std::string_view kLibraryStart = "/*vandrel library part\n";
 constexpr std::string_view kLibraryFileStart = "/*vandrel library part in ";
+constexpr std::string_view kCodeCacheStart = "/*vandrel code cache in ";
 constexpr std::string_view kCommentEnd = "*/";
 
 }  // namespace
@@ -22,10 +23,14 @@ EngineParts split_engine(std::string_view script) {
   return {script.substr(0, start), script.substr(text, end - text), true};
 }
 
-std::string script_with_library_in(std::string_view running, const std::string& library_path) {
-  std::string script;
-  script.reserve(running.size() + kLibraryFileStart.size() + library_path.size() + kCommentEnd.size() + 1);
-  script.append(running).append(kLibraryFileStart).append(library_path).append(kCommentEnd).append("\n");
+std::string launched_script(std::string_view running, const std::string& code_cache_path,
+                            const std::string& library_path) {
+  std::string script(running);
+  if (!code_cache_path.empty()) {
+    script.append(kCodeCacheStart).append(code_cache_path).append(kCommentEnd).append("\n");
+  }
+  // Last: the engine takes the last comment for its library part.
+  script.append(kLibraryFileStart).append(library_path).append(kCommentEnd).append("\n");
   return script;
 }
 

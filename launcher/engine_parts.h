@@ -18,9 +18,11 @@ struct EngineParts {
 
 EngineParts split_engine(std::string_view script);
 
-// The running part followed by a comment that tells the engine to read its library part from
-// `library_path` instead: node then never reads the library part at start.
-std::string script_with_library_in(std::string_view running, const std::string& library_path);
+// The running part followed by comments that tell the engine where to find its code cache (none
+// when `code_cache_path` is empty) and to read its library part from `library_path`: node then
+// never reads the library part at start.
+std::string launched_script(std::string_view running, const std::string& code_cache_path,
+                            const std::string& library_path);
 
 }  // namespace vandrel
 

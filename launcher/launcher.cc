@@ -38,34 +38,45 @@ int status_of(const ChildEnding& ending) {
 // file of its own, only when a command asks for a handler.
 class EngineInMemory {
  public:
-  static std::optional<EngineInMemory> create(std::string_view engine_script) {
+  // The code cache goes with an engine that has a library part: only the build's engine loads one.
+  static std::optional<EngineInMemory> create(std::string_view engine_script, std::string_view code_cache) {
     const EngineParts parts = split_engine(engine_script);
     if (!parts.has_library) {
       std::optional<MemoryFile> script = MemoryFile::create("vandrel-engine", engine_script);
       if (!script) return std::nullopt;
-      return EngineInMemory(std::move(*script), std::nullopt);
+      return EngineInMemory(std::move(*script), {});
+    }
+    std::vector<MemoryFile> others;
+    std::string cache_path;
+    if (!code_cache.empty()) {
+      std::optional<MemoryFile> cache = MemoryFile::create("vandrel-code-cache", code_cache);
+      if (!cache) return std::nullopt;
+      cache_path = cache->path();
+      others.push_back(std::move(*cache));
     }
     std::optional<MemoryFile> library = MemoryFile::create("vandrel-library", parts.library);
     if (!library) return std::nullopt;
     std::optional<MemoryFile> script =
-        MemoryFile::create("vandrel-engine", script_with_library_in(parts.running, library->path()));
+        MemoryFile::create("vandrel-engine", launched_script(parts.running, cache_path, library->path()));
     if (!script) return std::nullopt;
-    return EngineInMemory(std::move(*script), std::move(library));
+    others.push_back(std::move(*library));
+    return EngineInMemory(std::move(*script), std::move(others));
   }
 
   const std::string& script_path() const { return script_.path(); }
 
   std::vector<int> fds() const {
-    if (!library_) return {script_.fd()};
-    return {script_.fd(), library_->fd()};
+    std::vector<int> fds{script_.fd()};
+    for (const MemoryFile& file : others_) fds.push_back(file.fd());
+    return fds;
   }
 
  private:
-  EngineInMemory(MemoryFile script, std::optional<MemoryFile> library)
-      : script_(std::move(script)), library_(std::move(library)) {}
+  EngineInMemory(MemoryFile script, std::vector<MemoryFile> others)
+      : script_(std::move(script)), others_(std::move(others)) {}
 
   MemoryFile script_;
-  std::optional<MemoryFile> library_;
+  std::vector<MemoryFile> others_;  // what the script names: its code cache, its library part
 };
 
 }  // namespace
@@ -83,7 +94,7 @@ std::string banner(const BuildInfo& build) {
 }
 
 int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args,
-           EngineStorage storage) {
+           EngineStorage storage, std::string_view code_cache) {
   if (asks_for_banner(args)) {
     std::cout << banner(build) << std::flush;
     return 0;
@@ -95,7 +106,7 @@ int launch(std::string_view engine_script, const BuildInfo& build, const std::ve
     std::vector<std::string> engine_args;
     std::vector<int> engine_fds;
     std::optional<EngineInMemory> in_memory;
-    if (storage == EngineStorage::kMemory) in_memory = EngineInMemory::create(engine_script);
+    if (storage == EngineStorage::kMemory) in_memory = EngineInMemory::create(engine_script, code_cache);
     if (in_memory) {
       // The script's path is a link to a memory file, with no real path to resolve it to.
       engine_args = {"--preserve-symlinks-main", in_memory->script_path()};

@@ -30,9 +30,9 @@ enum class EngineStorage {
 // signal number when the engine was killed by a signal). Fatal errors print one
 // "panic: <operation>: <reason>" line on standard error and give 2. A temporary file is
 // removed on every way out, a SIGKILL of the launcher included, and the engine does not
-// outlive the launcher.
+// outlive the launcher. A `code_cache` for the engine's running part goes with it in memory.
 int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args,
-           EngineStorage storage = EngineStorage::kMemory);
+           EngineStorage storage = EngineStorage::kMemory, std::string_view code_cache = {});
 
 }  // namespace vandrel
 

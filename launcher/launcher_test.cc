@@ -291,6 +291,23 @@ TEST_F(LauncherTest, HandsTheLibraryPartOverInAFileOfItsOwn) {
   EXPECT_EQ(read.out, library);
 }
 
+TEST_F(LauncherTest, HandsTheCodeCacheOverBeforeTheLibraryPart) {
+  // Prints the contents of the files that its comments name, each on a line of its own.
+  const std::string script = "const fs = require('fs');\n"
+      "const file = fs.readFileSync(process.argv[1], 'latin1');\n"
+      "for (const mark of ['/*vandrel code cache in ', '/*vandrel library part in ']) {\n"
+      "  const at = file.lastIndexOf(mark) + mark.length;\n"
+      "  process.stdout.write(fs.readFileSync(file.slice(at, file.indexOf('*/', at)), 'latin1') + '\\n');\n"
+      "}\n"
+      "/*vandrel library part\nthe library*/\n";
+  LauncherProcess launcher(scratch_, {}, [&script] {
+    return launch(script, kBuild, {}, EngineStorage::kMemory, "the code cache");
+  });
+  const Ending ending = launcher.finish();
+  EXPECT_EQ(ending.status, 0) << ending.err;
+  EXPECT_EQ(ending.out, "the code cache\nthe library\n");
+}
+
 TEST_F(LauncherTest, RunsAPrivateCopyOfTheEngineAndRemovesIt) {
   LauncherProcess launcher = start(kSelfEngine, {}, {}, EngineStorage::kTempFile);
   const std::string path = launcher.read_line();

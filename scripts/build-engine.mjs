@@ -2,7 +2,8 @@
 // Usage: node scripts/build-engine.mjs [--outfile PATH] [--sentry-dsn DSN]
 // The reporting address may also come from VANDREL_SENTRY_DSN at build time; it is never read at run time.
 import { build } from 'esbuild';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { mkdir, rm, writeFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -179,7 +180,7 @@ const common = {
 // The running part is minified: node parses all of it at every start, and a third of the text parses faster.
 const runningPart = { ...common, minify: true };
 
-export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
+export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts'), codeCache = false }) {
   const define = { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) };
   // A first pass, with the handlers left out, finds what the running part holds.
   const first = await build({ ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary()] });
@@ -213,7 +214,53 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
   const engineText = engine.outputFiles[0].text;
   // The launcher takes the first such line for the start of the library part.
   if (engineText.includes(`/*${LIBRARY_MARK}\n`)) throw new Error('the running part holds the library mark');
-  await writeOutput(outfile, `${engineText}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
+  const parts = `${inComment(RUNNING_MARK, engineText)}${inComment(LIBRARY_MARK, libraryText)}`;
+  await writeOutput(outfile, `${runningPartLoader()}\n${parts}`);
+  if (codeCache) await writeCodeCache(outfile, parts);
+}
+
+const inComment = (mark, text) => `/*${mark}\n${text.split('*/').join('*\0/')}*/\n`;
+
+// The running part rides in a comment too, behind a loader that compiles it with V8's code cache for it
+// when the launcher hands one over (made by the build from a run of `info`: the compiled functions of
+// the command line, about 100 KB, which spare node a fifth of its work at start). Without one, or for a
+// node of another version, whose V8 turns the cache down, the part is compiled from its text as before.
+const RUNNING_MARK = 'vandrel running part';
+const CODE_CACHE_MARK = 'vandrel code cache in ';
+
+function runningPartLoader({ cacheFile } = {}) {
+  return [
+    `"use strict";`,
+    `(() => {`,
+    `  const fs = require('node:fs');`,
+    `  const vm = require('node:vm');`,
+    `  const file = fs.readFileSync(__filename, 'latin1');`,
+    `  const start = file.indexOf(${JSON.stringify(`/*${RUNNING_MARK}\n`)}) + ${RUNNING_MARK.length + 3};`,
+    `  const end = file.indexOf('*/', start);`,
+    `  const source = '(function (exports, require, module, __filename, __dirname) {' + file.slice(start, end).split('*\\0/').join('*/') + '\\n})';`,
+    `  const cacheAt = file.indexOf('/*' + ${JSON.stringify(CODE_CACHE_MARK)}, end);`,
+    `  const cachedData = cacheAt < 0 ? undefined : fs.readFileSync(file.slice(cacheAt + ${CODE_CACHE_MARK.length + 2}, file.indexOf('*/', cacheAt)));`,
+    `  const script = new vm.Script(source, { filename: __filename, cachedData });`,
+    ...(cacheFile
+      ? [`  process.on('exit', () => fs.writeFileSync(${JSON.stringify(cacheFile)}, script.createCachedData()));`]
+      : []),
+    `  script.runInThisContext()(exports, require, module, __filename, __dirname);`,
+    `})();`,
+  ].join('\n');
+}
+
+// The code cache sits beside the engine's file (vandrel.cjs: vandrel.code-cache) for the launcher to embed.
+// It is made by running `info` through a copy of the engine whose loader saves the cache at its end.
+async function writeCodeCache(outfile, parts) {
+  const cacheFile = outfile.replace(/\.c?js$/, '') + '.code-cache';
+  const copy = `${cacheFile}.cjs`;
+  await rm(cacheFile, { force: true });
+  await writeFile(copy, `${runningPartLoader({ cacheFile })}\n${parts}`);
+  try {
+    execFileSync(process.execPath, [copy, 'info'], { stdio: 'ignore', env: { ...process.env, NO_COLOR: '1' } });
+  } finally {
+    await rm(copy, { force: true });
+  }
 }
 
 async function writeOutput(outfile, text) {
@@ -228,5 +275,6 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   await buildEngine({
     outfile: path.resolve(values.outfile ?? path.join(root, 'build/engine/vandrel.cjs')),
     sentryDsn: values['sentry-dsn'] ?? process.env.VANDREL_SENTRY_DSN ?? '',
+    codeCache: true,
   });
 }

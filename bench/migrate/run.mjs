@@ -4,7 +4,8 @@
 // with --scaling, generated projects of 250, 500, 1,000 and 2,000 components, in milliseconds per file.
 // Usage: node bench/migrate/run.mjs [--scaling]   (after `node scripts/build-engine.mjs`)
 // Settings: RUNS (default 3), COMPONENTS (default 1000), APP_FILES (default 350), SIZES (default
-// 250,500,1000,2000).
+// 250,500,1000,2000), ENGINE (another engine bundle to time, e.g. one built from an earlier commit with
+// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs).
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -47,7 +48,7 @@ const medians = (results) => Object.fromEntries(['wall', 'cpu', 'peak'].map((key
 /** Migrates `source` (a folder under `work`) and runs its floor, alternately, RUNS times each. */
 async function benchCase(name, source, work) {
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: path.join(work, source) })).length;
-  const engine = requireBuilt('build/engine/vandrel.cjs', 'run node scripts/build-engine.mjs first');
+  const engine = process.env.ENGINE ? path.resolve(process.env.ENGINE) : requireBuilt('build/engine/vandrel.cjs', 'run node scripts/build-engine.mjs first');
   const migrate = [];
   const floor = [];
   for (let i = 0; i < runs; i++) {

@@ -1,16 +1,22 @@
-// Route extraction, page generation, root layout, providers and global stylesheet.
+// Route extraction and the planners of src/app: pages, layout, providers and global stylesheet. Planners
+// return the files to write (paths relative to the project); the run writes them.
 export type { AppModule, AppRoute, ExistingLayout, PlannedFile, ProviderInfo, RouteEntry } from './types.js';
 export { readAppModule } from './read-app-module.js';
 export { documentTitle, planAppTree, type AppTreePlan } from './plan-app-tree.js';
 export { readPageHead } from './page-metadata.js';
 export { isProjectModule, sourceCandidates, targetModule } from './lib/project-module.js';
 export { extractRoutes } from './extract-routes.js';
-export {
-  createNextAppStructure,
-  legacyRouteFolder,
-  pageComponentName,
-  pageTitle,
-} from './create-next-app-structure.js';
+export { legacyRouteFolder, planLegacyRoutes, type LegacyRouteTree } from './plan-legacy-routes.js';
+export { pageComponentName, pageTitle } from './lib/page-names.js';
 export { extractContextFromApp } from './extract-context-from-app.js';
-export { createEnhancedGlobalsCss, definesThemeColours } from './create-globals-css.js';
+export { definesThemeColours, planGlobalsCss } from './plan-globals-css.js';
 export { convertLayoutCode, findExistingLayout } from './existing-layout.js';
+export {
+  declaredRange,
+  detectTailwindMajor,
+  isRecord,
+  lowestVersion,
+  parsePackageJson,
+  type JsonRecord,
+  type TailwindMajor,
+} from './lib/package-manifest.js';

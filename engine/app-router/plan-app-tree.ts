@@ -1,6 +1,6 @@
 import jscodeshift from 'jscodeshift';
 import type { JSXElement } from 'jscodeshift';
-import { pageTitle } from './create-next-app-structure.js';
+import { pageTitle } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';

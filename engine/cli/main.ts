@@ -2,6 +2,7 @@ import { configureColour } from './colour.js';
 import { flushCrashReports, initCrashReporting } from '../kernel/crash-reporting.js';
 import { exitOnInterrupt } from '../kernel/interrupt.js';
 import { createProgram } from './program.js';
+import { isMainThread } from 'node:worker_threads';
 
 async function main(): Promise<void> {
   await initCrashReporting();
@@ -16,4 +17,6 @@ async function main(): Promise<void> {
   if (await flushCrashReports()) process.exit();
 }
 
-void main();
+// A transform worker of a migration re-enters this file: it serves the codemods instead of a command line.
+if (isMainThread) void main();
+else void import('./migrate-handler.js').then(({ serveTransformWorker }) => serveTransformWorker());

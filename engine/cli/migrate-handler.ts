@@ -16,6 +16,9 @@ import {
   problemLine,
 } from '../migration/texts.js';
 
+// A migration's transform workers start from the engine's entry and come here for their work.
+export { serveTransforms as serveTransformWorker } from '../migration/transform-worker.js';
+
 /** The options commander hands the command. */
 export interface MigrateCommandOptions {
   yes?: boolean;

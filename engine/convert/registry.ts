@@ -1,18 +1,21 @@
 import chalk from 'chalk';
 import {
-  addUseClientIfNeeded,
-  addUseClientIfNeededEnhanced,
-  convertHelmetCode,
-  convertRouterCode,
-  convertRouterCodeEnhanced,
-  convertStaticImageImports,
-  convertViteEnvVariables,
+  helmetCodemod,
+  routerCodemod,
+  routerEnhancedCodemod,
+  runCodemods,
+  staticImageImportsCodemod,
+  useClientCodemod,
+  useClientEnhancedCodemod,
+  viteEnvCodemod,
+  type Codemod,
+  type CodemodStep,
 } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
 import * as texts from './texts.js';
 
-/** A source transform as the registry calls it: the file's text and path in, the new text out. */
-export type Transformer = (code: string, filePath: string) => string;
+/** A transformation as the registry runs it: one codemod of the frame's chain. */
+export type Transformer = Codemod;
 
 export interface TransformationEntry {
   name: string;
@@ -46,40 +49,43 @@ export interface TransformChainResult {
   transformationsApplied: number;
 }
 
-function skipContext(code: string): string {
-  console.log(chalk.yellow(texts.CONTEXT_SKIPPED));
-  return code;
-}
+const skipContext: Codemod = {
+  kind: 'text',
+  name: 'context',
+  run(text) {
+    console.log(chalk.yellow(texts.CONTEXT_SKIPPED));
+    return text;
+  },
+};
 
 /** The transformations a user can pick with `--transform`, in the order that "all" runs them. */
 export const TRANSFORMATIONS = {
   router: {
     name: texts.ROUTER_NAME,
     description: texts.ROUTER_DESCRIPTION,
-    transformer: convertRouterCode,
-    enhancedTransformer: convertRouterCodeEnhanced,
+    transformer: routerCodemod,
+    enhancedTransformer: routerEnhancedCodemod,
   },
   env: {
     name: texts.ENV_NAME,
     description: texts.ENV_DESCRIPTION,
-    transformer: convertViteEnvVariables,
+    transformer: viteEnvCodemod,
   },
   images: {
     name: texts.IMAGES_NAME,
     description: texts.IMAGES_DESCRIPTION,
-    transformer: convertStaticImageImports,
+    transformer: staticImageImportsCodemod,
   },
   helmet: {
     name: texts.HELMET_NAME,
     description: texts.HELMET_DESCRIPTION,
-    // The head transform takes the text alone.
-    transformer: (code) => convertHelmetCode(code),
+    transformer: helmetCodemod,
   },
   client: {
     name: texts.CLIENT_NAME,
     description: texts.CLIENT_DESCRIPTION,
-    transformer: addUseClientIfNeeded,
-    enhancedTransformer: addUseClientIfNeededEnhanced,
+    transformer: useClientCodemod,
+    enhancedTransformer: useClientEnhancedCodemod,
   },
   context: {
     name: texts.CONTEXT_NAME,
@@ -97,6 +103,13 @@ export function isTransformationType(type: string): type is TransformationType {
   return Object.hasOwn(TRANSFORMATIONS, type);
 }
 
+function entryOf(type: string): TransformationEntry {
+  if (!isTransformationType(type)) {
+    throw new Error(`Unknown transformation type: ${type}. Available: ${TRANSFORMATION_TYPES.join(', ')}`);
+  }
+  return TRANSFORMATIONS[type];
+}
+
 /**
  * Runs one transformation. A transform that fails gives a failed result instead of an error;
  * only an unknown type throws.
@@ -107,25 +120,7 @@ export function applySingleTransformation(
   filePath: string,
   enhanced = true,
 ): TransformResult {
-  if (!isTransformationType(type)) {
-    throw new Error(`Unknown transformation type: ${type}. Available: ${TRANSFORMATION_TYPES.join(', ')}`);
-  }
-  const entry: TransformationEntry = TRANSFORMATIONS[type];
-  const useEnhanced = enhanced && entry.enhancedTransformer !== undefined;
-  const transform = useEnhanced ? entry.enhancedTransformer! : entry.transformer;
-  try {
-    // An empty result never replaces the text.
-    const transformed = transform(content, filePath) || content;
-    return {
-      success: true,
-      content: transformed,
-      transformationApplied: entry.name,
-      enhanced: useEnhanced,
-      changes: transformed !== content,
-    };
-  } catch (error) {
-    return { success: false, content, transformationApplied: entry.name, error: errorMessage(error) };
-  }
+  return applyTransformations(content, [type], filePath, enhanced).results[0];
 }
 
 /** Chains transformations; each one that changed the text hands its result to the next. */
@@ -135,13 +130,19 @@ export function applyTransformations(
   filePath: string,
   enhanced = true,
 ): TransformChainResult {
+  const entries = types.map(entryOf);
+  const chosen = entries.map((entry) => {
+    const useEnhanced = enhanced && entry.enhancedTransformer !== undefined;
+    return { entry, useEnhanced, codemod: useEnhanced ? entry.enhancedTransformer! : entry.transformer };
+  });
+  // Each transformation reports on its own, so each works on the text the one before it printed.
+  const chain = runCodemods(content, filePath, chosen.map(({ codemod }) => codemod), { stepByStep: true });
   let current = content;
-  const results: TransformResult[] = [];
-  for (const type of types) {
-    const result = applySingleTransformation(current, type, filePath, enhanced);
-    results.push(result);
-    if (result.success && result.changes) current = result.content;
-  }
+  const results = chain.steps.map((step, index) => {
+    const result = resultOf(step, current, chosen[index].entry.name, chosen[index].useEnhanced);
+    if (result.success) current = result.content;
+    return result;
+  });
   const succeeded = results.filter((result): result is SucceededTransform => result.success);
   return {
     success: succeeded.length === results.length,
@@ -150,4 +151,11 @@ export function applyTransformations(
     changes: succeeded.some((result) => result.changes),
     transformationsApplied: succeeded.length,
   };
+}
+
+function resultOf(step: CodemodStep, before: string, name: string, enhanced: boolean): TransformResult {
+  if (step.error !== undefined) return { success: false, content: before, transformationApplied: name, error: errorMessage(step.error) };
+  // An empty result never replaces the text.
+  const content = step.text || before;
+  return { success: true, content, transformationApplied: name, enhanced, changes: content !== before };
 }

@@ -17,10 +17,22 @@ export interface FileOperations {
   createFolder(entry: string): Promise<void>;
   /** Copies a file into the target; a linked source file arrives as a regular file. */
   copy(from: string, to: string): Promise<void>;
+  /**
+   * Copies one entry as it is: a file with its permission bits, a link as a link with the same
+   * text, a folder as an empty folder (its entries are copied one by one; `copyMode` gives it its
+   * permission bits once they are in).
+   */
+  copyAsIs(from: string, to: string): Promise<void>;
+  /** Gives a copied folder the permission bits of its source; a dry run has nothing to record. */
+  copyMode(from: string, to: string): Promise<void>;
   /** Writes a new or replaced text file. */
   write(filePath: string, text: string): Promise<void>;
   /** Puts back the transformed text of a file that is already there; a dry run records it elsewhere. */
   rewrite(filePath: string, text: string): Promise<void>;
+  /** Writes over a file the run has put there; a dry run records a modification with its details. */
+  replace(filePath: string, text: string, details: string): Promise<void>;
+  /** A change made within another write, which a dry run names on its own line with its details. */
+  note(entry: string, details: string): void;
   move(from: string, to: string): Promise<void>;
   /** Removes a file or a folder with everything in it. */
   remove(entry: string): Promise<void>;
@@ -53,6 +65,20 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     if (existing?.isSymbolicLink() || (existing?.isFile() && (existing.mode & 0o200) === 0)) await fs.unlink(entry);
   }
 
+  async function writeText(filePath: string, text: string): Promise<void> {
+    if (dryRun) {
+      logger.logCreate(filePath);
+      return;
+    }
+    try {
+      await prepareDestination(filePath);
+      await fs.writeFile(filePath, text, 'utf8');
+    } catch (error) {
+      console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(errorMessage(error)));
+      throw error;
+    }
+  }
+
   return {
     async createTargetFolder() {
       if (dryRun) return;
@@ -75,18 +101,46 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       await fs.copyFile(from, to);
     },
 
-    async write(filePath, text) {
+    async copyAsIs(from, to) {
       if (dryRun) {
-        logger.logCreate(filePath);
+        logger.logCreate(to);
         return;
       }
-      try {
-        await prepareDestination(filePath);
-        await fs.writeFile(filePath, text, 'utf8');
-      } catch (error) {
-        console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(errorMessage(error)));
-        throw error;
+      const entry = await fs.lstat(from);
+      if (entry.isDirectory()) {
+        await guard(to);
+        await fs.mkdirp(to);
+      } else if (entry.isSymbolicLink()) {
+        await prepareDestination(to);
+        await fs.unlink(to).catch(() => undefined);
+        await fs.symlink(await fs.readlink(from), to);
+      } else if (entry.isFile()) {
+        await prepareDestination(to);
+        await fs.copyFile(from, to);
+      } else {
+        // A pipe would block the copy; a socket cannot be copied at all.
+        throw new Error(`Cannot copy ${entry.isFIFO() ? 'a FIFO pipe' : entry.isSocket() ? 'a socket file' : 'an unknown file'}: ${from}`);
       }
+    },
+
+    async copyMode(from, to) {
+      if (dryRun) return;
+      await guard(to);
+      await fs.chmod(to, (await fs.stat(from)).mode & 0o7777);
+    },
+
+    write: writeText,
+
+    async replace(filePath, text, details) {
+      if (dryRun) {
+        logger.logModify(filePath, details);
+        return;
+      }
+      await writeText(filePath, text);
+    },
+
+    note(entry, details) {
+      if (dryRun) logger.logModify(entry, details);
     },
 
     async rewrite(filePath, text) {

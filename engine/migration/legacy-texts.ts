@@ -2,7 +2,7 @@
 import { singleQuoted } from '../app-router/lib/single-quoted.js';
 import type { ProviderInfo } from '../app-router/index.js';
 import type { Line } from '../kernel/styled-line.js';
-import { IMPORTANT_NOTICE } from './texts.js';
+import { IMPORTANT_NOTICE, valueBoxRows } from './texts.js';
 
 /** The important notice without its closing empty line: the legacy run asks straight after it. */
 export const LEGACY_IMPORTANT_NOTICE: Line[] = IMPORTANT_NOTICE.slice(0, -1);
@@ -27,9 +27,12 @@ export const CHECKING_PROVIDERS = 'Checking App.tsx for context providers...';
 export const TRANSFORM_HEADING = '\n🔄 Transforming components...';
 export const FINAL_CLEANUP_HEADING = '\n🧹 Final cleanup of any remaining Vite files...';
 export const DRY_RUN_DONE = '\n✅ Simulation completed successfully!';
-export const INSTALL_HEADING = '\n🔄 Installing dependencies...';
-export const INSTALL_DONE = 'Dependencies installed successfully!';
-export const INSTALL_FAILED = 'Error installing dependencies:';
+export const INSTALL_TEXTS = {
+  heading: { text: '\n🔄 Installing dependencies...' },
+  done: { text: 'Dependencies installed successfully!' },
+  failed: { text: 'Error installing dependencies:' },
+  reasonStyle: 'red',
+} as const;
 
 export const convertingPage = (base: string) => `Converting ${base} to app router...`;
 export const pagesProcessed = (count: number) => `✅ Processed ${count} page component(s) from src/pages`;
@@ -144,21 +147,12 @@ export function manualReviewLines(entries: readonly string[]): Line[] {
 }
 
 export function legacyValueBox(manualHours: number, savedHours: number): string[] {
-  return [
-    '┌─────────────────────────────────────────────────────────────┐',
+  return valueBoxRows([
     '│ Time Saved vs Manual Migration:                            │',
     `│ • Estimated manual effort: ${manualHours} hours              │`,
     '│ • Automated migration: ~15 minutes                         │',
     `│ • Time savings: ${savedHours} hours                        │`,
-    '│                                                             │',
-    '│ Enhanced Features vs Basic Migration:                      │',
-    '│ • Advanced router pattern detection                        │',
-    '│ • Automatic CSS consolidation                              │',
-    '│ • Context provider auto-configuration                      │',
-    '│ • SSR-safe browser API conversion                          │',
-    '│ • Production-ready error handling                          │',
-    '└─────────────────────────────────────────────────────────────┘',
-  ];
+  ]);
 }
 
 /** The automated time of the value box, in minutes. */

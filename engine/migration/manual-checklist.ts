@@ -6,6 +6,9 @@ import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
+import { findAll } from '../transforms/lib/find-all.js';
+import tsParser from 'jscodeshift/parser/ts.js';
+import tsxParser from 'jscodeshift/parser/tsx.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -160,7 +163,7 @@ interface Imports {
 
 function importsFrom(j: JSCodeshift, root: Collection, modules: Set<string>): Imports {
   const found: Imports = { named: new Map(), namespaces: new Set(), declarations: new Map() };
-  root.find(j.ImportDeclaration).forEach(({ node }) => {
+  findAll(root, j.ImportDeclaration).forEach(({ node }) => {
     if (typeof node.source.value !== 'string' || !modules.has(node.source.value)) return;
     // Types vanish from the built code and still resolve while the package stays.
     if ((node as { importKind?: string }).importKind === 'type') return;
@@ -233,8 +236,7 @@ interface TreeScan {
 
 /** Opening tags of the elements bound to `locals`. */
 function openingTagsOf({ j, root }: TreeScan, locals: Set<string>) {
-  return root
-    .find(j.JSXOpeningElement)
+  return findAll(root, j.JSXOpeningElement)
     .filter(({ node }) => node.name.type === 'JSXIdentifier' && locals.has(node.name.name));
 }
 
@@ -257,11 +259,11 @@ function findRouterNames({ j, root, router, add }: TreeScan): void {
     else if (!CONVERTED_ROUTER_NAMES.has(imported)) add('router-other', node, imported);
   };
   for (const [local, imported] of router.named) {
-    const uses = root.find(j.Identifier, { name: local }).filter(isReference);
+    const uses = findAll(root, j.Identifier, { name: local }).filter(isReference);
     if (uses.length === 0) report(imported, router.declarations.get(local)!);
     uses.forEach(({ node }) => report(imported, node));
   }
-  root.find(j.MemberExpression).forEach(({ node }) => {
+  findAll(root, j.MemberExpression).forEach(({ node }) => {
     const { object, property } = node;
     if (object.type !== 'Identifier' || !router.namespaces.has(object.name) || property.type !== 'Identifier') return;
     report(property.name, node);
@@ -274,7 +276,7 @@ function findRouteData(scan: TreeScan): void {
   openingTagsOf(scan, localsOf(router, 'Route')).forEach(({ node }) => {
     for (const attribute of attributesNamed(node, [...ROUTE_DATA_KEYS])) add('route-loader', attribute);
   });
-  root.find(j.ObjectExpression).forEach(({ node }) => {
+  findAll(root, j.ObjectExpression).forEach(({ node }) => {
     const keys = node.properties.map(keyName);
     if (!keys.some((key) => key !== undefined && ROUTE_OBJECT_KEYS.has(key))) return;
     node.properties.forEach((property, index) => {
@@ -290,13 +292,13 @@ function findNavigationState(scan: TreeScan): void {
   const locationHooks = localsOf(router, 'useLocation');
   const navigators = new Set<string>();
   const locations = new Set<string>();
-  root.find(j.VariableDeclarator).forEach(({ node }) => {
+  findAll(root, j.VariableDeclarator).forEach(({ node }) => {
     if (callsOneOf(node.init, navigateHooks) && node.id.type === 'Identifier') navigators.add(node.id.name);
     if (!callsOneOf(node.init, locationHooks)) return;
     if (node.id.type === 'Identifier') locations.add(node.id.name);
     if (node.id.type === 'ObjectPattern' && hasStateKey(node.id.properties)) add('location-state', node);
   });
-  root.find(j.CallExpression).forEach(({ node }) => {
+  findAll(root, j.CallExpression).forEach(({ node }) => {
     if (node.callee.type !== 'Identifier' || !navigators.has(node.callee.name)) return;
     const options = node.arguments[1];
     if (options?.type === 'ObjectExpression' && hasStateKey(options.properties)) add('navigation-state', node);
@@ -305,7 +307,7 @@ function findNavigationState(scan: TreeScan): void {
   openingTagsOf(scan, links).forEach(({ node }) => {
     for (const attribute of attributesNamed(node, ['state'])) add('navigation-state', attribute);
   });
-  root.find(j.MemberExpression).forEach(({ node }) => {
+  findAll(root, j.MemberExpression).forEach(({ node }) => {
     if (node.computed || node.property.type !== 'Identifier' || node.property.name !== 'state') return;
     const { object } = node;
     if ((object.type === 'Identifier' && locations.has(object.name)) || callsOneOf(object, locationHooks)) {
@@ -317,15 +319,14 @@ function findNavigationState(scan: TreeScan): void {
 /** A Helmet title that changes with the data cannot become static metadata. */
 function findDynamicTitles({ j, root, add }: TreeScan): void {
   const helmets = localsOf(importsFrom(j, root, HELMET_MODULES), 'Helmet');
-  root.find(j.JSXElement).forEach((element) => {
+  findAll(root, j.JSXElement).forEach((element) => {
     const opening = element.node.openingElement;
     if (opening.name.type !== 'JSXIdentifier' || !helmets.has(opening.name.name)) return;
     for (const attribute of attributesNamed(opening, ['title'])) {
       const value = (attribute as { value?: { type: string } }).value;
       if (value && !isStaticText(value)) add('dynamic-title', attribute);
     }
-    j(element)
-      .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'title' } } })
+    findAll(j(element), j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'title' } } })
       .forEach(({ node }) => {
         if (!(node.children ?? []).every((child) => isStaticText(child))) add('dynamic-title', node);
       });
@@ -347,10 +348,12 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
 export function findChecklistEntries(text: string, file: string): ChecklistEntry[] {
   const hits = findTextHits(text);
   if (needsTree(text)) {
-    const j = parserForExtension(file.endsWith('.ts') ? 'ts' : 'tsx');
+    const extension = file.endsWith('.ts') ? 'ts' : 'tsx';
+    const j = parserForExtension(extension);
     let root: Collection | undefined;
     try {
-      root = j(text);
+      // The bare syntax tree, without what the printer keeps beside it (the text's lines, a copy of every node).
+      root = j(BARE_PARSERS[extension].parse(text));
     } catch {
       // A file the parser rejects is reported by the transform pass; its text hits still count.
     }
@@ -365,6 +368,9 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   }
   return [...unique.values()];
 }
+
+// The toolkit's own parsers, called without the printer's bookkeeping: a search needs none of it.
+const BARE_PARSERS = { ts: tsParser(), tsx: tsxParser() };
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {

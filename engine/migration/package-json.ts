@@ -1,3 +1,13 @@
+import {
+  declaredRange,
+  isRecord,
+  lowestVersion,
+  type JsonRecord,
+  type TailwindMajor,
+} from '../app-router/index.js';
+
+export { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../app-router/index.js';
+
 /** Vite and React Router packages that a Next.js project does not use (typing packages come back below). */
 export const REMOVED_PACKAGES = [
   'vite',
@@ -67,8 +77,6 @@ export const NEXT_SCRIPTS: ReadonlyArray<[string, string]> = [
   ['type-check', 'tsc --noEmit'],
 ];
 
-export type TailwindMajor = 3 | 4;
-
 /** What the rewrite needs to know about the project beyond its package.json. */
 export interface ProjectFacts {
   tailwind: TailwindMajor;
@@ -76,16 +84,10 @@ export interface ProjectFacts {
   importedPackages?: ReadonlySet<string>;
 }
 
-type JsonRecord = Record<string, unknown>;
-
 export interface PackageJsonRewrite {
   record: JsonRecord;
   /** The source declared `"type": "module"`, so configuration files are written as ES modules. */
   wasModule: boolean;
-}
-
-function isRecord(value: unknown): value is JsonRecord {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 /** A member that is missing or not a record becomes a new, empty record. */
@@ -97,21 +99,6 @@ function recordMember(owner: JsonRecord, key: string): JsonRecord {
 /** Existing members keep their place and take the new value; new ones are appended in table order. */
 function setAll(target: JsonRecord, entries: ReadonlyArray<[string, string]>): void {
   for (const [name, value] of entries) target[name] = value;
-}
-
-/** The first version number of a range such as "^18.3.1", "~19.0" or ">=18.2 <19"; undefined for "latest" or "*". */
-function lowestVersion(range: unknown): [number, number] | undefined {
-  if (typeof range !== 'string') return undefined;
-  const match = /(\d+)(?:\.(\d+))?/.exec(range);
-  return match ? [Number(match[1]), Number(match[2] ?? 0)] : undefined;
-}
-
-function declaredRange(record: JsonRecord, name: string): unknown {
-  for (const key of ['dependencies', 'devDependencies']) {
-    const deps = record[key];
-    if (isRecord(deps) && name in deps) return deps[name];
-  }
-  return undefined;
 }
 
 function dependencyRecordOf(record: JsonRecord, name: string): JsonRecord | undefined {
@@ -136,15 +123,6 @@ function acceptedReactRange(range: unknown, line: NextLine): string {
   const [floorMajor, floorMinor] = line.reactFloor;
   const sameMajor = major === floorMajor && minor >= floorMinor;
   return sameMajor && /^[\^~]?\d/.test(range.trim()) ? range : line.reactRange;
-}
-
-/** The Tailwind major a project was written for: its package.json, its Vite plugin or a v4 `@import "tailwindcss"`. */
-export function detectTailwindMajor(source: JsonRecord, stylesheets: readonly string[]): TailwindMajor {
-  if (declaredRange(source, '@tailwindcss/vite') !== undefined) return 4;
-  if (declaredRange(source, '@tailwindcss/postcss') !== undefined) return 4;
-  const lowest = lowestVersion(declaredRange(source, 'tailwindcss'));
-  if (lowest !== undefined) return lowest[0] >= 4 ? 4 : 3;
-  return stylesheets.some((text) => /@import\s+(?:url\()?["']tailwindcss["']/.test(text)) ? 4 : 3;
 }
 
 function isRemoved(name: string, facts: ProjectFacts): boolean {
@@ -179,18 +157,6 @@ function addTailwindPackages(record: JsonRecord, devDeps: JsonRecord, tailwind: 
   if (declared?.[0] !== 3) ensurePackage(record, devDeps, 'tailwindcss', '^3.4.0');
   ensurePresent(record, devDeps, 'autoprefixer', '^10.4.0');
   ensurePresent(record, devDeps, 'postcss', '^8.4.0');
-}
-
-/** Parses package.json text: a leading byte-order mark is ignored, a parse failure names the file. */
-export function parsePackageJson(text: string, filePath: string): JsonRecord {
-  let value: unknown;
-  try {
-    value = JSON.parse(text.replace(/^\uFEFF/, ''));
-  } catch (error) {
-    throw new Error(`${filePath}: ${(error as Error).message}`);
-  }
-  if (!isRecord(value)) throw new Error(`${filePath}: package.json must hold a JSON object`);
-  return value;
 }
 
 /**

@@ -1,86 +1,26 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
-  createEnhancedGlobalsCss,
   documentTitle,
   extractContextFromApp,
   isProjectModule,
   planAppTree,
+  planGlobalsCss,
   readAppModule,
   sourceCandidates,
   type AppModule,
   type AppTreePlan,
   type ProviderInfo,
 } from '../app-router/index.js';
-import {
-  analyzeProject,
-  calculateMigrationTime,
-  calculateTimeSavings,
-  estimateManualEffort,
-  getComplexityLevel,
-  type ProjectAnalysis,
-  type TimeSavings,
-} from './analysis.js';
-import type { DryRunLogger } from './dry-run-logger.js';
-import type { FileOperations } from './file-operations.js';
+import type { ProjectAnalysis } from './analysis.js';
 import { errorMessage } from '../kernel/error-message.js';
-import { printLines } from './lib/print-lines.js';
+import type { RunContext } from './run-core.js';
 import type { MigrationStats } from './stats.js';
-import {
-  LAYOUT_HEADING,
-  PAGES_HEADING,
-  ROUTE_ANALYSIS_HEADING,
-  analysisReportLines,
-  valueBlockLines,
-} from './texts.js';
+import { LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from './texts.js';
 
-/** What one run works with; every pass reads the same folders, mode and recorder. */
-export interface RunContext {
-  source: string;
-  target: string;
-  dryRun: boolean;
-  logger: DryRunLogger;
-  files: FileOperations;
-  /** The target as the user named it, for printed paths, when the run writes in a staging folder. */
-  shownTarget?: string;
-}
+export type { RunContext } from './run-core.js';
 
-export interface PreflightResult {
-  analysis: ProjectAnalysis;
-  savings: TimeSavings;
-}
-
-/** Pass A: measures the source project and prints the report and the value block. */
-export async function runPreflightPass(source: string): Promise<PreflightResult> {
-  const analysis = await analyzeProject(source);
-  const router = analysis.reactRouterComplexity;
-  const minutes = calculateMigrationTime(analysis);
-  printLines(
-    analysisReportLines(
-      router.routeCount,
-      analysis.contextProviders.length,
-      analysis.cssFiles.length,
-      analysis.seoUsage,
-      analysis.customHooks,
-      analysis.componentComplexity.total,
-      minutes,
-      getComplexityLevel(analysis),
-    ),
-  );
-  const manual = estimateManualEffort(
-    router,
-    analysis.contextProviders.length,
-    analysis.cssFiles.length,
-    analysis.componentComplexity.total,
-    analysis.seoUsage,
-    analysis.customHooks,
-  );
-  const savings = calculateTimeSavings(manual, minutes);
-  printLines(valueBlockLines(manual, minutes, savings));
-  return { analysis, savings };
-}
-
-/** Pass B: reads the routes, pages and providers of the source's src/App.tsx and plans src/app from them. */
+/** The route pass: reads the routes, pages and providers of the source's src/App.tsx and plans src/app from them. */
 export async function runRoutePass(source: string, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
@@ -143,10 +83,10 @@ async function readProjectModules(source: string, app: AppModule): Promise<Map<s
   return texts;
 }
 
-// The root layout and the providers belong to pass D; pass C writes every other planned file.
+// The root layout and the providers belong to the layout pass; the page pass writes every other planned file.
 const LAYOUT_FILES = new Set(['src/app/layout.tsx', 'src/app/providers.tsx']);
 
-/** Pass C: the App Router page tree, written through the run's file layer. */
+/** The page pass: the App Router page tree, written through the run's file layer. */
 export async function runPagePass(context: RunContext, plan: AppTreePlan): Promise<void> {
   console.log(PAGES_HEADING);
   for (const file of plan.files) {
@@ -154,7 +94,7 @@ export async function runPagePass(context: RunContext, plan: AppTreePlan): Promi
   }
 }
 
-/** Pass D: root layout and providers file as planned, then the global stylesheet. */
+/** The layout pass: root layout and providers file as planned, then the global stylesheet. */
 export async function runLayoutPass(
   context: RunContext,
   plan: AppTreePlan,
@@ -172,7 +112,8 @@ export async function runLayoutPass(
   for (const file of plan.files) {
     if (LAYOUT_FILES.has(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
   }
-  await createEnhancedGlobalsCss(context.target, context.dryRun, context.logger);
+  const globals = await planGlobalsCss(context.target);
+  await context.files.write(path.join(context.target, globals.path), globals.text);
   stats.providersSetup = providers.length + 3;
   stats.cssFilesCombined = analysis.cssFiles.length;
 }

@@ -83,9 +83,11 @@ export const SUPABASE_NOTE = '📁 Detected Supabase folder - excluding from Typ
 export const SUPABASE_DETAILS = 'Supabase folder excluded from TypeScript compilation';
 export const FINAL_CLEANUP_HEADING = '\n🧹 Enhanced final cleanup...';
 export const DRY_RUN_DONE = '\n✅ Enhanced simulation completed successfully!';
-export const INSTALL_HEADING = '\n📦 Installing dependencies...';
-export const INSTALL_DONE = '✅ Dependencies installed successfully!';
-export const INSTALL_FAILED = '❌ Failed to install dependencies:';
+export const INSTALL_TEXTS = {
+  heading: { text: '\n📦 Installing dependencies...', style: 'cyan' },
+  done: { text: '✅ Dependencies installed successfully!', style: 'green' },
+  failed: { text: '❌ Failed to install dependencies:', style: 'red' },
+} as const;
 
 // Generated configuration files, line by line.
 const POSTCSS_PLUGINS: Record<3 | 4, string[]> = {
@@ -211,19 +213,22 @@ export function tsconfigRecord(exclude: string[]) {
 }
 
 // Pre-flight report.
-export function analysisReportLines(
-  routeCount: number,
-  contexts: number,
-  cssFiles: number,
-  seo: boolean,
-  hooks: number,
-  components: number,
-  minutes: number,
-  level: string,
-): Line[] {
+/** The figures of the pre-flight report, as measured from the source project. */
+export interface AnalysisFigures {
+  routes: number;
+  contexts: number;
+  cssFiles: number;
+  seo: boolean;
+  hooks: number;
+  components: number;
+  minutes: number;
+  level: string;
+}
+
+export function analysisReportLines({ routes, contexts, cssFiles, seo, hooks, components, minutes, level }: AnalysisFigures): Line[] {
   return [
     { text: '📊 Analysis Results:', style: 'blue' },
-    { text: `  🛣️  Routes detected: ${routeCount}` },
+    { text: `  🛣️  Routes detected: ${routes}` },
     { text: `  🔧 Context providers: ${contexts}` },
     { text: `  🎨 CSS files to combine: ${cssFiles}` },
     { text: `  📄 SEO utilities found: ${seo ? 'Yes' : 'No'}` },
@@ -357,7 +362,6 @@ export const QUALITY_CHECKLIST: Line[] = [
 
 export const VALUE_HEADING: Line = { text: '💰 Enhanced Migration Value:', style: 'green' };
 
-// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
 const VALUE_BOX_TAIL = [
   '│                                                             │',
   '│ Enhanced Features vs Basic Migration:                      │',
@@ -369,10 +373,12 @@ const VALUE_BOX_TAIL = [
   BOX_BOTTOM,
 ];
 
+/** The value box of either run: its own figure rows between the shared top and the shared feature rows. */
+export function valueBoxRows(figureRows: readonly string[]): string[] {
+  return [BOX_TOP, ...figureRows, ...VALUE_BOX_TAIL];
+}
+
+// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
 export function valueBox(savings: Pick<TimeSavings, 'hours' | 'minutes'>): string[] {
-  return [
-    BOX_TOP,
-    `│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`,
-    ...VALUE_BOX_TAIL,
-  ];
+  return valueBoxRows([`│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`]);
 }

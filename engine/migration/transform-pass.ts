@@ -1,25 +1,36 @@
 import chalk from 'chalk';
-import fs from 'fs-extra';
 import { glob } from 'glob';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
-import {
-  convertHelmetCode,
-  convertRouterCodeEnhanced,
-  convertStaticImageImports,
-  convertViteEnvVariables,
-  importsRouterCompat,
-  ROUTER_COMPAT_ADDED,
-  ROUTER_COMPAT_FILE,
-  ROUTER_COMPAT_MODULE,
-  smartAddUseClient,
-} from '../transforms/index.js';
+import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
 import type { RunContext } from './passes.js';
 import type { MigrationStats } from './stats.js';
 import { LARGE_FILE_SKIPPED, TRANSFORM_HEADING } from './texts.js';
+import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
+import { TransformPool, workerCount } from './transform-worker.js';
 
-const BYTE_ORDER_MARK = '\uFEFF';
+// How a codemod's change shows in the dry run's list and in the closing report's counters.
+const CHANGE_EFFECTS: Record<string, { label: string; count?: (stats: MigrationStats) => void }> = {
+  'router-enhanced': { label: 'enhanced router code migration', count: (stats) => (stats.componentsTransformed += 1) },
+  'vite-env-variables': { label: 'environment variables migration' },
+  'static-image-imports': { label: 'static image imports migration' },
+  helmet: { label: 'helmet to metadata migration', count: (stats) => (stats.seoMigrated = true) },
+  'use-client-smart': { label: 'add "use client" directive', count: (stats) => (stats.clientDirectives += 1) },
+};
+
+// Files read ahead of the one being transformed, so the disk works while the codemods do.
+const READ_AHEAD = 16;
+// Files handed to the workers and not yet written: enough to keep every worker busy, few enough to hold.
+const IN_FLIGHT = 64;
+
+/** One source as the pass found it: skipped, too large, unreadable, or its text. */
+type Source =
+  | { kind: 'missing' }
+  | { kind: 'large'; size: number }
+  | { kind: 'unreadable'; error: unknown }
+  | { kind: 'text'; text: string };
 
 /**
  * Pass E: every source under src through the router, environment, image, head and
@@ -27,77 +38,65 @@ const BYTE_ORDER_MARK = '\uFEFF';
  * source project's. A file no transform changes is not written at all; a changed one keeps its
  * byte order mark and CRLF line breaks. When a converted file imports the router compat module,
  * the pass writes that module.
+ *
+ * Files are read ahead and written behind while the codemods work; each file's lines are printed
+ * in turn, once the file before it is written, so they read exactly as one file at a time would.
  */
 export async function runTransformPass(context: RunContext, stats: MigrationStats): Promise<void> {
   console.log(TRANSFORM_HEADING);
   const base = context.dryRun ? context.source : context.target;
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
+  const reads = files.map(() => undefined as Promise<Source> | undefined);
+  const readAt = (index: number) => (reads[index] ??= readSource(path.join(base, files[index])));
+  const outcomes: Promise<FileOutcome | undefined>[] = [];
   let needsRouterCompat = false;
-  for (const relative of files) {
-    const fullPath = path.join(base, relative);
-    if (!(await fs.pathExists(fullPath))) continue;
-    // The transforms only name the file in what they print: the name the user knows.
-    const shownPath = context.dryRun ? fullPath : path.join(context.shownTarget ?? context.target, relative);
-    const size = (await fs.stat(fullPath)).size;
-    if (size > LARGEST_TRANSFORMED_BYTES) {
-      console.log(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(size / 1024))));
-      continue;
-    }
-    console.log(`Transforming ${relative}...`);
-    const record = (label: string) => {
-      if (context.dryRun) context.logger.logTransformation(relative, label);
-    };
-    try {
-      const original = await fs.readFile(fullPath, 'utf8');
-      const { text: start, restore } = withLineFeeds(original);
-      let text = start;
-
-      // Every file takes the enhanced router step: it renames only values bound to the router's
-      // hooks, where the legacy one renames by name and would rewrite a prop called `location`.
-      const routed = convertRouterCodeEnhanced(text, shownPath);
-      if (routed !== text) {
-        text = routed;
-        stats.componentsTransformed += 1;
-        record('enhanced router code migration');
+  let turn = Promise.resolve();
+  const workers = workerCount(files.length);
+  const pool = workers > 0 ? new TransformPool(workers) : undefined;
+  try {
+    for (let index = 0; index < files.length; index++) {
+      for (let ahead = index; ahead < Math.min(files.length, index + READ_AHEAD); ahead++) readAt(ahead);
+      if (index >= IN_FLIGHT) {
+        await outcomes[index - IN_FLIGHT];
+        // Held no longer than needed: memory stays flat however many files there are.
+        delete outcomes[index - IN_FLIGHT];
       }
-
-      const withEnv = convertViteEnvVariables(text, shownPath);
-      if (withEnv !== text) {
-        text = withEnv;
-        record('environment variables migration');
-      }
-
-      const withImages = convertStaticImageImports(text, shownPath);
-      if (withImages !== text) {
-        text = withImages;
-        record('static image imports migration');
-      }
-
-      if (text.includes('react-helmet')) {
-        const headed = convertHelmetCode(text);
-        if (headed !== text) {
-          text = headed;
-          stats.seoMigrated = true;
-          record('helmet to metadata migration');
+      const source = await readAt(index);
+      reads[index] = undefined;
+      // Writes and printing behind this file get their turn on the event loop.
+      if (!pool) await new Promise((resolve) => setImmediate(resolve));
+      const relative = files[index];
+      const fullPath = path.join(base, relative);
+      // The transforms only name the file in what they print: the name the user knows.
+      const shownPath = context.dryRun ? fullPath : path.join(context.shownTarget ?? context.target, relative);
+      const outcome =
+        source.kind !== 'text'
+          ? Promise.resolve(undefined)
+          : pool
+            ? pool.transform(source.text, shownPath)
+            : Promise.resolve(transformSource(source.text, shownPath));
+      outcomes[index] = outcome;
+      // The write starts as soon as the text is ready; only the printing waits for the file's turn.
+      const written = outcome.then((ready) => writeChanged(context, fullPath, ready));
+      turn = turn.then(async () => {
+        if (source.kind === 'missing') return;
+        if (source.kind === 'large') {
+          console.log(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(source.size / 1024))));
+          return;
         }
-      }
-
-      const directed = smartAddUseClient(text, shownPath);
-      if (directed !== text) {
-        text = directed;
-        stats.clientDirectives += 1;
-        record('add "use client" directive');
-      }
-
-      if (importsRouterCompat(text)) needsRouterCompat = true;
-      if (text !== start) await context.files.rewrite(fullPath, restore(text));
-      stats.filesProcessed += 1;
-    } catch (error) {
-      const message = errorMessage(error);
-      console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
-      record(`failed: ${message}`);
-      stats.failures.push(`${relative}: ${message}`);
+        console.log(`Transforming ${relative}...`);
+        const failed = (message: string) => {
+          console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
+          if (context.dryRun) context.logger.logTransformation(relative, `failed: ${message}`);
+          stats.failures.push(`${relative}: ${message}`);
+        };
+        if (source.kind === 'unreadable') return failed(errorMessage(source.error));
+        if (await finishFile(context, stats, relative, (await outcome)!, written, failed)) needsRouterCompat = true;
+      });
     }
+    await turn;
+  } finally {
+    await pool?.close();
   }
   if (needsRouterCompat) {
     await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
@@ -105,17 +104,54 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
   }
 }
 
-/**
- * The transforms print line feeds; a file is handed to them with line feeds and no byte order
- * mark, and `restore` gives a changed text back the file's own CRLF breaks and mark.
- */
-function withLineFeeds(original: string): { text: string; restore: (text: string) => string } {
-  const hasMark = original.startsWith(BYTE_ORDER_MARK);
-  const body = hasMark ? original.slice(1) : original;
-  const crlf = body.includes('\r\n');
-  const text = crlf ? body.replace(/\r\n/g, '\n') : body;
-  return {
-    text,
-    restore: (changed) => (hasMark ? BYTE_ORDER_MARK : '') + (crlf ? changed.replace(/\r?\n/g, '\r\n') : changed),
-  };
+/** Writes a changed text; gives the failure instead of throwing it. */
+async function writeChanged(context: RunContext, fullPath: string, outcome: FileOutcome | undefined): Promise<{ error: unknown } | undefined> {
+  if (outcome?.text === undefined || outcome.failure !== undefined) return undefined;
+  try {
+    await context.files.rewrite(fullPath, outcome.text);
+    return undefined;
+  } catch (error) {
+    return { error };
+  }
+}
+
+/** Prints what the codemods printed, counts and records their changes and the write; true when it needs the compat module. */
+async function finishFile(
+  context: RunContext,
+  stats: MigrationStats,
+  relative: string,
+  outcome: FileOutcome,
+  written: Promise<{ error: unknown } | undefined>,
+  failed: (message: string) => void,
+): Promise<boolean> {
+  replayOutput(outcome.output);
+  for (const name of outcome.changedBy) {
+    const effect = CHANGE_EFFECTS[name];
+    effect.count?.(stats);
+    if (context.dryRun) context.logger.logTransformation(relative, effect.label);
+  }
+  if (outcome.failure !== undefined) {
+    failed(outcome.failure);
+    return false;
+  }
+  const write = await written;
+  if (write) failed(errorMessage(write.error));
+  else stats.filesProcessed += 1;
+  return outcome.importsRouterCompat;
+}
+
+/** A missing entry (a link to nothing) is skipped; a source over the size limit is only named. */
+async function readSource(fullPath: string): Promise<Source> {
+  let size: number;
+  try {
+    size = (await stat(fullPath)).size;
+  } catch {
+    return { kind: 'missing' };
+  }
+  if (size > LARGEST_TRANSFORMED_BYTES) return { kind: 'large', size };
+  try {
+    return { kind: 'text', text: await readFile(fullPath, 'utf8') };
+  } catch (error) {
+    return { kind: 'unreadable', error };
+  }
 }

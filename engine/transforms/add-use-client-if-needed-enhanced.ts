@@ -1,11 +1,10 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
-import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type CodemodFile, type TextCodemod, type TreeAccess } from './lib/codemod-frame.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
 import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
-import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
+import { findAll } from './lib/find-all.js';
 
 /** Signs in the text that a component runs in the browser, tested in this order. */
 const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
@@ -53,23 +52,45 @@ const SERVER_PATTERNS = [
  * Adds `'use client';` to a TypeScript module that shows signs of running in the browser, saying
  * why. Never throws: on failure the input comes back unchanged after an error line.
  */
-export function addUseClientIfNeededEnhanced(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension)) return code;
+export const useClientEnhancedCodemod: TextCodemod = {
+  kind: 'text',
+  name: 'use-client-enhanced',
+  run: addClientDirective,
+};
+
+/** Keeps server components as they are; anything else goes to the enhanced adder. */
+export const smartUseClientCodemod: TextCodemod = {
+  kind: 'text',
+  name: 'use-client-smart',
+  run(text, file, access) {
+    if (shouldRemainServerComponent(text, file.path)) {
+      console.log(`🖥️ Keeping ${file.path} as server component`);
+      return text;
+    }
+    return addClientDirective(text, file, access);
+  },
+};
+
+function addClientDirective(code: string, file: CodemodFile, access: TreeAccess): string {
+  if (!isTypeScriptExtension(file.extension)) return code;
   try {
-    const j = parserForExtension(extension);
-    const root = j(code);
+    const { j, root } = access.tree();
     if (isMarkedClient(j, root, code)) return code;
-    const reason = clientTextReason(code) ?? clientTreeReason(j, root);
+    const reason = clientTextReason(code) ?? clientTreeReason(j, root, code);
     // Nothing changed in the tree: this only turns every line break into a line feed.
-    if (!reason) return printModule(root, SINGLE_QUOTE_LF);
-    console.log(`🔧 Adding "use client" to ${filePath}: ${reason}`);
+    if (!reason) return access.lineFeeds();
+    console.log(`🔧 Adding "use client" to ${file.path}: ${reason}`);
     return insertUseClientDirective(code);
   } catch (error) {
-    reportTransformFailure(error, { filePath, code, converter: 'use-client-enhanced', fileType: extension });
-    console.error(`❌ Error adding use client directive to ${filePath}: ${errorMessage(error)}`);
+    reportTransformFailure(error, { filePath: file.path, code, converter: 'use-client-enhanced', fileType: file.extension });
+    console.error(`❌ Error adding use client directive to ${file.path}: ${errorMessage(error)}`);
     return code;
   }
+}
+
+/** The enhanced adder on one text. */
+export function addUseClientIfNeededEnhanced(code: string, filePath: string): string {
+  return runCodemod(useClientEnhancedCodemod, code, filePath);
 }
 
 /** True for texts that must stay server components (async components, server-only calls). */
@@ -77,37 +98,37 @@ export function shouldRemainServerComponent(code: string, _filePath: string): bo
   return SERVER_PATTERNS.some((pattern) => pattern.test(code));
 }
 
-/** Keeps server components as they are; anything else goes to the enhanced adder. */
+/** The smart adder on one text. */
 export function smartAddUseClient(code: string, filePath: string): string {
-  if (shouldRemainServerComponent(code, filePath)) {
-    console.log(`🖥️ Keeping ${filePath} as server component`);
-    return code;
-  }
-  return addUseClientIfNeededEnhanced(code, filePath);
+  return runCodemod(smartUseClientCodemod, code, filePath);
 }
 
 /** The directive is already there if the text names it in either quotes, or a literal or JSX text holds it. */
 function isMarkedClient(j: JSCodeshift, root: Collection, code: string): boolean {
   if (code.includes("'use client'") || code.includes('"use client"')) return true;
-  return root.find(j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
+  // A literal or JSX text can only hold it as written, through an escape or through a character reference.
+  if (!/use client|\\|&#/.test(code)) return false;
+  return findAll(root, j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
 }
 
 function clientTextReason(code: string): string | undefined {
   return CLIENT_TEXT_PATTERNS.find(({ pattern }) => pattern.test(code))?.reason;
 }
 
-function clientTreeReason(j: JSCodeshift, root: Collection): string | undefined {
-  const callsHook = root
-    .find(j.CallExpression, { callee: { type: 'Identifier' } })
-    .some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
+function clientTreeReason(j: JSCodeshift, root: Collection, code: string): string | undefined {
+  // Each search runs only where the text can hold what it looks for (an escape can spell a name).
+  const escaped = /\\[ux]/.test(code);
+  const callsHook =
+    (escaped || /\buse[A-Z]/.test(code)) &&
+    findAll(root, j.CallExpression, { callee: { type: 'Identifier' } }).some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
   if (callsHook) return 'React hooks detected';
-  const hasEventAttribute = root
-    .find(j.JSXAttribute, { name: { type: 'JSXIdentifier' } })
-    .some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
+  const hasEventAttribute =
+    /\bon[A-Z]/.test(code) &&
+    findAll(root, j.JSXAttribute, { name: { type: 'JSXIdentifier' } }).some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
   if (hasEventAttribute) return 'Event handlers detected';
-  const importsBrowserLibrary = root
-    .find(j.ImportDeclaration)
-    .some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
+  const importsBrowserLibrary =
+    (escaped || BROWSER_LIBRARIES.some((library) => code.includes(library))) &&
+    findAll(root, j.ImportDeclaration).some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
   if (importsBrowserLibrary) return 'Browser library imports detected';
   return undefined;
 }

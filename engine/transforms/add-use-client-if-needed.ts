@@ -1,3 +1,4 @@
+import type { TextCodemod } from './lib/codemod-frame.js';
 import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
 
 /** Path pieces of the folders that hold components, hooks and providers. */
@@ -67,3 +68,10 @@ export function addUseClientIfNeeded(code: string, filePath: string): string {
   const hasClientTrait = hasIndicator || usesClientPackage || callsHook || usesContext;
   return isClientPlace && isModule && hasClientTrait ? insertUseClientDirective(code) : code;
 }
+
+/** The first-generation adder as a codemod of the chain. */
+export const useClientCodemod: TextCodemod = {
+  kind: 'text',
+  name: 'use-client',
+  run: (text, file) => addUseClientIfNeeded(text, file.path),
+};

@@ -8,13 +8,14 @@ import type {
   JSXFragment,
   JSXText,
 } from 'jscodeshift';
-import { captureException } from '../kernel/crash-reporting.js';
 import { codeSnippet } from './lib/code-snippet.js';
+import { captureTransformFailure } from './lib/report-transform-failure.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { findAll } from './lib/find-all.js';
 
 // Head management of any file is parsed as TSX, whatever its extension.
 const j = parserForExtension('tsx');
@@ -35,15 +36,27 @@ const FAILURE_CAUSES = [
   'Consider manually reviewing and updating the head management code.',
 ];
 
+interface HelmetWork {
+  notes: NoteLineStatements;
+}
+
 /**
  * Turns React Helmet head management into the Next.js `Head` component. Never throws: on failure
  * the input comes back unchanged after a warning, so no caller can lose a file's text.
  */
-export function convertHelmetCode(code: string): string {
-  try {
-    const root = j(code);
+export const helmetCodemod: TreeCodemod<HelmetWork> = {
+  kind: 'tree',
+  name: 'helmet',
+  parser: 'tsx',
+  print: {},
+  accepts: () => true,
+  mustParse: () => true,
+  // Every name this codemod looks for holds "Helmet", and every import it drops names a head package.
+  mayApply: (text) => text.includes('Helmet') || [...HEAD_PACKAGES].some((name) => text.includes(name)) || /\\[ux]/.test(text),
+  printsUnchanged: true,
+  find: () => ({ notes: createNoteLineStatements(j) }),
+  mutate(_j, root, { notes }) {
     const header = holdFileHeader(root);
-    const notes = createNoteLineStatements(j);
     if (removeHelmetImports(root)) insertHeadImport(root);
     renameHelmetElements(root);
     neutraliseServerRender(root, notes);
@@ -52,16 +65,22 @@ export function convertHelmetCode(code: string): string {
     noteHeadHooks(root);
     restoreFileHeader(root, header);
     keepHashbangLineBreak(root);
-    return notes.fill(printModule(root));
-  } catch (error) {
-    const eventId = captureException(error, {
-      extra: { codeSnippet: codeSnippet(code) },
+  },
+  finish: (printed, { notes }) => notes.fill(printed),
+  fail(error, text) {
+    const eventId = captureTransformFailure(error, {
+      extra: { codeSnippet: codeSnippet(text) },
       tags: { converter: 'helmet' },
     });
     console.warn(`${FAILURE_WARNING}${eventId}`);
     console.warn(FAILURE_CAUSES.join('\n'));
-    return code;
-  }
+    return text;
+  },
+};
+
+/** The codemod on one text. */
+export function convertHelmetCode(code: string): string {
+  return runCodemod(helmetCodemod, code, 'head.tsx');
 }
 
 function isHelmetSpecifier(specifier: NonNullable<ImportDeclaration['specifiers']>[number]): boolean {
@@ -74,8 +93,7 @@ function isHelmetSpecifier(specifier: NonNullable<ImportDeclaration['specifiers'
 /** Drops the Helmet specifiers of the head packages' imports; true when any was there. */
 function removeHelmetImports(root: Collection): boolean {
   let importedHelmet = false;
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
     .forEach((path) => {
       const specifiers = path.node.specifiers ?? [];
@@ -89,13 +107,13 @@ function removeHelmetImports(root: Collection): boolean {
 
 function insertHeadImport(root: Collection): void {
   const headImport = j.importDeclaration([j.importDefaultSpecifier(j.identifier('Head'))], j.stringLiteral('next/head'));
-  const firstImport = root.find(j.ImportDeclaration).paths()[0];
+  const firstImport = findAll(root, j.ImportDeclaration).paths()[0];
   if (firstImport) firstImport.insertBefore(headImport);
   else root.get().node.program.body.unshift(headImport);
 }
 
 function renameHelmetElements(root: Collection): void {
-  root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Helmet' } } }).forEach((path) => {
+  findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Helmet' } } }).forEach((path) => {
     renameElement(path.node, 'Head');
   });
 }
@@ -107,8 +125,7 @@ function renameElement(element: JSXElement, name: string): void {
 
 /** `Helmet.renderStatic()` has nothing to collect under Next.js. */
 function neutraliseServerRender(root: Collection, notes: NoteLineStatements): void {
-  root
-    .find(j.CallExpression, {
+  findAll(root, j.CallExpression, {
       callee: {
         computed: false,
         object: { type: 'Identifier', name: 'Helmet' },
@@ -133,7 +150,7 @@ function addLeadingNote(node: ASTNode, text: string): void {
 }
 
 function findFirstProvider(root: Collection): ASTPath<JSXElement> | undefined {
-  return root.find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
+  return findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
 }
 
 /**
@@ -163,8 +180,7 @@ function removeHelmetProviders(root: Collection): void {
 
 /** A provider import nothing reads any more would fail the type check as an unused name. */
 function removeUnusedProviderImports(root: Collection): void {
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => HEAD_PACKAGES.has(String(path.node.source.value)))
     .forEach((path) => {
       const specifiers = path.node.specifiers ?? [];
@@ -185,7 +201,7 @@ function isProviderSpecifier(specifier: NonNullable<ImportDeclaration['specifier
 function isRead(root: Collection, name: unknown): boolean {
   if (typeof name !== 'string') return false;
   const outsideImports = (path: ASTPath) => !String((path.parent?.node as ASTNode | undefined)?.type).startsWith('Import');
-  return root.find(j.Identifier, { name }).filter(outsideImports).size() > 0 || root.find(j.JSXIdentifier, { name }).size() > 0;
+  return findAll(root, j.Identifier, { name }).filter(outsideImports).size() > 0 || findAll(root, j.JSXIdentifier, { name }).size() > 0;
 }
 
 /**
@@ -229,8 +245,7 @@ function replaceAmongJsxChildren(path: ASTPath<JSXElement>, replacement: JSXElem
 /** Marks head hooks written as arrow functions; their `<Helmet>` already became `<Head>`. */
 function noteHeadHooks(root: Collection): void {
   const noted = new Set<ASTNode>();
-  root
-    .find(j.VariableDeclarator, { id: { type: 'Identifier' }, init: { type: 'ArrowFunctionExpression' } })
+  findAll(root, j.VariableDeclarator, { id: { type: 'Identifier' }, init: { type: 'ArrowFunctionExpression' } })
     .filter((path) => (path.node.id as { name: string }).name.includes('useHelmet'))
     .forEach((path) => {
       const declaration = path.parent;

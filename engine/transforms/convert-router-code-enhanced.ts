@@ -1,26 +1,27 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
-import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
 import { rewriteNavigateCall } from './lib/navigate-calls.js';
 import { buildBrowserHash, buildHookValue, buildSearchString } from './lib/location-values.js';
-import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
+import { buildLinkImport, buildNamedSpecifier, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
-import { printModule } from './lib/print-module.js';
 import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
-import { findRouterBindings, type RouterBinding } from './lib/router-bindings.js';
+import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindings.js';
+import { isRouterModule } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
+import { findAll } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -39,6 +40,10 @@ const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', 
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
 
+// A text naming none of these has nothing for this codemod: no router import, no SEO helper, no
+// `navigate` or `location` handed out by a custom hook (and no escape that could spell one).
+const MAY_APPLY = /react-router|seoUtils|updatePageSEO|navigate|location|\\[ux]/;
+
 /**
  * Rewrites React Router navigation in one TypeScript or TSX text to the Next.js App Router:
  * "next/navigation" hooks, the `Link` of "next/link", router methods and the `pathname`,
@@ -47,21 +52,52 @@ const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search
  * compat module; it also strips the project's "seoUtils" helper.
  * Only values that come from the router's hooks are renamed: a prop or variable of the same name is not.
  */
+export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
+  kind: 'tree',
+  name: 'router-enhanced',
+  print: SINGLE_QUOTE_LF,
+  accepts(file) {
+    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    return true;
+  },
+  // Every text but a blank one is parsed: a syntax error fails the file here.
+  mustParse: (text) => text.trim() !== '',
+  mayApply: (text) => text.trim() !== '' && MAY_APPLY.test(text),
+  printsUnchanged: true,
+  find: (j, root, _file, text) => (hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text) } : undefined),
+  mutate: (j, root, work) => rewrite(j, root, work),
+  fail(error, text, file) {
+    const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
+    throw new Error(enhancedRouterFailureMessage(eventId, file.path, errorMessage(error)));
+  },
+};
+
+/** The codemod on one text. */
 export function convertRouterCodeEnhanced(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension)) throw new Error(unsupportedExtensionMessage(extension));
-  if (!code || code.trim() === '') return code ?? '';
-  try {
-    return rewrite(code, extension);
-  } catch (error) {
-    const eventId = reportTransformFailure(error, { filePath, code, converter: 'router-enhanced', fileType: extension });
-    throw new Error(enhancedRouterFailureMessage(eventId, filePath, errorMessage(error)));
-  }
+  return runCodemod(routerEnhancedCodemod, code ?? '', filePath);
 }
 
-function rewrite(code: string, extension: TypeScriptExtension): string {
-  const j = parserForExtension(extension);
-  const root = j(code);
+interface RouterWork {
+  /** Whether the text can import or call the SEO helper at all. */
+  seoHelper: boolean;
+}
+
+const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(text);
+
+/** A router or SEO-helper import, a call of the helper, or a router value handed out by a custom hook. */
+function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean {
+  const escaped = /\\[ux]/.test(text);
+  const imports = escaped || /react-router|seoUtils/.test(text);
+  if (imports && findAll(root, j.ImportDeclaration).some((path) => isRouterModule(path.node.source.value) || isSeoHelperImport(path.node))) {
+    return true;
+  }
+  const helperCalls = escaped || text.includes('updatePageSEO');
+  if (helperCalls && findAll(root, j.CallExpression).some((path) => isSeoHelperCall(path.node))) return true;
+  const keys = ['navigate', 'location'].filter((key) => escaped || text.includes(key));
+  return keys.length > 0 && findRouterBindingGroups(j, root, keys.map((key) => ({ hooks: [], key }))).some((bindings) => bindings.length > 0);
+}
+
+function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const header = holdFileHeader(root);
 
   const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
@@ -76,8 +112,10 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   if (navigationNames.includes('useParams')) typeParams(j, root);
 
   // Scopes are read once, so every binding is found before anything is renamed.
-  const navigators = findRouterBindings(j, root, localNamesOf(imports, 'useNavigate'), 'navigate');
-  const locations = findRouterBindings(j, root, localNamesOf(imports, 'useLocation'), 'location');
+  const [navigators, locations] = findRouterBindingGroups(j, root, [
+    { hooks: localNamesOf(imports, 'useNavigate'), key: 'navigate' },
+    { hooks: localNamesOf(imports, 'useLocation'), key: 'location' },
+  ]);
   for (const binding of navigators) rewriteNavigator(j, binding);
   for (const binding of locations) {
     for (const hook of rewriteLocation(j, binding)) addName(hook);
@@ -88,17 +126,17 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
   }
 
   const linkNames = localNamesOf(imports, 'Link');
-  renameLinkToHref(j, root, linkNames);
+  if (linkNames.length > 0) renameLinkToHref(j, root, linkNames);
   if (replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
-  addNextImports(j, root, navigationNames.filter((name) => isUsed(j, root, name)), linkNames);
+  const used = usedNames(j, root, navigationNames);
+  addNextImports(j, root, navigationNames.filter((name) => used.has(name)), linkNames);
   addRouterCompatImport(j, root, compatNames);
-  removeSeoHelper(j, root);
+  if (work.seoHelper) removeSeoHelper(j, root);
 
   restoreFileHeader(root, header);
   keepHashbangLineBreak(root);
-  return printModule(root, SINGLE_QUOTE_LF);
 }
 
 /**
@@ -106,8 +144,7 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
  * code written for a single segment does not accept. Untyped calls name the single-segment shape.
  */
 function typeParams(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'useParams') && !(path.node as AnyNode).typeParameters && path.node.arguments.length === 0)
     .forEach((path) => {
       const record = j.tsTypeReference(j.identifier('Record'), j.tsTypeParameterInstantiation([j.tsStringKeyword(), j.tsStringKeyword()]));
@@ -232,8 +269,7 @@ function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
  */
 function rewriteInlineLocations(j: JSCodeshift, root: Collection, hooks: string[]): string[] {
   const used: string[] = [];
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => hooks.some((hook) => isCallOf(path.node, hook)) && path.parent.node.type !== 'VariableDeclarator')
     .forEach((path) => {
       const member = locationMember(path);
@@ -280,8 +316,7 @@ function locationMember(reference: ASTPath<AnyNode>): LocationMember | 'other' |
 /** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
 function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
   const hooks: string[] = [];
-  root
-    .find(j.VariableDeclarator, { id: { type: 'ObjectPattern' } })
+  findAll(root, j.VariableDeclarator, { id: { type: 'ObjectPattern' } })
     .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
       hooks.push(...(expandDestructuredLocation(j, path) ?? []));
@@ -297,37 +332,40 @@ function renameShorthand(property: AnyNode, name: string): void {
 /** `import { NavLink } from '@/components/router-compat';` for the names with no Next.js counterpart. */
 function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImport[]): void {
   if (names.length === 0) return;
-  const specifiers = names.map(({ imported, local }) =>
-    j.importSpecifier(j.identifier(imported), imported === local ? null : j.identifier(local)),
-  );
+  const specifiers = names.map(({ imported, local }) => buildNamedSpecifier(j, imported, local));
   insertAtModuleTop(root, [j.importDeclaration(specifiers, j.stringLiteral(ROUTER_COMPAT_IMPORT))]);
 }
 
 function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], linkNames: string[]): void {
   if (navigationNames.length > 0) {
-    const existing = root
-      .find(j.ImportDeclaration, { source: { value: 'next/navigation' } })
+    const existing = findAll(root, j.ImportDeclaration, { source: { value: 'next/navigation' } })
       .filter((path) => canTakeNamedValues(path.node));
     if (existing.size() > 0) {
       existing.forEach((path) => {
         const specifiers = path.node.specifiers!;
         const imported = specifiers.map((specifier) => (specifier.type === 'ImportSpecifier' ? specifier.imported.name : undefined));
         for (const name of navigationNames) {
-          if (!imported.includes(name)) specifiers.push(j.importSpecifier(j.identifier(name)));
+          if (!imported.includes(name)) specifiers.push(buildNamedSpecifier(j, name));
         }
       });
     } else {
       insertAtModuleTop(root, [buildNavigationImport(j, navigationNames)]);
     }
   }
-  if (linkNames.length > 0 && root.find(j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
+  if (linkNames.length > 0 && findAll(root, j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
     insertAtModuleTop(root, [buildLinkImport(j, linkNames[0])]);
   }
 }
 
 // A hook the rewrites no longer call (`useLocation().state` reads no path) would be an unused import.
-function isUsed(j: JSCodeshift, root: Collection, name: string): boolean {
-  return root.find(j.Identifier, { name }).filter((path) => !String(path.parent?.node.type).startsWith('Import')).size() > 0;
+function usedNames(j: JSCodeshift, root: Collection, names: readonly string[]): Set<string> {
+  const used = new Set<string>();
+  if (names.length === 0) return used;
+  findAll(root, j.Identifier).forEach((path) => {
+    const name = path.node.name;
+    if (names.includes(name) && !String(path.parent?.node.type).startsWith('Import')) used.add(name);
+  });
+  return used;
 }
 
 // Hooks added to `import type { ... }` or next to `* as nav` would not be usable (or would not parse).
@@ -337,14 +375,20 @@ function canTakeNamedValues(declaration: AnyNode): boolean {
 }
 
 function removeSeoHelper(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.ImportDeclaration)
-    .filter((path) => String(path.node.source.value).includes('seoUtils'))
+  findAll(root, j.ImportDeclaration)
+    .filter((path) => isSeoHelperImport(path.node))
     .forEach((path) => path.prune());
-  root
-    .find(j.CallExpression)
-    .filter((path) => isCallOf(path.node, 'updatePageSEO', { includeOptional: true }))
+  findAll(root, j.CallExpression)
+    .filter((path) => isSeoHelperCall(path.node))
     .forEach((path) => removeCall(j, path));
+}
+
+function isSeoHelperImport(declaration: AnyNode): boolean {
+  return String(declaration.source.value).includes('seoUtils');
+}
+
+function isSeoHelperCall(node: AnyNode): boolean {
+  return isCallOf(node, 'updatePageSEO', { includeOptional: true });
 }
 
 /**

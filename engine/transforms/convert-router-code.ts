@@ -1,7 +1,8 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
-import { fileExtension, isTypeScriptExtension, type TypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
@@ -9,12 +10,11 @@ import { rewriteNavigateCalls } from './lib/navigate-calls.js';
 import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation } from './lib/children-prop.js';
 import { buildLinkImport, buildNavigationImport } from './lib/next-imports.js';
 import { isCallOf, isIdentifierNamed, isMemberOf, propertyKeyName } from './lib/node-shapes.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
 import { takeReactRouterImports } from './lib/react-router-imports.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { legacyRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
+import { findAll } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks before each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -31,22 +31,34 @@ const RENAMES: Record<string, string> = { navigate: 'router', location: 'pathnam
 
 /**
  * The first-generation router rewrite: React Router navigation to "next/navigation" and "next/link",
- * `<Outlet />` to `{children}`, and a `children` prop for every `FC`-typed component.
+ * `<Outlet />` to `{children}`, and a `children` prop for every `FC`-typed component. It renames by
+ * name wherever the names stand, so it looks at every file it is given.
  */
+export const routerCodemod: TreeCodemod<true> = {
+  kind: 'tree',
+  name: 'router',
+  print: {},
+  accepts(file) {
+    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    return true;
+  },
+  mustParse: () => true,
+  mayApply: () => true,
+  printsUnchanged: true,
+  find: () => true,
+  mutate: (j, root) => rewrite(j, root),
+  fail(error, text, file) {
+    const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router', fileType: file.extension });
+    throw new Error(legacyRouterFailureMessage(eventId, file.path, errorMessage(error)));
+  },
+};
+
+/** The codemod on one text. */
 export function convertRouterCode(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension)) throw new Error(unsupportedExtensionMessage(extension));
-  try {
-    return rewrite(code, extension);
-  } catch (error) {
-    const eventId = reportTransformFailure(error, { filePath, code, converter: 'router', fileType: extension });
-    throw new Error(legacyRouterFailureMessage(eventId, filePath, errorMessage(error)));
-  }
+  return runCodemod(routerCodemod, code, filePath);
 }
 
-function rewrite(code: string, extension: TypeScriptExtension): string {
-  const j = parserForExtension(extension);
-  const root = j(code);
+function rewrite(j: JSCodeshift, root: Collection): void {
   const header = holdFileHeader(root);
 
   const { importsLink, navigationNames } = takeReactRouterImports(j, root, HOOK_REPLACEMENTS);
@@ -67,7 +79,6 @@ function rewrite(code: string, extension: TypeScriptExtension): string {
 
   restoreFileHeader(root, header);
   keepHashbangLineBreak(root);
-  return printModule(root);
 }
 
 /**
@@ -83,16 +94,14 @@ function addNextImports(j: JSCodeshift, root: Collection, importsLink: boolean, 
 }
 
 function bindsFrom(j: JSCodeshift, root: Collection, source: string, localName: string): boolean {
-  return root
-    .find(j.ImportDeclaration, { source: { value: source } })
+  return findAll(root, j.ImportDeclaration, { source: { value: source } })
     .some((path) => (path.node.specifiers ?? []).some((specifier) => specifier.local?.name === localName));
 }
 
 /** Destructured `useLocation()` results, one declaration per property; returns the hooks now called. */
 function expandDestructuredLocations(j: JSCodeshift, root: Collection): string[] {
   const hooks: string[] = [];
-  root
-    .find(j.VariableDeclarator)
+  findAll(root, j.VariableDeclarator)
     .filter((path) => isCallOf(path.node.init, 'useLocation'))
     .forEach((path) => {
       hooks.push(...(expandDestructuredLocation(j, path) ?? []));
@@ -105,7 +114,7 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
     useNavigate: { hook: 'useRouter', from: 'navigate', to: 'router' },
     useLocation: { hook: 'usePathname', from: 'location', to: 'pathname' },
   };
-  root.find(j.VariableDeclarator).forEach((path) => {
+  findAll(root, j.VariableDeclarator).forEach((path) => {
     const init: AnyNode = path.node.init;
     const rename = Object.entries(hooks).find(([hook]) => isCallOf(init, hook))?.[1];
     if (!rename) return;
@@ -121,7 +130,7 @@ function renameHooks(j: JSCodeshift, root: Collection): void {
  */
 function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
   // Only what a hook hands back: a component's own props named `location` or `navigate` stay.
-  root.find(j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
+  findAll(root, j.ObjectPattern).filter((path) => path.parent?.node.type === 'VariableDeclarator').forEach((path) => {
     for (const property of path.node.properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
@@ -134,8 +143,7 @@ function renameObjectPatterns(j: JSCodeshift, root: Collection): void {
 }
 
 function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'useEffect', { includeOptional: true }))
     .forEach((path) => {
       const dependencies = path.node.arguments[1] as AnyNode;
@@ -149,7 +157,7 @@ function renameDependencyArrays(j: JSCodeshift, root: Collection): void {
 
 /** `return { navigate, location }` and `return { navigate: navigate }` name the renamed values. */
 function renameReturnedProperties(j: JSCodeshift, root: Collection): void {
-  root.find(j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
+  findAll(root, j.ReturnStatement, { argument: { type: 'ObjectExpression' } }).forEach((path) => {
     for (const property of (path.node.argument as AnyNode).properties as AnyNode[]) {
       const oldName = property.type === 'ObjectProperty' ? propertyKeyName(property) : undefined;
       if (!oldName || !Object.hasOwn(RENAMES, oldName)) continue;
@@ -161,8 +169,7 @@ function renameReturnedProperties(j: JSCodeshift, root: Collection): void {
 }
 
 function replacePathnameReads(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.MemberExpression)
+  findAll(root, j.MemberExpression)
     .filter((path) => isMemberOf(path.node, 'location', 'pathname'))
     .forEach((path) => {
       path.replace(j.identifier('pathname'));
@@ -175,8 +182,7 @@ function replacePathnameReads(j: JSCodeshift, root: Collection): void {
  * so the plain `children` takes its place.
  */
 function replaceOutlets(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Outlet' } } })
+  findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'Outlet' } } })
     .forEach((path) => {
       const parentType = (path.parent as ASTPath<AnyNode>).node.type;
       const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
@@ -185,7 +191,7 @@ function replaceOutlets(j: JSCodeshift, root: Collection): void {
 }
 
 function addChildrenToFcComponents(j: JSCodeshift, root: Collection): void {
-  root.find(j.VariableDeclaration).forEach((path) => {
+  findAll(root, j.VariableDeclaration).forEach((path) => {
     for (const declarator of path.node.declarations as AnyNode[]) {
       const annotation = fcAnnotation(declarator);
       if (!annotation) continue;

@@ -1,9 +1,9 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
-import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
 import { IMAGE_IMPORT, mentionsImageImport } from './lib/image-modules.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+import { findAll } from './lib/find-all.js';
 
 type AnyNode = any;
 
@@ -14,14 +14,31 @@ type AnyNode = any;
  * the public folder (`'/logo.png'`) is no module in Next.js: its URL is that path, so the import
  * becomes the constant string.
  */
-export function convertStaticImageImports(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension) || !mentionsImageImport(code)) return code;
-  const j = parserForExtension(extension);
-  const root = j(code);
-  const images = findImageImports(j, root);
-  if (images.length === 0) return code;
+export const staticImageImportsCodemod: TreeCodemod<ImageImport[]> = {
+  kind: 'tree',
+  name: 'static-image-imports',
+  print: SINGLE_QUOTE_LF,
+  accepts: (file) => isTypeScriptExtension(file.extension),
+  mustParse: () => false,
+  mayApply: mentionsImageImport,
+  printsUnchanged: false,
+  find(j, root) {
+    const images = findImageImports(j, root);
+    return images.length > 0 ? images : undefined;
+  },
+  mutate: (j, root, images) => readImageSources(j, root, images),
+  fail(error) {
+    throw error;
+  },
+};
 
+/** The codemod on one text. */
+export function convertStaticImageImports(code: string, filePath: string): string {
+  return runCodemod(staticImageImportsCodemod, code, filePath);
+}
+
+/** Rewrites the reads of the images; false when none needed it. */
+function readImageSources(j: JSCodeshift, root: Collection, images: ImageImport[]): boolean {
   const nextImages = localNamesFrom(j, root, 'next/image');
   let changed = false;
   for (const { declaration, local, source } of images) {
@@ -43,7 +60,7 @@ export function convertStaticImageImports(code: string, filePath: string): strin
       changed = true;
     }
   }
-  return changed ? printModule(root, SINGLE_QUOTE_LF) : code;
+  return changed;
 }
 
 interface ImageImport {
@@ -55,7 +72,7 @@ interface ImageImport {
 // Default imports only: `?url`, `?react` and the like are other kinds of import and stay as they are.
 function findImageImports(j: JSCodeshift, root: Collection): ImageImport[] {
   const images: ImageImport[] = [];
-  root.find(j.ImportDeclaration).forEach((path) => {
+  findAll(root, j.ImportDeclaration).forEach((path) => {
     const source = String(path.node.source.value);
     const specifiers = path.node.specifiers ?? [];
     if (!IMAGE_IMPORT.test(source) || (path.node as AnyNode).importKind === 'type') return;
@@ -66,8 +83,7 @@ function findImageImports(j: JSCodeshift, root: Collection): ImageImport[] {
 }
 
 function localNamesFrom(j: JSCodeshift, root: Collection, source: string): string[] {
-  return root
-    .find(j.ImportDeclaration, { source: { value: source } })
+  return findAll(root, j.ImportDeclaration, { source: { value: source } })
     .nodes()
     .flatMap((declaration) => (declaration.specifiers ?? []).map((specifier) => String(specifier.local?.name)));
 }
@@ -75,8 +91,7 @@ function localNamesFrom(j: JSCodeshift, root: Collection, source: string): strin
 /** Reads of the imported name that resolve to the import, not to a local of the same name. */
 function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, local: string): ASTPath<AnyNode>[] {
   const programScope = declaration.scope?.lookup(local);
-  return root
-    .find(j.Identifier, { name: local })
+  return findAll(root, j.Identifier, { name: local })
     .filter((path) => path.node.type === 'Identifier' && isValueRead(path) && path.scope?.lookup(local) === programScope)
     .paths();
 }

@@ -1,8 +1,8 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
-import { fileExtension, isTypeScriptExtension } from './lib/file-extension.js';
-import { parserForExtension } from './lib/parser-for-extension.js';
-import { printModule } from './lib/print-module.js';
+import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { isTypeScriptExtension } from './lib/file-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
+import { findAll } from './lib/find-all.js';
 
 type AnyNode = any;
 
@@ -17,23 +17,42 @@ const VITE_BUILT_INS = ['MODE', 'DEV', 'PROD', 'SSR', 'BASE_URL'];
  * access, the only form Next.js inlines into the browser bundle. Computed reads and other names
  * are left as written.
  */
+export const viteEnvCodemod: TreeCodemod<EnvRead[]> = {
+  kind: 'tree',
+  name: 'vite-env-variables',
+  print: SINGLE_QUOTE_LF,
+  accepts: (file) => isTypeScriptExtension(file.extension),
+  mustParse: () => false,
+  mayApply: (text) => text.includes('import.meta.env'),
+  printsUnchanged: false,
+  find(j, root) {
+    const reads = findEnvReads(j, root);
+    return reads.length > 0 ? reads : undefined;
+  },
+  mutate(j, _root, reads) {
+    for (const { path, name } of reads) {
+      if (name === 'BASE_URL' && spliceBaseIntoTemplate(j, path)) continue;
+      path.replace(buildNextValue(j, name));
+    }
+  },
+  fail(error) {
+    throw error;
+  },
+};
+
+/** The codemod on one text. */
 export function convertViteEnvVariables(code: string, filePath: string): string {
-  const extension = fileExtension(filePath);
-  if (!isTypeScriptExtension(extension) || !code.includes('import.meta.env')) return code;
-  const j = parserForExtension(extension);
-  const root = j(code);
-  const reads = findEnvReads(j, root);
-  if (reads.length === 0) return code;
-  for (const { path, name } of reads) {
-    if (name === 'BASE_URL' && spliceBaseIntoTemplate(j, path)) continue;
-    path.replace(buildNextValue(j, name));
-  }
-  return printModule(root, SINGLE_QUOTE_LF);
+  return runCodemod(viteEnvCodemod, code, filePath);
 }
 
-function findEnvReads(j: JSCodeshift, root: Collection): { path: ASTPath; name: string }[] {
-  const reads: { path: ASTPath; name: string }[] = [];
-  root.find(j.Node).forEach((path) => {
+interface EnvRead {
+  path: ASTPath;
+  name: string;
+}
+
+function findEnvReads(j: JSCodeshift, root: Collection): EnvRead[] {
+  const reads: EnvRead[] = [];
+  findAll(root, j.Node).forEach((path) => {
     const node = path.node as AnyNode;
     if (node.type !== 'MemberExpression' && node.type !== 'OptionalMemberExpression') return;
     if (node.computed || node.property?.type !== 'Identifier' || !isImportMetaEnv(node.object)) return;

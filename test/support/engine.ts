@@ -50,13 +50,7 @@ function run(command: string, args: string[], options: RunOptions): RunResult {
   };
 }
 
-/** Runs the bundled engine under node, as the launcher would. */
-export function runEngine(args: string[], options: RunOptions = {}): RunResult {
-  if (!existsSync(ENGINE_SCRIPT)) throw new Error(`Build the engine first (make): ${ENGINE_SCRIPT} is missing`);
-  return run(process.execPath, [ENGINE_SCRIPT, ...args], options);
-}
-
-/** Runs the built launcher executable. */
+/** Runs the built `vandrel`, the launcher with the engine inside: the program as users run it. */
 export function runLauncher(args: string[], options: RunOptions = {}): RunResult {
   if (!existsSync(LAUNCHER)) throw new Error(`Build the launcher first (make): ${LAUNCHER} is missing`);
   return run(LAUNCHER, args, options);

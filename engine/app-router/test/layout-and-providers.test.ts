@@ -1,17 +1,19 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, describe, mock, test } from 'node:test';
-import type { DryRunLogger } from '../../migration/dry-run-logger.js';
+import { after, describe, test } from 'node:test';
 import {
-  createEnhancedGlobalsCss,
   definesThemeColours,
   extractContextFromApp,
+  planGlobalsCss,
+  type PlannedFile,
   type ProviderInfo,
 } from '../index.js';
-import { globalsCssText, type StylesheetFacts } from '../create-globals-css.js';
-import { readTree } from './read-tree.js';
+import { globalsCssText, type StylesheetFacts } from '../plan-globals-css.js';
+import { captureOutputAsync } from '../../../test/support/console-capture.js';
+
+const printedBy = async (action: () => Promise<unknown>) => (await captureOutputAsync(action)).stdout;
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 const EXAMPLE = path.join(import.meta.dirname, '..', '..', '..', 'examples', 'vite-shop');
@@ -19,17 +21,6 @@ const scratch = mkdtempSync(path.join(os.tmpdir(), 'app-router-layout-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));
 let folders = 0;
 const newFolder = () => path.join(scratch, `folder-${++folders}`);
-
-/** Runs `action` with console.log captured; gives the printed lines. */
-async function printedBy(action: () => Promise<unknown>): Promise<string[]> {
-  const log = mock.method(console, 'log', () => {});
-  try {
-    await action();
-    return log.mock.calls.map((call) => call.arguments.join(' '));
-  } finally {
-    log.mock.restore();
-  }
-}
 
 function projectWithApp(appText: string): string {
   const project = newFolder();
@@ -89,7 +80,17 @@ describe('extractContextFromApp', () => {
   });
 });
 
-describe('createEnhancedGlobalsCss', () => {
+describe('planGlobalsCss', () => {
+  /** Plans the stylesheet of `target`; gives the printed lines and the planned file. */
+  async function plannedIn(target: string): Promise<{ printed: string[]; planned: PlannedFile }> {
+    let planned: PlannedFile | undefined;
+    const printed = await printedBy(async () => {
+      planned = await planGlobalsCss(target);
+    });
+    assert.equal(planned?.path, 'src/app/globals.css');
+    return { printed, planned: planned! };
+  }
+
   const fixedBlock = () =>
     readFileSync(path.join(FIXTURES, 'vite-shop-layout', 'src', 'app', 'globals.css'), 'utf8').split(
       '\n\n/* === Original index.css',
@@ -116,8 +117,9 @@ describe('createEnhancedGlobalsCss', () => {
       mkdirSync(path.join(target, 'src'), { recursive: true });
       copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
       for (const [file, text] of Object.entries(files)) writeFileSync(path.join(target, 'src', file), text);
-      assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), printed);
-      assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock() + tail);
+      const result = await plannedIn(target);
+      assert.deepEqual(result.printed, printed);
+      assert.equal(result.planned.text, fixedBlock() + tail);
     });
   }
 
@@ -125,8 +127,9 @@ describe('createEnhancedGlobalsCss', () => {
     const target = newFolder();
     mkdirSync(path.join(target, 'src', 'App.css'), { recursive: true });
     copyFileSync(path.join(EXAMPLE, 'tailwind.config.ts'), path.join(target, 'tailwind.config.ts'));
-    assert.deepEqual(await printedBy(() => createEnhancedGlobalsCss(target)), []);
-    assert.equal(readFileSync(path.join(target, 'src', 'app', 'globals.css'), 'utf8'), fixedBlock());
+    const result = await plannedIn(target);
+    assert.deepEqual(result.printed, []);
+    assert.equal(result.planned.text, fixedBlock());
   });
 });
 

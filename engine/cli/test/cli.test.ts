@@ -4,7 +4,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ENGINE_SCRIPT, plainEnv, runEngine, runLauncher } from '../../../test/support/engine.js';
+import { LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 
 const PROGRAM_HELP = `Usage: vandrel [options] [command]
 
@@ -72,7 +72,7 @@ describe('help pages', () => {
   ];
   for (const { args, stdout, stderr, status } of cases) {
     test(`vandrel ${args.join(' ') || '(no arguments)'}`, () => {
-      const result = runEngine(args);
+      const result = runLauncher(args);
       assert.equal(result.stdout, stdout);
       assert.equal(result.stderr, stderr);
       assert.equal(result.status, status);
@@ -98,7 +98,7 @@ describe('command-line errors: one line on standard error, status 1', () => {
   ];
   for (const [args, stderr] of cases) {
     test(args.join(' '), () => {
-      const result = runEngine(args);
+      const result = runLauncher(args);
       assert.equal(result.stderr, stderr);
       assert.equal(result.stdout, '');
       assert.equal(result.status, 1);
@@ -124,32 +124,32 @@ const INFO_LINES = [
 
 describe('build information', () => {
   test('info prints its eleven lines', () => {
-    const result = runEngine(['info']);
+    const result = runLauncher(['info']);
     assert.deepEqual(result.stdout.split('\n'), INFO_LINES);
     assert.equal(result.stderr, '');
     assert.equal(result.status, 0);
   });
 
   test('-V prints the version', () => {
-    const result = runEngine(['-V']);
+    const result = runLauncher(['-V']);
     assert.equal(result.stdout, '0.0.78\n');
     assert.equal(result.status, 0);
   });
 
   test('colour follows the terminal: forced on, off with NO_COLOR', () => {
-    const coloured = runEngine(['info'], { env: plainEnv({ FORCE_COLOR: '1' }) });
+    const coloured = runLauncher(['info'], { env: plainEnv({ FORCE_COLOR: '1' }) });
     assert.match(coloured.stdout, /\u001b\[36m🚀 vandrel v0\.0\.78\u001b\[39m/);
-    assert.doesNotMatch(runEngine(['info']).stdout, /\u001b\[/);
+    assert.doesNotMatch(runLauncher(['info']).stdout, /\u001b\[/);
   });
 
-  // Runs the engine with standard output on a terminal; `shellTail` may redirect standard error.
+  // Runs vandrel with standard output on a terminal; `shellTail` may redirect standard error.
   const onTerminal = (args: string, extra: NodeJS.ProcessEnv = {}, shellTail = '') => {
     const env: NodeJS.ProcessEnv = { ...plainEnv(), TERM: 'xterm-256color', ...extra };
     // Colour detection treats a CI run as colourless even on a terminal.
     delete env.CI;
     delete env.NO_COLOR;
     if (extra.NO_COLOR) env.NO_COLOR = extra.NO_COLOR;
-    const command = `'${process.execPath}' '${ENGINE_SCRIPT}' ${args} ${shellTail}`;
+    const command = `'${LAUNCHER}' ${args} ${shellTail}`;
     return spawnSync('script', ['-qec', command, '/dev/null'], { env, encoding: 'utf8' }).stdout;
   };
 
@@ -191,10 +191,10 @@ describe('the launcher in front of the engine', () => {
   });
 });
 
-/** Runs the engine with its standard output already closed by the reader. */
+/** Runs vandrel with its standard output already closed by the reader. */
 function runWithClosedReader(args: string[]): Promise<{ status: number | null; stderr: string }> {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [ENGINE_SCRIPT, ...args], { env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(LAUNCHER, args, { env: plainEnv(), stdio: ['ignore', 'pipe', 'pipe'] });
     child.stdout.destroy();
     let stderr = '';
     child.stderr.on('data', (chunk) => (stderr += chunk));

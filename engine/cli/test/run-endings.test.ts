@@ -4,7 +4,8 @@ import { spawn, spawnSync } from 'node:child_process';
 import { rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
-import { copyFixture, treeDigest } from '../../migration/test/project-helpers.js';
+import { copyFixture } from '../../migration/test/project-helpers.js';
+import { treeDigest } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { runEngine } from '../../../test/support/engine.js';
+import { runLauncher } from '../../../test/support/engine.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 
@@ -67,12 +67,12 @@ describe('convert command', () => {
   const fixture = (file: string) => readFileSync(path.join(FIXTURES, file), 'utf8');
 
   test('--list prints the registry and ignores the file', () => {
-    const result = runEngine(['convert', '--list', 'Missing.tsx'], { cwd: freshFolder() });
+    const result = runLauncher(['convert', '--list', 'Missing.tsx'], { cwd: freshFolder() });
     assert.deepEqual(result, { status: 0, signal: null, stdout: LISTING, stderr: '' });
   });
 
   test('without a file it asks for one and fails', () => {
-    const result = runEngine(['convert'], { cwd: freshFolder() });
+    const result = runLauncher(['convert'], { cwd: freshFolder() });
     assert.equal(result.status, 1);
     assert.equal(result.stderr, '❌ Error: File argument is required\n');
     assert.equal(
@@ -83,7 +83,7 @@ describe('convert command', () => {
 
   test('all transformations run in registry order and the file is rewritten in place', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx'], { cwd: folder });
     assert.equal(result.stderr, '');
     assert.equal(result.status, 0);
     assert.equal(
@@ -111,7 +111,7 @@ describe('convert command', () => {
 
   test('a file that begins with a directive keeps it first, printed once', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Nav.tsx'], { cwd: folder });
+    const result = runLauncher(['convert', 'Nav.tsx'], { cwd: folder });
     assert.equal(result.status, 0, result.stderr);
     const converted = read(folder, 'Nav.tsx');
     assert.ok(converted.startsWith("'use client';\n"), converted);
@@ -123,7 +123,7 @@ describe('convert command', () => {
 
   test('a file that now imports the router compat module is told so', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Menu.tsx', '-t', 'router', '--dry-run'], { cwd: folder });
+    const result = runLauncher(['convert', 'Menu.tsx', '-t', 'router', '--dry-run'], { cwd: folder });
     assert.equal(result.status, 0, result.stderr);
     assert.match(
       result.stdout,
@@ -134,7 +134,7 @@ describe('convert command', () => {
 
   test('-t picks transformations in the order given', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx', '-t', 'router, client'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx', '-t', 'router, client'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.equal(
       result.stdout,
@@ -156,7 +156,7 @@ describe('convert command', () => {
 
   test('legacy mode uses the first-generation transformers', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx', '--legacy', '-t', 'router'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx', '--legacy', '-t', 'router'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.ok(
       result.stdout.startsWith(lines(opening('Home.tsx', '   Transformations: router', 'disabled'))),
@@ -174,7 +174,7 @@ describe('convert command', () => {
   for (const { name, args, message } of rejected) {
     test(`${name} fails before converting anything`, () => {
       const folder = freshFolder();
-      const result = runEngine(['convert', ...args], { cwd: folder });
+      const result = runLauncher(['convert', ...args], { cwd: folder });
       assert.equal(result.status, 1);
       assert.equal(result.stdout, lines('🔄 Next.js File Converter'));
       assert.equal(result.stderr, `❌ File conversion failed: ${message}\n`);
@@ -183,7 +183,7 @@ describe('convert command', () => {
   }
 
   test('"all" among other names runs everything', () => {
-    const result = runEngine(['convert', 'Price.tsx', '-t', 'all,routr'], { cwd: freshFolder() });
+    const result = runLauncher(['convert', 'Price.tsx', '-t', 'all,routr'], { cwd: freshFolder() });
     assert.equal(result.status, 0);
     assert.match(result.stdout, new RegExp(`^${ALL_TYPES}$`, 'm'));
   });
@@ -191,7 +191,7 @@ describe('convert command', () => {
   test('a -t that names no transformation is a command-line error and leaves the file alone', () => {
     for (const transform of ['', ',', ' , ,', '  ']) {
       const folder = freshFolder();
-      const result = runEngine(['convert', 'Home.tsx', '-t', transform], { cwd: folder });
+      const result = runLauncher(['convert', 'Home.tsx', '-t', transform], { cwd: folder });
       assert.equal(result.status, 1, JSON.stringify(transform));
       assert.equal(result.stdout, '');
       assert.equal(
@@ -204,7 +204,7 @@ describe('convert command', () => {
 
   test('a failed transformation ends with status 1 and writes nothing', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Widget.jsx', '-o', 'out/Widget.jsx'], { cwd: folder });
+    const result = runLauncher(['convert', 'Widget.jsx', '-o', 'out/Widget.jsx'], { cwd: folder });
     assert.equal(result.status, 1);
     assert.equal(result.stdout, lines(opening('Widget.jsx'), CONTEXT_SKIPPED));
     assert.equal(
@@ -220,7 +220,7 @@ describe('convert command', () => {
 
   test('--output writes into a missing folder and leaves the input alone', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx', '--output', 'converted/deep/Home.tsx'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx', '--output', 'converted/deep/Home.tsx'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.match(result.stdout, /^💾 Converted file saved to: converted\/deep\/Home\.tsx$/m);
     assert.ok(result.stdout.endsWith(lines(DONE, TIP)));
@@ -230,7 +230,7 @@ describe('convert command', () => {
 
   test('--dry-run --show-diff prints both texts and writes nothing', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx', '--dry-run', '--show-diff'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx', '--dry-run', '--show-diff'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
     const [, afterDryRun] = result.stdout.split('\n📋 Dry run - no files were modified\n');
@@ -243,7 +243,7 @@ describe('convert command', () => {
 
   test('--show-diff alone writes the file and prints no texts', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Home.tsx', '--show-diff'], { cwd: folder });
+    const result = runLauncher(['convert', 'Home.tsx', '--show-diff'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.doesNotMatch(result.stdout, /--- Original content ---/);
     assert.notEqual(read(folder, 'Home.tsx'), fixture('Home.tsx'));
@@ -251,7 +251,7 @@ describe('convert command', () => {
 
   test('a file needing no change is not written, not even to --output', () => {
     const folder = freshFolder();
-    const result = runEngine(['convert', 'Price.tsx', '-o', 'out/Price.tsx'], { cwd: folder });
+    const result = runLauncher(['convert', 'Price.tsx', '-o', 'out/Price.tsx'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.equal(
       result.stdout,
@@ -263,7 +263,7 @@ describe('convert command', () => {
   test('CRLF line breaks count as a change and come back as line feeds', () => {
     const folder = freshFolder();
     writeFileSync(path.join(folder, 'Price.tsx'), fixture('Price.tsx').replace(/\n/g, '\r\n'));
-    const result = runEngine(['convert', 'Price.tsx', '-t', 'router,client'], { cwd: folder });
+    const result = runLauncher(['convert', 'Price.tsx', '-t', 'router,client'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.match(result.stdout, /Changes made by:\n {3}• React Router to Next\.js Router \(enhanced\)\n💾/);
     assert.equal(read(folder, 'Price.tsx'), fixture('Price.tsx'));

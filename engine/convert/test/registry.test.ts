@@ -1,7 +1,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { applySingleTransformation, applyTransformations, TRANSFORMATIONS } from '../registry.js';
-import { captureConsole } from '../../transforms/test/support/capture-console.js';
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 describe('transformation registry', () => {
   test('keeps the order router, env, images, helmet, client, context', () => {
@@ -17,7 +17,7 @@ describe('transformation registry', () => {
 
   test('a failing transformation is recorded and the chain goes on with the text as it was', () => {
     const code = "import { useState } from 'react';\nexport const A = () => useState(0);\n";
-    const { result: chain } = captureConsole(() => applyTransformations(code, ['router', 'helmet', 'client'], 'A.jsx'));
+    const { result: chain } = captureOutput(() => applyTransformations(code, ['router', 'helmet', 'client'], 'A.jsx'));
     assert.equal(chain.success, false);
     assert.equal(chain.content, code);
     assert.equal(chain.transformationsApplied, 2);
@@ -34,7 +34,7 @@ describe('transformation registry', () => {
 
   test('each step works on the text the previous step changed; enhanced only where an entry has it', () => {
     const code = "import { Helmet } from 'react-helmet';\nexport const A = () => <Helmet onClick={go} />;\n";
-    const { result: chain } = captureConsole(() => applyTransformations(code, ['helmet', 'client', 'context'], 'A.tsx'));
+    const { result: chain } = captureOutput(() => applyTransformations(code, ['helmet', 'client', 'context'], 'A.tsx'));
     assert.equal(chain.content, `'use client';\n\nimport Head from "next/head";\nexport const A = () => <Head onClick={go} />;\n`);
     assert.deepEqual(
       chain.results.map((result) => result.success && [result.changes, result.enhanced]),
@@ -44,7 +44,7 @@ describe('transformation registry', () => {
         [false, false],
       ],
     );
-    const legacy = captureConsole(() => applySingleTransformation(code, 'client', 'src/components/A.tsx', false)).result;
+    const legacy = captureOutput(() => applySingleTransformation(code, 'client', 'src/components/A.tsx', false)).result;
     assert.equal(legacy.success && legacy.enhanced, false);
   });
 });

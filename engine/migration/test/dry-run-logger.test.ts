@@ -1,26 +1,7 @@
 import assert from 'node:assert/strict';
-import chalk from 'chalk';
 import { describe, test } from 'node:test';
 import { DryRunLogger } from '../dry-run-logger.js';
-
-/** Runs `action` and gives what it wrote on standard output, at the given colour level (off by default). */
-function captureStdout(action: () => void, colourLevel: 0 | 1 = 0): string {
-  const level = chalk.level;
-  const write = process.stdout.write;
-  let output = '';
-  chalk.level = colourLevel;
-  process.stdout.write = ((chunk: string) => {
-    output += chunk;
-    return true;
-  }) as typeof process.stdout.write;
-  try {
-    action();
-  } finally {
-    process.stdout.write = write;
-    chalk.level = level;
-  }
-  return output;
-}
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 /** The summary's opening lines with the four counts: create, modify, delete, move. */
 function summaryHead(create: number, modify: number, deletions: number, move: number): string[] {
@@ -43,7 +24,7 @@ const EMPTY_SUMMARY = [...summaryHead(0, 0, 0, 0), ...NO_CHANGES, ...CLOSING_HIN
 describe('DryRunLogger', () => {
   test('prints one line per file operation, the details in parentheses or a trailing blank', () => {
     const logger = new DryRunLogger();
-    const printed = captureStdout(() => {
+    const { stdoutText: printed } = captureOutput(() => {
       logger.logCreate('a/b.tsx');
       logger.logCreate('a/b.tsx', 'note');
       logger.logModify('tsconfig.json', 'why');
@@ -118,7 +99,7 @@ describe('DryRunLogger', () => {
   for (const c of summaries) {
     test(`summary: ${c.name}`, () => {
       const logger = new DryRunLogger();
-      const printed = captureStdout(() => {
+      const { stdoutText: printed } = captureOutput(() => {
         c.record(logger);
         logger.printSummary();
       });
@@ -128,7 +109,7 @@ describe('DryRunLogger', () => {
 
   test('the label and the details are coloured, the path is not', () => {
     const logger = new DryRunLogger();
-    const printed = captureStdout(() => logger.logCreate('plain/path', 'note'), 1);
+    const { stdoutText: printed } = captureOutput(() => logger.logCreate('plain/path', 'note'), { colour: true });
     assert.equal(printed, '\u001b[32m➕ Would create:\u001b[39m plain/path \u001b[90m(note)\u001b[39m\n');
   });
 });

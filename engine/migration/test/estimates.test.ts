@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -12,6 +12,7 @@ import {
   type ProjectAnalysis,
 } from '../analysis.js';
 import { valueBlockLines } from '../texts.js';
+import { writeTree } from '../../../test/support/tree.js';
 
 function analysis(overrides: {
   routeCount?: number;
@@ -137,10 +138,7 @@ describe('measuring the source project', () => {
   async function project(files: Record<string, string>): Promise<string> {
     const root = await mkdtemp(path.join(os.tmpdir(), 'vandrel-analysis-'));
     roots.push(root);
-    for (const [name, text] of Object.entries(files)) {
-      await mkdir(path.dirname(path.join(root, name)), { recursive: true });
-      await writeFile(path.join(root, name), text);
-    }
+    await writeTree(root, files);
     return root;
   }
 

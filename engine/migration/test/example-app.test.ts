@@ -2,8 +2,9 @@ import assert from 'node:assert/strict';
 import { cp, readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { REPO_ROOT, runEngine } from '../../../test/support/engine.js';
-import { copyProject, listFiles, treeDigest } from './project-helpers.js';
+import { REPO_ROOT, runLauncher } from '../../../test/support/engine.js';
+import { copyProject } from './project-helpers.js';
+import { listFiles, treeDigest } from '../../../test/support/tree.js';
 
 // The whole migrated example app, file by file. A change in any codemod, template or scaffolding step
 // that reaches the example shows here. After a deliberate change, refresh it with
@@ -17,7 +18,7 @@ test('migrating the example app gives exactly the expected Next.js project', asy
   const { root, project } = await copyProject(path.join(REPO_ROOT, 'examples/vite-shop'), 'vite-shop');
   roots.push(root);
   const before = await treeDigest(project);
-  const result = runEngine(['migrate', 'vite-shop', 'next-app', '-y'], { cwd: root });
+  const result = runLauncher(['migrate', 'vite-shop', 'next-app', '-y'], { cwd: root });
   assert.equal(result.status, 0, result.stderr);
   assert.equal(result.stderr, '');
   const target = path.join(root, 'next-app');

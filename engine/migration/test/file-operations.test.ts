@@ -1,5 +1,4 @@
 import assert from 'node:assert/strict';
-import chalk from 'chalk';
 import { existsSync } from 'node:fs';
 import { chmod, chown, lstat, mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import os from 'node:os';
@@ -7,7 +6,8 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { DryRunLogger } from '../dry-run-logger.js';
 import { createFileOperations } from '../file-operations.js';
-import { treeDigest } from './project-helpers.js';
+import { captureOutputAsync } from '../../../test/support/console-capture.js';
+import { treeDigest } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -21,24 +21,6 @@ async function workspace() {
   await writeFile(path.join(root, 'source/a.txt'), 'from the source\n');
   await writeFile(path.join(root, 'outside/keep.txt'), 'not yours\n');
   return { root, source: path.join(root, 'source'), target: path.join(root, 'target') };
-}
-
-/** Runs `action` with the console silenced; gives what went to console.log and console.error. */
-async function quietly(action: () => Promise<void>): Promise<string> {
-  const { log, error } = console;
-  const level = chalk.level;
-  chalk.level = 0;
-  let printed = '';
-  console.log = (...values: unknown[]) => void (printed += `${values.join(' ')}\n`);
-  console.error = console.log;
-  try {
-    await action();
-  } finally {
-    console.log = log;
-    console.error = error;
-    chalk.level = level;
-  }
-  return printed;
 }
 
 /** Runs `action` as an unprivileged user, as most users run the tool: root may write read-only files. */
@@ -65,7 +47,7 @@ describe('file operations', () => {
     const before = await treeDigest(root);
     const logger = new DryRunLogger();
     const files = createFileOperations(target, true, logger);
-    await quietly(async () => {
+    await captureOutputAsync(async () => {
       await files.createTargetFolder();
       await files.copy(path.join(source, 'a.txt'), path.join(target, 'a.txt'));
       await files.write(path.join(target, 'b/c.txt'), 'text');
@@ -134,11 +116,12 @@ describe('file operations', () => {
       const files = createFileOperations(target, false, new DryRunLogger());
       const entry = c.entry(root, target);
       let failure: Error | undefined;
-      const printed = await quietly(async () => {
+      const printed = await captureOutputAsync(async () => {
         await files.write(entry, 'overwritten').catch((error: Error) => void (failure = error));
       });
       assert.match(failure?.message ?? '', /^Refusing to change .*: it lies outside the target directory /);
-      assert.equal(printed, `❌ Error writing file ${entry}: ${failure?.message}\n`);
+      assert.equal(printed.stdoutText, '');
+      assert.equal(printed.stderrText, `❌ Error writing file ${entry}: ${failure?.message}\n`);
       for (const attempt of [
         () => files.remove(entry),
         () => files.copy(path.join(root, 'source/a.txt'), entry),

@@ -1,11 +1,13 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { chmod, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { plainEnv, runEngine } from '../../../test/support/engine.js';
+import { runLauncher } from '../../../test/support/engine.js';
 import { isExcludedFromCopy, rewriteLegacyPackageJson } from '../legacy-run.js';
-import { assertLinesInOrder, copyFixture, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
+import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
+import { listFiles, treeDigest } from '../../../test/support/tree.js';
+import { fakeNpm } from '../../../test/support/fake-npm.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -14,17 +16,6 @@ async function legacyProject(fixture: string) {
   const { root, project } = await copyFixture(fixture);
   roots.push(root);
   return { root, project, before: await treeDigest(project) };
-}
-
-/** A stand-in npm, first on the search path, that notes where it ran and ends with `status`. */
-async function fakeNpm(root: string, status: number) {
-  const bin = path.join(root, 'bin');
-  await mkdir(bin);
-  await writeFile(path.join(bin, 'npm'), '#!/bin/sh\nprintf "%s\\n" "$PWD" "$@" > "$NPM_LOG"\nexit "$NPM_STATUS"\n');
-  await chmod(path.join(bin, 'npm'), 0o755);
-  const log = path.join(root, 'npm.log');
-  const env = plainEnv({ PATH: `${bin}${path.delimiter}${process.env.PATH}`, NPM_LOG: log, NPM_STATUS: String(status) });
-  return { env, log };
 }
 
 const read = (file: string) => readFile(file, 'utf8');
@@ -185,7 +176,7 @@ ${'  '}
 describe('migrate --legacy, real run', () => {
   test('-y converts pages, writes the fixed layout and the checklist; the source stays as it was', async () => {
     const { root, project, before } = await legacyProject('legacy-shop');
-    const result = runEngine(['migrate', 'shop', 'out', '--legacy', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'out', '--legacy', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'out');
 
@@ -346,7 +337,7 @@ describe('migrate --legacy, real run', () => {
   test('an existing layout component becomes the root layout; a failing npm install is reported', async () => {
     const { root, project, before } = await legacyProject('legacy-layout');
     const { env, log } = await fakeNpm(root, 3);
-    const result = runEngine(['migrate', 'shop', 'site', '--legacy', '-y', '-i'], { cwd: root, env });
+    const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y', '-i'], { cwd: root, env });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'site');
     assertLinesInOrder(result.stdout, [
@@ -411,7 +402,7 @@ describe('migrate --legacy, real run', () => {
       await mkdir(path.join(project, 'src/pages'));
       await writeFile(path.join(project, 'src/pages/Error.tsx'), c.page);
       const before = await treeDigest(project);
-      const result = runEngine(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
+      const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(
         await read(path.join(root, 'site/src/app/error.tsx')),
@@ -426,7 +417,7 @@ describe('migrate --legacy, real run', () => {
     roots.push(root);
     await writeFile(path.join(project, 'src/components/Layout.tsx'), 'export default function Layout() {\n  return <main>;\n}\n');
     const before = await treeDigest(project);
-    const result = runEngine(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assert.match(result.stderr, /^❌ Layout transformation failed: Failed to convert React Router code to Next\.js\./);
     assert.ok(result.stdout.includes('🎉 Enhanced Migration Completed Successfully!'));
@@ -444,7 +435,7 @@ describe('migrate --legacy, links', () => {
       await symlink('../../../elsewhere/Gone.tsx', path.join(project, 'src/pages/Gone.tsx'));
       await symlink('../../../elsewhere/Shared.tsx', path.join(project, 'src/components/Shared.tsx'));
       const before = await treeDigest(project);
-      const result = runEngine(['migrate', 'shop', 'site', '--legacy', mode], { cwd: root });
+      const result = runLauncher(['migrate', 'shop', 'site', '--legacy', mode], { cwd: root });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(result.stderr, '');
       assert.ok(result.stdout.includes('✅ Processed 0 page component(s) from src/pages'));
@@ -466,7 +457,7 @@ describe('migrate --legacy, links', () => {
       await mkdir(path.join(root, 'site'));
       await symlink('site', path.join(root, 'linked-site'));
       const before = await treeDigest(project);
-      const result = runEngine(c.args, { cwd: root });
+      const result = runLauncher(c.args, { cwd: root });
       assert.equal(result.status, 0, result.stderr);
       assert.ok(existsSync(path.join(root, 'site/src/app/layout.tsx')));
       assert.ok(existsSync(path.join(root, 'site/src/components/Home.tsx')));
@@ -479,7 +470,7 @@ describe('migrate --legacy --dry-run', () => {
   test('previews the copy and every write, installs nothing and leaves no trace', async () => {
     const { root, before } = await legacyProject('legacy-shop');
     const { env, log } = await fakeNpm(root, 0);
-    const result = runEngine(['migrate', 'shop', '--legacy', '--dry-run', '-i'], { cwd: root, env });
+    const result = runLauncher(['migrate', 'shop', '--legacy', '--dry-run', '-i'], { cwd: root, env });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(!result.stdout.includes('Important Notice'));
     const copied = [
@@ -569,7 +560,7 @@ describe('migrate --legacy --dry-run', () => {
 describe('migrate --legacy, confirmation and refusals', () => {
   test('declining after the notice writes nothing and ends with status 0', async () => {
     const { root, project, before } = await legacyProject('legacy-layout');
-    const result = runEngine(['migrate', 'shop', '--legacy'], { cwd: root, input: 'n\n' });
+    const result = runLauncher(['migrate', 'shop', '--legacy'], { cwd: root, input: 'n\n' });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '💡 Complexity level: Simple',
@@ -601,7 +592,7 @@ describe('migrate --legacy, confirmation and refusals', () => {
     test(`${c.name}: status 1 and nothing written`, async () => {
       const { root } = await legacyProject('legacy-layout');
       const before = await treeDigest(root);
-      const result = runEngine(c.args, { cwd: root, input: '' });
+      const result = runLauncher(c.args, { cwd: root, input: '' });
       assert.equal(result.status, 1);
       assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
       assert.equal(result.stdout.split('\n')[0], LEGACY);

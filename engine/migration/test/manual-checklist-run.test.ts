@@ -1,10 +1,11 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runLauncher } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, recordedCreates, treeDigest } from './project-helpers.js';
+import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
+import { treeDigest, writeTree } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -13,10 +14,7 @@ after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: t
 async function shopWith(extra: Record<string, string> = {}) {
   const { root, project } = await copyFixture('basic');
   roots.push(root);
-  for (const [name, text] of Object.entries(extra)) {
-    await mkdir(path.dirname(path.join(project, name)), { recursive: true });
-    await writeFile(path.join(project, name), text);
-  }
+  await writeTree(project, extra);
   return { root, project, before: await treeDigest(project) };
 }
 

@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
-import { chmod, lstat, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { lstat, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { plainEnv, REPO_ROOT, runEngine } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, copyProject, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
+import { REPO_ROOT, runLauncher } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, copyProject, recordedCreates } from './project-helpers.js';
+import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
+import { fakeNpm } from '../../../test/support/fake-npm.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -26,10 +28,7 @@ async function basicProject() {
     '.git/HEAD': 'ref: refs/heads/main\n',
     'npm-debug.log': 'log\n',
   };
-  for (const [name, text] of Object.entries(extras)) {
-    await mkdir(path.dirname(path.join(project, name)), { recursive: true });
-    await writeFile(path.join(project, name), text);
-  }
+  await writeTree(project, extras);
   await mkdir(path.join(root, 'outside'));
   await writeFile(path.join(root, 'outside/shared.ts'), OUTSIDE_TEXT);
   await symlink(path.join(root, 'outside/shared.ts'), path.join(project, 'src/linked.ts'));
@@ -96,7 +95,7 @@ const GENERATED_APP_FILES = [
 describe('migrate, real run', () => {
   test('-y copies, cleans up, rewrites and generates; the source stays as it was', async () => {
     const { root, project, before } = await basicProject();
-    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assert.equal(result.stderr, '');
     const target = path.join(root, 'next-app');
@@ -246,12 +245,9 @@ describe('migrate, pages beside components', () => {
       'src/pages/dashboard/Overview.tsx': 'export default function Overview() {\n  return <p>overview</p>;\n}\n',
       'src/pages/dashboard/Chart.tsx': 'export const Chart = () => <p>page chart</p>;\n',
     };
-    for (const [name, text] of Object.entries(added)) {
-      await mkdir(path.dirname(path.join(project, name)), { recursive: true });
-      await writeFile(path.join(project, name), text);
-    }
+    await writeTree(project, added);
     const before = await treeDigest(project);
-    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const dashboard = path.join(root, 'next-app/src/components/dashboard');
     assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'ChartPage.tsx', 'Overview.tsx', 'Widget.tsx']);
@@ -266,7 +262,7 @@ describe('migrate, pages beside components', () => {
 describe('migrate --dry-run', () => {
   test('records every step, asks nothing and leaves no trace', async () => {
     const { root, before } = await basicProject();
-    const result = runEngine(['migrate', 'shop', '--dry-run'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', '--dry-run'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(result.stdout.includes('\n🔍 ENHANCED DRY RUN: Analyzing changes...\n'));
     assert.ok(!result.stdout.includes('Important Notice'));
@@ -335,17 +331,17 @@ describe('migrate --dry-run', () => {
       await writeFile(path.join(existing, name), `${name}\n`);
     }
     const before = await treeDigest(root);
-    const refused = runEngine(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
+    const refused = runLauncher(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
     assert.equal(refused.status, 1);
     assert.equal(refused.stderr, '❌ Migration failed: Target directory next-app already exists and is not empty (pass --force to replace it)\n');
-    const forced = runEngine(['migrate', 'shop', 'next-app', '-d', '--force'], { cwd: root });
+    const forced = runLauncher(['migrate', 'shop', 'next-app', '-d', '--force'], { cwd: root });
     assert.equal(forced.status, 0, forced.stderr);
     assert.deepEqual(await treeDigest(root), before, 'neither the source nor the existing target changed');
   });
 
   test('a Supabase folder is recorded as a tsconfig change; a failing file is recorded too', async () => {
     const { root, project, before } = await esmProject();
-    const result = runEngine(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
     // The dry run foretells the real run's status and summary.
     assert.equal(result.status, 1, result.stderr);
     assert.ok(result.stderr.endsWith(`${ESM_PROBLEMS.replace(ESM_PROBLEMS_HEADING, '❌ The migration would be incomplete: these files need a hand:')}\n`), result.stderr);
@@ -366,7 +362,7 @@ describe('migrate --dry-run', () => {
 describe('migrate, confirmation', () => {
   test('declining writes nothing and ends with status 0', async () => {
     const { root, before } = await basicProject();
-    const result = runEngine(['migrate', 'shop'], { cwd: root, input: 'n\n' });
+    const result = runLauncher(['migrate', 'shop'], { cwd: root, input: 'n\n' });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '💰 Value Proposition - Time Savings:',
@@ -383,7 +379,7 @@ describe('migrate, confirmation', () => {
 
   test('with no answer to read, the run fails before writing anything', async () => {
     const { root, before } = await basicProject();
-    const result = runEngine(['migrate', 'shop'], { cwd: root, input: '' });
+    const result = runLauncher(['migrate', 'shop'], { cwd: root, input: '' });
     assert.equal(result.status, 1);
     assert.equal(
       result.stderr,
@@ -396,7 +392,7 @@ describe('migrate, confirmation', () => {
 describe('migrate, an ES module project with Supabase and no App.tsx', () => {
   test('an empty answer means yes; ES module configs, supabase excluded, a failing file reported', async () => {
     const { root, project, before } = await esmProject();
-    const result = runEngine(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
+    const result = runLauncher(['migrate', 'shop', 'out'], { cwd: root, input: '\n' });
     // Everything else is migrated and in place, but the run does not pass for a full migration.
     assert.equal(result.status, 1, result.stderr);
     const target = path.join(root, 'out');
@@ -442,14 +438,8 @@ describe('migrate --install', () => {
     test(c.name, async () => {
       const { root, project } = await basicProject();
       const before = await treeDigest(project);
-      // A stand-in npm, first on the search path, that notes where it ran and with what.
-      const bin = path.join(root, 'bin');
-      await mkdir(bin);
-      await writeFile(path.join(bin, 'npm'), '#!/bin/sh\nprintf "%s\\n" "$PWD" "$@" > "$NPM_LOG"\nexit "$NPM_STATUS"\n');
-      await chmod(path.join(bin, 'npm'), 0o755);
-      const log = path.join(root, 'npm.log');
-      const env = plainEnv({ PATH: `${bin}${path.delimiter}${process.env.PATH}`, NPM_LOG: log, NPM_STATUS: String(c.npmStatus) });
-      const result = runEngine(['migrate', 'shop', 'my app', '-y', '-i'], { cwd: root, env });
+      const { env, log } = await fakeNpm(root, c.npmStatus);
+      const result = runLauncher(['migrate', 'shop', 'my app', '-y', '-i'], { cwd: root, env });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(await read(log), `${path.join(root, 'my app')}\ninstall\n`);
       assertLinesInOrder(result.stdout, ['', '📦 Installing dependencies...']);
@@ -520,7 +510,7 @@ describe('migrate, failures', () => {
       const { root } = await copyFixture(c.fixture, c.project);
       roots.push(root);
       const before = await treeDigest(root);
-      const result = runEngine(c.args, { cwd: root });
+      const result = runLauncher(c.args, { cwd: root });
       assert.equal(result.status, 1);
       assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
       assert.equal(result.stdout.split('\n')[0], c.stdout ?? ENHANCED);
@@ -534,7 +524,7 @@ describe('migrate, the example shop', () => {
     const { root, project } = await copyProject(path.join(REPO_ROOT, 'examples/vite-shop'), 'vite-shop');
     roots.push(root);
     const before = await treeDigest(project);
-    const result = runEngine(['migrate', 'vite-shop', 'shop-next', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'vite-shop', 'shop-next', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '📊 Enhanced analysis found 6 routes',
@@ -584,7 +574,7 @@ describe('migrate, component transformations', () => {
     for (const [name, text] of Object.entries(added)) await writeFile(path.join(project, name), text);
     const before = await treeDigest(project);
 
-    const result = runEngine(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'next-app');
     assert.equal(await read(path.join(target, 'src/components/Plain.tsx')), added['src/components/Plain.tsx']);

@@ -1,6 +1,5 @@
 import assert from 'node:assert/strict';
-import { createHash } from 'node:crypto';
-import { cp, lstat, mkdtemp, readdir, readFile, readlink } from 'node:fs/promises';
+import { cp, mkdtemp } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -17,34 +16,6 @@ export async function copyProject(from: string, name: string): Promise<{ root: s
   const project = path.join(root, name);
   await cp(from, project, { recursive: true });
   return { root, project };
-}
-
-/** Every entry below `folder` (relative, sorted) with its kind, mode and content or link text. */
-export async function treeDigest(folder: string): Promise<Map<string, string>> {
-  const digest = new Map<string, string>();
-  async function walk(relative: string): Promise<void> {
-    for (const name of await readdir(path.join(folder, relative))) {
-      const entry = path.join(relative, name);
-      const full = path.join(folder, entry);
-      const stats = await lstat(full);
-      if (stats.isSymbolicLink()) digest.set(entry, `link ${await readlink(full)}`);
-      else if (stats.isDirectory()) {
-        digest.set(entry, `folder ${stats.mode}`);
-        await walk(entry);
-      } else {
-        const hash = createHash('sha256').update(await readFile(full)).digest('hex');
-        digest.set(entry, `file ${stats.mode} ${hash}`);
-      }
-    }
-  }
-  await walk('');
-  return new Map([...digest].sort(([a], [b]) => a.localeCompare(b)));
-}
-
-/** The relative paths of the files (and links) below `folder`, sorted. */
-export async function listFiles(folder: string): Promise<string[]> {
-  const digest = await treeDigest(folder);
-  return [...digest].filter(([, kind]) => !kind.startsWith('folder')).map(([entry]) => entry);
 }
 
 /** Asserts that each expected line occurs in `output`, in this order (other lines may come between). */

@@ -2,8 +2,9 @@ import assert from 'node:assert/strict';
 import { lstat, mkdir, readFile, rm, symlink } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { runEngine } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, listFiles, recordedCreates, treeDigest } from './project-helpers.js';
+import { runLauncher } from '../../../test/support/engine.js';
+import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
+import { listFiles, treeDigest } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -32,7 +33,7 @@ const APP_FILES = [
 describe('migrate: routes become the src/app tree', () => {
   test('index, guarded layout, lazy nested page, redirect and catch-all; the source stays as it was', async () => {
     const { root, project, before } = await routesProject();
-    const result = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '📊 Enhanced analysis found 4 routes',
@@ -66,7 +67,7 @@ describe('migrate: routes become the src/app tree', () => {
   test('a dry run records the planned tree and writes nothing', async () => {
     const { root } = await routesProject();
     const before = await treeDigest(root);
-    const result = runEngine(['migrate', 'app', 'next', '--dry-run'], { cwd: root });
+    const result = runLauncher(['migrate', 'app', 'next', '--dry-run'], { cwd: root });
     assert.equal(result.status, 0, result.stderr);
     const created = recordedCreates(result.stdout).filter((file) => file.startsWith('next/src/app/'));
     assert.deepEqual([...created].sort(), APP_FILES.map((file) => `next/${file}`).sort());
@@ -78,10 +79,10 @@ describe('migrate: routes become the src/app tree', () => {
     await mkdir(path.join(root, 'elsewhere'));
     await mkdir(path.join(root, 'next/src'), { recursive: true });
     await symlink(path.join(root, 'elsewhere'), path.join(root, 'next/src/app'));
-    const refused = runEngine(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const refused = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
     assert.equal(refused.status, 1);
     assert.match(refused.stderr, /Target directory next already exists and is not empty/);
-    const forced = runEngine(['migrate', 'app', 'next', '-y', '--force'], { cwd: root });
+    const forced = runLauncher(['migrate', 'app', 'next', '-y', '--force'], { cwd: root });
     assert.equal(forced.status, 0, forced.stderr);
     assert.ok((await lstat(path.join(root, 'next/src/app'))).isDirectory());
     assert.deepEqual(await listFiles(path.join(root, 'elsewhere')), []);

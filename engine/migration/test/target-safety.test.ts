@@ -5,20 +5,14 @@ import { mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ENGINE_SCRIPT, LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
-import { copyFixture, listFiles, treeDigest } from './project-helpers.js';
+import { copyFixture } from './project-helpers.js';
+import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
 
 const TARGET = 'next-app';
 const NOT_EMPTY = `❌ Migration failed: Target directory ${TARGET} already exists and is not empty (pass --force to replace it)\n`;
-
-async function put(folder: string, files: Record<string, string>): Promise<void> {
-  for (const [name, text] of Object.entries(files)) {
-    await mkdir(path.dirname(path.join(folder, name)), { recursive: true });
-    await writeFile(path.join(folder, name), text);
-  }
-}
 
 /** The basic fixture as `shop` in a fresh folder, with the folder's entries and the source's digest before the run. */
 async function project(setup?: (root: string, source: string) => Promise<void>) {
@@ -61,7 +55,7 @@ interface Case {
 // Past the size the codemods take on, and with what they would change (an import.meta.env read).
 const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport const rows = [\n${'  { id: 1, name: "row" },\n'.repeat(24_000)}];\n`;
 
-const nonEmptyTarget = (root: string) => put(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
+const nonEmptyTarget = (root: string) => writeTree(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
 
 const cases: Case[] = [
   { name: 'a target that is not empty is refused', setup: nonEmptyTarget, args: ['-y'], status: 1, stderr: NOT_EMPTY, target: 'unchanged' },
@@ -115,7 +109,7 @@ const cases: Case[] = [
   {
     name: 'the content of a linked folder is copied; a loop and a broken link are named',
     setup: async (root, source) => {
-      await put(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n' });
+      await writeTree(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n' });
       await symlink(path.join(root, 'outside'), path.join(source, 'src/shared'));
       await symlink('..', path.join(source, 'src/loop'));
       await symlink(path.join(root, 'nowhere'), path.join(source, 'src/broken'));
@@ -158,7 +152,7 @@ const cases: Case[] = [
   },
   {
     name: 'a source too large to transform is copied unchanged, with a warning',
-    setup: (_root, source) => put(source, { 'src/data/catalog.ts': LARGE_SOURCE }),
+    setup: (_root, source) => writeTree(source, { 'src/data/catalog.ts': LARGE_SOURCE }),
     args: ['-y'],
     status: 0,
     stderr: '',

@@ -1,4 +1,5 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
+import { findAll } from './find-all.js';
 
 // React Router `Link` props that next/link has no counterpart for: left in, they fail the type check.
 const ROUTER_ONLY_PROPS = ['state', 'reloadDocument', 'preventScrollReset', 'relative', 'viewTransition'];
@@ -8,8 +9,7 @@ const ROUTER_ONLY_PROPS = ['state', 'reloadDocument', 'preventScrollReset', 'rel
  * `Link` unless told), and the props that only React Router knows are dropped.
  */
 export function renameLinkToHref(j: JSCodeshift, root: Collection, names: readonly string[] = ['Link']): void {
-  root
-    .find(j.JSXOpeningElement, { name: { type: 'JSXIdentifier' } })
+  findAll(root, j.JSXOpeningElement, { name: { type: 'JSXIdentifier' } })
     .filter((path) => names.includes(String((path.node.name as { name: string }).name)))
     .forEach((path) => {
       const attributes = path.node.attributes ?? [];

@@ -1,12 +1,12 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { isCallOf } from './node-shapes.js';
+import { findAll } from './find-all.js';
 
 type AnyNode = { type?: string; [field: string]: any } | undefined;
 
 /** Every call of `navigate` in the file, rewritten by `rewriteNavigateCall`. */
 export function rewriteNavigateCalls(j: JSCodeshift, root: Collection): void {
-  root
-    .find(j.CallExpression)
+  findAll(root, j.CallExpression)
     .filter((path) => isCallOf(path.node, 'navigate', { includeOptional: true }))
     .forEach((path) => rewriteNavigateCall(j, path.node, 'router'));
 }

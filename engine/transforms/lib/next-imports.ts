@@ -8,7 +8,15 @@ export function buildLinkImport(j: JSCodeshift, local = 'Link') {
 /** `import { a, b } from 'next/navigation';` */
 export function buildNavigationImport(j: JSCodeshift, names: string[]) {
   return j.importDeclaration(
-    names.map((name) => j.importSpecifier(j.identifier(name))),
+    names.map((name) => buildNamedSpecifier(j, name)),
     j.stringLiteral('next/navigation'),
   );
+}
+
+/**
+ * `{ name }` or `{ name as local }`, with its local name filled in as a parse fills it: a later
+ * codemod's scope lookup on the same tree reads a specifier's binding from there.
+ */
+export function buildNamedSpecifier(j: JSCodeshift, name: string, local = name) {
+  return j.importSpecifier(j.identifier(name), j.identifier(local));
 }

@@ -1,6 +1,7 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { OUTLET_CONTEXT_PROVIDER } from '../templates.js';
 import { addChildrenProperty, addChildrenType, buildChildrenProperty, fcAnnotation, withChildrenType } from './children-prop.js';
+import { findAll } from './find-all.js';
 
 type AnyNode = any;
 
@@ -16,8 +17,7 @@ const FUNCTION_TYPES = ['FunctionDeclaration', 'FunctionExpression', 'ArrowFunct
 export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[]): boolean {
   let providesContext = false;
   if (names.length === 0) return providesContext;
-  root
-    .find(j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier' } } })
+  findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier' } } })
     .filter((path) => names.includes((path.node.openingElement.name as { name: string }).name))
     .forEach((path) => {
       const component = enclosingFunction(path);
@@ -92,5 +92,5 @@ function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
  */
 function parsedChildrenParameter(j: JSCodeshift): AnyNode {
   const source = 'function layout({ children }: { children?: React.ReactNode }) {}';
-  return j(source).find(j.FunctionDeclaration).get().node.params[0];
+  return findAll(j(source), j.FunctionDeclaration).get().node.params[0];
 }

@@ -1,5 +1,6 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { isRouterModule } from './router-modules.js';
+import { findAll } from './find-all.js';
 
 /** One named import as written: `imported as local`. */
 export interface NamedImport {
@@ -29,8 +30,7 @@ export function takeReactRouterImports(
   converted?: readonly string[],
 ): RouterImports {
   const found: RouterImports = { importsLink: false, navigationNames: [], named: [] };
-  root
-    .find(j.ImportDeclaration)
+  findAll(root, j.ImportDeclaration)
     .filter((path) => isRouterModule(path.node.source.value))
     .forEach((path) => {
       for (const specifier of path.node.specifiers ?? []) {

@@ -1,5 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
+import { findAll } from './find-all.js';
 
 type AnyNode = any;
 
@@ -15,6 +16,12 @@ export interface RouterBinding {
   references: ASTPath<AnyNode>[];
 }
 
+/** Which bindings to look for: results of calls of `hooks`, and `key` out of a custom hook's result. */
+export interface RouterBindingQuery {
+  hooks: readonly string[];
+  key: string;
+}
+
 /**
  * The bindings of a router value: the result of a call of one of `hooks` bound to a plain name,
  * and the `key` property destructured from a custom hook's result (that hook returns the router
@@ -22,21 +29,42 @@ export interface RouterBinding {
  * scopes are read once.
  */
 export function findRouterBindings(j: JSCodeshift, root: Collection, hooks: readonly string[], key: string): RouterBinding[] {
-  const bindings: Omit<RouterBinding, 'references'>[] = [];
-  root.find(j.VariableDeclarator).forEach((path) => {
+  return findRouterBindingGroups(j, root, [{ hooks, key }])[0];
+}
+
+/** The bindings of several router values, one list per query, found in one walk for the declarations and one for the reads. */
+export function findRouterBindingGroups(j: JSCodeshift, root: Collection, queries: readonly RouterBindingQuery[]): RouterBinding[][] {
+  const groups = queries.map(() => [] as Omit<RouterBinding, 'references'>[]);
+  findAll(root, j.VariableDeclarator).forEach((path) => {
     const { id, init } = path.node as AnyNode;
     const callee = init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
     if (!callee) return;
-    if (hooks.includes(callee) && id.type === 'Identifier') {
-      bindings.push({ declarator: path, id: path.get('id') });
-    } else if (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee) && !isRouterHookName(callee)) {
-      id.properties.forEach((property: AnyNode, index: number) => {
-        if (property.type !== 'ObjectProperty' || propertyKeyName(property) !== key || property.value.type !== 'Identifier') return;
-        bindings.push({ declarator: path, id: path.get('id', 'properties', index, 'value'), property });
-      });
-    }
+    queries.forEach(({ hooks, key }, group) => {
+      if (hooks.includes(callee) && id.type === 'Identifier') {
+        groups[group].push({ declarator: path, id: path.get('id') });
+      } else if (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee) && !isRouterHookName(callee)) {
+        id.properties.forEach((property: AnyNode, index: number) => {
+          if (property.type !== 'ObjectProperty' || propertyKeyName(property) !== key || property.value.type !== 'Identifier') return;
+          groups[group].push({ declarator: path, id: path.get('id', 'properties', index, 'value'), property });
+        });
+      }
+    });
   });
-  return bindings.map((binding) => ({ ...binding, references: referencesOf(j, root, binding.id) }));
+  const reads = identifiersNamed(j, root, new Set(groups.flat().map((binding) => binding.id.node.name as string)));
+  return groups.map((bindings) => bindings.map((binding) => ({ ...binding, references: referencesOf(binding.id, reads) })));
+}
+
+/** Every identifier path of the tree with one of `names`, by name, in tree order. */
+function identifiersNamed(j: JSCodeshift, root: Collection, names: Set<string>): Map<string, ASTPath<AnyNode>[]> {
+  const found = new Map<string, ASTPath<AnyNode>[]>();
+  if (names.size === 0) return found;
+  findAll(root, j.Identifier).forEach((path) => {
+    const name = (path.node as AnyNode).name as string;
+    if (!names.has(name)) return;
+    if (!found.has(name)) found.set(name, []);
+    found.get(name)!.push(path);
+  });
+  return found;
 }
 
 // A router hook's own result is never a custom hook's.
@@ -44,15 +72,14 @@ function isRouterHookName(name: string): boolean {
   return ['useLocation', 'useNavigate', 'useParams', 'useSearchParams'].includes(name);
 }
 
-function referencesOf(j: JSCodeshift, root: Collection, id: ASTPath<AnyNode>): ASTPath<AnyNode>[] {
+function referencesOf(id: ASTPath<AnyNode>, reads: Map<string, ASTPath<AnyNode>[]>): ASTPath<AnyNode>[] {
   const name = id.node.name as string;
   const scope = id.scope?.lookup(name);
   if (!scope) return [];
-  return root
-    .find(j.Identifier, { name })
-    // JSX names (`<Pin navigate={...}>`) are identifiers to the toolkit too.
-    .filter((path) => path.node.type === 'Identifier' && path.node !== id.node && isRead(path) && path.scope?.lookup(name) === scope)
-    .paths();
+  // JSX names (`<Pin navigate={...}>`) are identifiers to the toolkit too.
+  return (reads.get(name) ?? []).filter(
+    (path) => path.node.type === 'Identifier' && path.node !== id.node && isRead(path) && path.scope?.lookup(name) === scope,
+  );
 }
 
 /** Not a property name, a pattern key, a type position or a declaration of its own. */

@@ -1,5 +1,6 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { isCallOf } from './node-shapes.js';
+import { findAll } from './find-all.js';
 
 /** The compat hook that gives React Router's `setSearchParams` on the Next.js router. */
 export const SET_SEARCH_PARAMS_HOOK = 'useSetSearchParams';
@@ -13,8 +14,7 @@ export const SET_SEARCH_PARAMS_HOOK = 'useSetSearchParams';
  */
 export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): boolean {
   let usesSetter = false;
-  root
-    .find(j.VariableDeclarator, { id: { type: 'ArrayPattern' } })
+  findAll(root, j.VariableDeclarator, { id: { type: 'ArrayPattern' } })
     .filter((path) => isCallOf(path.node.init, 'useSearchParams'))
     .forEach((path) => {
       const pattern = path.node.id as { elements: Array<{ type: string } | null>; typeAnnotation?: unknown };

@@ -7,7 +7,7 @@ import {
   shouldRemainServerComponent,
   smartAddUseClient,
 } from '../add-use-client-if-needed-enhanced.js';
-import { captureConsole } from './support/capture-console.js';
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed-enhanced'));
 
@@ -33,7 +33,7 @@ describe('addUseClientIfNeededEnhanced', () => {
   for (const fixture of CASES) {
     test(fixture.name, () => {
       const filePath = filePathOf(fixture.name, fixture.extension);
-      const { result, stdout, stderr } = captureConsole(() => addUseClientIfNeededEnhanced(fixture.input, filePath));
+      const { result, stdout, stderr } = captureOutput(() => addUseClientIfNeededEnhanced(fixture.input, filePath));
       assert.equal(result, fixture.output);
       const reason = REASONS[fixture.name];
       assert.deepEqual(stdout, reason ? [adding(fixture.name, fixture.extension, reason)] : []);
@@ -45,7 +45,7 @@ describe('addUseClientIfNeededEnhanced', () => {
         assert.deepEqual(stderr, []);
       }
       assert.equal(
-        captureConsole(() => addUseClientIfNeededEnhanced(result, filePath)).result,
+        captureOutput(() => addUseClientIfNeededEnhanced(result, filePath)).result,
         result,
         'a second run changes nothing',
       );
@@ -73,14 +73,14 @@ describe('server components', () => {
 
   test('smartAddUseClient keeps a server text even when it reads browser APIs', () => {
     const code = 'export default async function Page() {\n  return <p>{window.name}</p>;\n}\n';
-    const { result, stdout } = captureConsole(() => smartAddUseClient(code, 'src/app/page.tsx'));
+    const { result, stdout } = captureOutput(() => smartAddUseClient(code, 'src/app/page.tsx'));
     assert.equal(result, code);
     assert.deepEqual(stdout, ['🖥️ Keeping src/app/page.tsx as server component']);
   });
 
   test('smartAddUseClient hands any other text to the enhanced adder', () => {
     const code = 'export const Clock = () => <p>{new Date().toString()}</p>;\nuseEffect(() => {});\n';
-    const { result, stdout } = captureConsole(() => smartAddUseClient(code, 'src/components/Clock.tsx'));
+    const { result, stdout } = captureOutput(() => smartAddUseClient(code, 'src/components/Clock.tsx'));
     assert.equal(result, `'use client';\n\n${code}`);
     assert.deepEqual(stdout, ['🔧 Adding "use client" to src/components/Clock.tsx: React hooks']);
   });

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { listFixtureCases } from '../../../test/support/fixture-cases.js';
 import { addUseClientIfNeeded } from '../add-use-client-if-needed.js';
-import { captureConsole } from './support/capture-console.js';
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed'));
 
@@ -22,7 +22,7 @@ describe('addUseClientIfNeeded', () => {
   for (const fixture of CASES) {
     test(fixture.name, () => {
       const filePath = PATHS[fixture.name] ?? `src/components/${fixture.name}.${fixture.extension}`;
-      const { result, stdout, stderr } = captureConsole(() => addUseClientIfNeeded(fixture.input, filePath));
+      const { result, stdout, stderr } = captureOutput(() => addUseClientIfNeeded(fixture.input, filePath));
       assert.equal(result, fixture.output);
       assert.deepEqual([...stdout, ...stderr], [], 'the legacy adder prints nothing');
       assert.equal(addUseClientIfNeeded(result, filePath), result, 'a second run changes nothing');

@@ -4,7 +4,7 @@ import { EOL } from 'node:os';
 import path from 'node:path';
 import { listFixtureCases } from '../../../test/support/fixture-cases.js';
 import { convertHelmetCode } from '../convert-helmet-code.js';
-import { captureConsole } from './support/capture-console.js';
+import { captureOutput } from '../../../test/support/console-capture.js';
 
 const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/convert-helmet-code'));
 
@@ -29,14 +29,14 @@ const NOT_IDEMPOTENT = new Set(['head-hook']);
 describe('convertHelmetCode', () => {
   for (const fixture of CASES) {
     test(fixture.name, () => {
-      const { result, stdout, stderr } = captureConsole(() => convertHelmetCode(fixture.input));
+      const { result, stdout, stderr } = captureOutput(() => convertHelmetCode(fixture.input));
       // The printer ends every line with the platform's own line terminator.
       assert.equal(result, fixture.output.replace(/\n/g, EOL));
       const printed = PRINTED[fixture.name] ?? {};
       assert.deepEqual(stdout, printed.stdout ?? []);
       assert.deepEqual(stderr, printed.stderr ?? []);
       if (!NOT_IDEMPOTENT.has(fixture.name)) {
-        assert.equal(captureConsole(() => convertHelmetCode(result)).result, result, 'a second run changes nothing');
+        assert.equal(captureOutput(() => convertHelmetCode(result)).result, result, 'a second run changes nothing');
       }
     });
   }

@@ -1,9 +1,7 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import type { DryRunLogger } from '../migration/dry-run-logger.js';
-import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../migration/package-json.js';
-import { writeGeneratedFile } from './lib/write-generated-file.js';
+import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from './lib/package-manifest.js';
 import {
   BASE_COLOUR_LINES,
   FOUND_APP_CSS_MESSAGE,
@@ -15,7 +13,9 @@ import {
   joinLines,
   originalStylesheetHeading,
 } from './templates.js';
+import type { PlannedFile } from './types.js';
 
+const GLOBALS_CSS_FILE = 'src/app/globals.css';
 const TAILWIND_CONFIGS = ['tailwind.config.ts', 'tailwind.config.js', 'tailwind.config.cjs', 'tailwind.config.mjs'];
 
 /** What the stylesheet depends on besides the two source stylesheets. */
@@ -32,23 +32,18 @@ interface Section {
 }
 
 /**
- * Writes src/app/globals.css: the stylesheets' @import rules first (CSS ignores them anywhere
- * else), the Tailwind entry for the app's major, the theme variables, the base colour block when
- * the theme can carry it, then the project's index.css and App.css, the one whose classes the
- * other @applies first. Relative URLs are rebased from src/ to src/app/.
+ * Plans src/app/globals.css from the migrated project in `targetDir`: the stylesheets' @import
+ * rules first (CSS ignores them anywhere else), the Tailwind entry for the app's major, the theme
+ * variables, the base colour block when the theme can carry it, then the project's index.css and
+ * App.css, the one whose classes the other @applies first. Relative URLs are rebased from src/ to
+ * src/app/. The path is relative to the project.
  */
-export async function createEnhancedGlobalsCss(
-  targetDir: string,
-  dryRun = false,
-  logger?: DryRunLogger,
-  facts?: StylesheetFacts,
-): Promise<void> {
+export async function planGlobalsCss(targetDir: string, facts?: StylesheetFacts): Promise<PlannedFile> {
   const appCss = await readStylesheet(path.join(targetDir, 'src', 'App.css'), FOUND_APP_CSS_MESSAGE);
   const indexCss = await readStylesheet(path.join(targetDir, 'src', 'index.css'), FOUND_INDEX_CSS_MESSAGE);
   const known = facts ?? (await detectStylesheetFacts(targetDir, [indexCss, appCss]));
   const imported = known.tailwind === 3 ? await readLocalImports(path.join(targetDir, 'src'), [indexCss, appCss]) : new Map();
-  const text = globalsCssText(indexCss, appCss, known, imported);
-  await writeGeneratedFile(path.join(targetDir, 'src', 'app', 'globals.css'), text, dryRun, logger);
+  return { path: GLOBALS_CSS_FILE, text: globalsCssText(indexCss, appCss, known, imported) };
 }
 
 /** The text of globals.css for the two source stylesheets (empty when missing). */

@@ -1,0 +1,68 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import { glob } from 'glob';
+import path from 'node:path';
+import type { FileOperations } from '../file-operations.js';
+import { detectTailwindMajor, parsePackageJson, serializeJson, type TailwindMajor } from '../package-json.js';
+import type { RunContext } from '../run-core.js';
+import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
+import * as texts from '../texts.js';
+import { nextTsconfig, readAppCompilerOptions } from '../tsconfig.js';
+
+const lines = (list: readonly string[]) => list.join('\n');
+
+/** The source project's package.json and the Tailwind major its stylesheets and manifest show; undefined without one. */
+export async function readSourceFacts(source: string): Promise<SourceFacts | undefined> {
+  const file = path.join(source, 'package.json');
+  if (!(await fs.pathExists(file))) return undefined;
+  let manifest: Record<string, unknown>;
+  try {
+    manifest = parsePackageJson(await fs.readFile(file, 'utf8'), file);
+  } catch {
+    // The package.json step reports an unreadable manifest in its own words.
+    manifest = {};
+  }
+  const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
+  const texts = await Promise.all(stylesheets.map((name) => fs.readFile(path.join(source, name), 'utf8').catch(() => '')));
+  return { manifest, tailwind: detectTailwindMajor(manifest, texts) };
+}
+
+export interface SourceFacts {
+  manifest: Record<string, unknown>;
+  tailwind: TailwindMajor;
+}
+
+export async function writePostcssConfig(target: string, facts: SourceFacts | undefined, files: FileOperations): Promise<void> {
+  const esModule = facts?.manifest.type === 'module';
+  console.log(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
+  const config = texts.postcssConfigLines(facts?.tailwind ?? 3, esModule);
+  await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));
+}
+
+export async function writeNextConfig(target: string, wasModule: boolean, files: FileOperations): Promise<void> {
+  console.log(texts.NEXT_CONFIG_HEADING);
+  if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
+  await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule)));
+}
+
+export async function writeTsconfig(context: RunContext): Promise<void> {
+  const { source, target, files } = context;
+  console.log(texts.TSCONFIG_HEADING);
+  const exclude = await tsconfigExclusions(context);
+  const appOptions = await readAppCompilerOptions(source);
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude)));
+  await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
+}
+
+export async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
+  console.log(texts.FINAL_CLEANUP_HEADING);
+  const gitignore = path.join(target, '.gitignore');
+  if (!(await fs.pathExists(gitignore))) {
+    await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+    return;
+  }
+  // A Vite .gitignore lists dist, not .next: the build output and generated types would be committed.
+  const text = await fs.readFile(gitignore, 'utf8');
+  if (/^\/?\.next\/?\s*$/m.test(text)) return;
+  await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
+}

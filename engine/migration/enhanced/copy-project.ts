@@ -1,0 +1,92 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import { glob } from 'glob';
+import path from 'node:path';
+import type { FileOperations } from '../file-operations.js';
+import { isFile } from '../lib/is-file.js';
+import { isSameOrInside } from '../lib/real-path.js';
+import * as texts from '../texts.js';
+
+const COPY_EXCLUSIONS = [
+  '**/node_modules/**',
+  '**/dist/**',
+  '**/build/**',
+  '**/.git/**',
+  '**/vite.config.*',
+  '**/main.tsx',
+  '**/index.html',
+  '**/*.log',
+  // A lock file would pin the old dependency tree next to the rewritten package.json.
+  'package-lock.json',
+  'npm-shrinkwrap.json',
+];
+
+const LOCK_FILE = 'package-lock.json';
+/** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
+const ENV_FILE = /^\.env(?:\..+)?$/;
+const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
+
+/** Copies every file of the source project, listed once before the first copy. */
+export async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
+  console.log(texts.COPY_HEADING);
+  for (const warning of listing.warnings) console.log(chalk.yellow(warning));
+  for (const relative of listing.files) {
+    const from = path.join(source, relative);
+    if (ENV_FILE.test(relative)) await copyEnvFile(from, path.join(target, relative), relative, files);
+    else await files.copy(from, path.join(target, relative));
+  }
+  if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
+}
+
+export interface ProjectListing {
+  /** Relative to the project, sorted. */
+  files: string[];
+  /** What could not be listed, in the words printed with the copy. */
+  warnings: string[];
+}
+
+/**
+ * The files of the source project. A linked folder is followed like a linked file (its content is
+ * copied), unless it leads back into a folder being listed; a folder that cannot be read, or a link
+ * that leads nowhere, is named in a warning rather than silently left out.
+ */
+export async function listProjectFiles(source: string): Promise<ProjectListing> {
+  const listing: ProjectListing = { files: [], warnings: [] };
+  async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
+    // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
+    const names = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
+    for (const name of names) {
+      const relative = path.join(relativeRoot, name);
+      const from = path.join(source, relative);
+      const entry = await fs.stat(from).catch(() => undefined);
+      if (entry?.isFile()) {
+        listing.files.push(relative);
+      } else if (entry === undefined) {
+        listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
+      } else if (entry.isDirectory()) {
+        if (!(await fs.readdir(from).then(() => true, () => false))) {
+          listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
+        } else if ((await fs.lstat(from)).isSymbolicLink()) {
+          const real = await fs.realpath(from);
+          if (realChain.some((folder) => isSameOrInside(folder, real))) listing.warnings.push(texts.NOT_COPIED_LOOP(relative));
+          else await walk(relative, [...realChain, real]);
+        }
+      }
+    }
+  }
+  await walk('.', [await fs.realpath(source)]);
+  listing.files.sort();
+  return listing;
+}
+
+/** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
+async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations): Promise<void> {
+  const text = await fs.readFile(from, 'utf8');
+  const renamed = text.replace(VITE_ENV_KEY, '$1NEXT_PUBLIC_');
+  if (renamed === text) {
+    await files.copy(from, to);
+    return;
+  }
+  await files.write(to, renamed);
+  console.log(chalk.blue(texts.ENV_RENAMED_NOTE(relative)));
+}

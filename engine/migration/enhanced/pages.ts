@@ -1,0 +1,27 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import path from 'node:path';
+import type { FileOperations } from '../file-operations.js';
+import { isFile } from '../lib/is-file.js';
+import * as texts from '../texts.js';
+
+/**
+ * Page components move aside: the App Router pages import them from src/components. A page whose
+ * name a component already has moves under another name (`moves`), so neither is lost.
+ */
+export async function movePagesToComponents(target: string, moves: ReadonlyMap<string, string>, files: FileOperations): Promise<void> {
+  console.log(texts.RESTRUCTURE_HEADING);
+  const renamed = [...moves].filter(([from, to]) => from !== to.replace(/^src\/components\//, 'src/pages/'));
+  // Said in a dry run too, where the target holds no pages to move.
+  for (const [from, to] of renamed) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
+  const pages = path.join(target, 'src/pages');
+  if (!(await fs.pathExists(pages))) return;
+  for (const [from, to] of moves) await files.move(path.join(target, from), path.join(target, to));
+  await files.remove(pages);
+}
+
+/** A run that found no route to migrate still builds the project, but must not pass for a full migration. */
+export async function routeProblems(source: string, routes: number): Promise<string[]> {
+  if (!(await isFile(path.join(source, 'src/App.tsx')))) return [texts.NO_APP_PROBLEM];
+  return routes === 0 ? [texts.NO_ROUTES_PROBLEM] : [];
+}

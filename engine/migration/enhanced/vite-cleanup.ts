@@ -1,0 +1,43 @@
+import fs from 'fs-extra';
+import path from 'node:path';
+import type { FileOperations } from '../file-operations.js';
+import * as texts from '../texts.js';
+
+/** Scaffolding that a Next.js project replaces; src/App.css goes only after the stylesheet pass has read it. */
+const VITE_FILES = [
+  'vite.config.ts',
+  'vite.config.js',
+  'src/main.tsx',
+  'src/main.ts',
+  'index.html',
+  'vite.config.mts',
+  'vite.config.mjs',
+  'postcss.config.js',
+  'postcss.config.cjs',
+  'postcss.config.mjs',
+  'tsconfig.node.json',
+  'tsconfig.app.json',
+  'src/vite-env.d.ts',
+  'src/App.tsx',
+  'src/App.css',
+  '.eslintrc.json',
+  '.eslintrc.js',
+  '.eslintrc.cjs',
+];
+const APP_CSS = 'src/App.css';
+
+/** The Vite scaffolding the copy brought along (src/App.css aside, see removeAppCss). */
+export async function removeViteFiles(target: string, files: FileOperations): Promise<void> {
+  console.log(texts.VITE_CLEANUP_HEADING);
+  for (const relative of VITE_FILES) {
+    if (relative === APP_CSS) continue;
+    const entry = path.join(target, relative);
+    if (await fs.pathExists(entry)) await files.remove(entry);
+  }
+}
+
+/** src/App.css goes once the layout pass has combined it into globals.css. */
+export async function removeAppCss(target: string, files: FileOperations): Promise<void> {
+  const appCss = path.join(target, APP_CSS);
+  if (await fs.pathExists(appCss)) await files.remove(appCss);
+}

@@ -1,0 +1,58 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import path from 'node:path';
+import { isRecord, type JsonRecord } from '../../app-router/index.js';
+import * as legacy from '../legacy-texts.js';
+import { importedPackages } from '../lib/imported-packages.js';
+import { parsePackageJson, serializeJson } from '../package-json.js';
+import type { LegacyRun } from './legacy-run-state.js';
+
+/**
+ * The legacy package.json rewrite: the four Next.js scripts replace all others, Vite, React Router
+ * and a few client libraries go, and next, react and react-dom are set. The input is left untouched.
+ */
+export function rewriteLegacyPackageJson(manifest: JsonRecord, keep: readonly string[] = []): JsonRecord {
+  const record = structuredClone(manifest);
+  record.scripts = { ...legacy.SCRIPTS };
+  const removed = legacy.PACKAGES_TO_REMOVE.filter((name) => !keep.includes(name));
+  for (const key of ['dependencies', 'devDependencies']) {
+    const deps = record[key];
+    if (isRecord(deps)) for (const name of removed) delete deps[name];
+  }
+  const dependencies = isRecord(record.dependencies) ? record.dependencies : {};
+  for (const [name, range] of legacy.DEPENDENCIES_TO_ADD) dependencies[name] = range;
+  record.dependencies = dependencies;
+  return record;
+}
+
+/** Rewrites the copied package.json; gives the rewritten record, or undefined in a dry run. */
+export async function updatePackageJson({ target, dryRun, logger, files }: LegacyRun): Promise<JsonRecord | undefined> {
+  console.log(legacy.PACKAGE_JSON_HEADING);
+  if (dryRun) {
+    for (const [name] of legacy.DEPENDENCIES_TO_ADD) logger.logDependencyChange(name, 'dependency', 'add');
+    return undefined;
+  }
+  const manifestPath = path.join(target, 'package.json');
+  const manifest = rewriteLegacyPackageJson(parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath));
+  await files.write(manifestPath, serializeJson(manifest));
+  return manifest;
+}
+
+/**
+ * Puts back the packages that the rewrite removed but the written sources still import (a router
+ * conversion that failed, a query client outside App.tsx), so the project can be installed and built.
+ */
+export async function keepImportedPackages({ source, target, files }: LegacyRun): Promise<void> {
+  // Read from the written sources: a dry run has none, so nothing to keep.
+  const imported = await importedPackages(target);
+  if (imported.size === 0) return;
+  const manifestPath = path.join(source, 'package.json');
+  const original = parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath);
+  const declared = new Set(
+    [original.dependencies, original.devDependencies].flatMap((deps) => (isRecord(deps) ? Object.keys(deps) : [])),
+  );
+  const keep = legacy.PACKAGES_TO_REMOVE.filter((name) => declared.has(name) && imported.has(name));
+  if (keep.length === 0) return;
+  for (const name of keep) console.log(chalk.yellow(legacy.keptPackage(name)));
+  await files.write(path.join(target, 'package.json'), serializeJson(rewriteLegacyPackageJson(original, keep)));
+}

@@ -1,0 +1,72 @@
+import { DryRunLogger } from './dry-run-logger.js';
+import { createFileOperations, type FileOperations } from './file-operations.js';
+import { createMigrationStats, type MigrationStats } from './stats.js';
+
+/**
+ * How a run ended: declined at the question (nothing written), or finished, with what it could not
+ * do (files that failed to transform, routes it found none of), each naming its file.
+ */
+export type RunOutcome = { declined: true } | { declined: false; problems: string[] };
+
+export interface MigrationOptions {
+  skipConfirmation?: boolean;
+  install?: boolean;
+  dryRun?: boolean;
+  /** The folder named in printed lines when the run writes into a staging folder in its place. */
+  displayTarget?: string;
+}
+
+/** What every step of one run works with: the folders, the mode, the one file layer and the counters. */
+export interface RunContext {
+  source: string;
+  target: string;
+  dryRun: boolean;
+  logger: DryRunLogger;
+  files: FileOperations;
+  /** The target as the user named it, for printed paths, when the run writes in a staging folder. */
+  shownTarget?: string;
+}
+
+export interface RunState extends RunContext {
+  options: MigrationOptions;
+  stats: MigrationStats;
+  /** The user said no at the question: nothing was written. */
+  declined: boolean;
+  /** What the run could not migrate, besides the files the transforms failed on. */
+  problems: string[];
+}
+
+/** A step may end the run early (a declined question, a project without a package.json). */
+export type StepResult = void | 'stop';
+
+export interface Step<S extends RunState> {
+  name: string;
+  run(state: S): Promise<StepResult> | StepResult;
+}
+
+export function createRunState(source: string, target: string, options: MigrationOptions): RunState {
+  const dryRun = options.dryRun === true;
+  const logger = new DryRunLogger();
+  return {
+    source,
+    target,
+    dryRun,
+    logger,
+    // Every write of the run goes through here: a dry run records it, a real run makes it.
+    files: createFileOperations(target, dryRun, logger),
+    shownTarget: options.displayTarget,
+    options,
+    stats: createMigrationStats(0),
+    declined: false,
+    problems: [],
+  };
+}
+
+/** Runs the steps in order until one stops the run; the outcome comes from what they left in the state. */
+export async function runSteps<S extends RunState>(state: S, steps: ReadonlyArray<Step<S>>): Promise<RunOutcome> {
+  for (const step of steps) {
+    if ((await step.run(state)) === 'stop') break;
+  }
+  if (state.declined) return { declined: true };
+  return { declined: false, problems: [...state.problems, ...state.stats.failures] };
+}

@@ -1,0 +1,91 @@
+import {
+  helmetCodemod,
+  importsRouterCompat,
+  onlyWhen,
+  routerEnhancedCodemod,
+  runCodemods,
+  smartUseClientCodemod,
+  staticImageImportsCodemod,
+  viteEnvCodemod,
+  type Codemod,
+} from '../transforms/index.js';
+import { errorMessage } from '../kernel/error-message.js';
+
+const BYTE_ORDER_MARK = '\uFEFF';
+
+/**
+ * The chain every source of a migration goes through, in this order. Every file takes the enhanced
+ * router step: it renames only values bound to the router's hooks, where the legacy one renames by
+ * name and would rewrite a prop called `location`. Head management is looked at only in files that
+ * name React Helmet.
+ */
+export const MIGRATION_CODEMODS: readonly Codemod[] = [
+  routerEnhancedCodemod,
+  viteEnvCodemod,
+  staticImageImportsCodemod,
+  onlyWhen(helmetCodemod, (text) => text.includes('react-helmet')),
+  smartUseClientCodemod,
+];
+
+/** A console call a codemod made, kept to be made again in the file's turn. */
+export interface ConsoleCall {
+  method: 'log' | 'warn' | 'error';
+  args: unknown[];
+}
+
+/** What the codemods made of one source. */
+export interface FileOutcome {
+  /** What the codemods printed, in order. */
+  output: ConsoleCall[];
+  /** The codemods that changed the text, in chain order (the ones before a failure included). */
+  changedBy: string[];
+  /** The new text, with the file's own byte order mark and line breaks; absent when unchanged. */
+  text?: string;
+  importsRouterCompat: boolean;
+  /** The message of a failure that stopped the chain: the file is then left as it was. */
+  failure?: string;
+}
+
+/**
+ * Runs the migration's codemods over one source text, with what they print held back, so that a
+ * caller working on several files at once (or a worker thread) can print each file's lines in turn.
+ */
+export function transformSource(original: string, shownPath: string): FileOutcome {
+  const output: ConsoleCall[] = [];
+  const saved = { log: console.log, warn: console.warn, error: console.error };
+  for (const method of ['log', 'warn', 'error'] as const) console[method] = (...args: unknown[]) => output.push({ method, args });
+  try {
+    const { text: start, restore } = withLineFeeds(original);
+    const result = runCodemods(start, shownPath, MIGRATION_CODEMODS);
+    const changedBy = result.steps.filter((step) => step.changed).map((step) => step.name);
+    if (result.error !== undefined) return { output, changedBy, importsRouterCompat: false, failure: errorMessage(result.error) };
+    return {
+      output,
+      changedBy,
+      ...(result.text === start ? {} : { text: restore(result.text) }),
+      importsRouterCompat: importsRouterCompat(result.text),
+    };
+  } finally {
+    Object.assign(console, saved);
+  }
+}
+
+/** Makes the held-back console calls, in order. */
+export function replayOutput(output: readonly ConsoleCall[]): void {
+  for (const { method, args } of output) console[method](...args);
+}
+
+/**
+ * The transforms print line feeds; a file is handed to them with line feeds and no byte order
+ * mark, and `restore` gives a changed text back the file's own CRLF breaks and mark.
+ */
+function withLineFeeds(original: string): { text: string; restore: (text: string) => string } {
+  const hasMark = original.startsWith(BYTE_ORDER_MARK);
+  const body = hasMark ? original.slice(1) : original;
+  const crlf = body.includes('\r\n');
+  const text = crlf ? body.replace(/\r\n/g, '\n') : body;
+  return {
+    text,
+    restore: (changed) => (hasMark ? BYTE_ORDER_MARK : '') + (crlf ? changed.replace(/\r?\n/g, '\r\n') : changed),
+  };
+}

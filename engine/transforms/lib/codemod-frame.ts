@@ -1,0 +1,295 @@
+import type { Collection, JSCodeshift } from 'jscodeshift';
+import { fileExtension, type TypeScriptExtension } from './file-extension.js';
+import { parserForExtension } from './parser-for-extension.js';
+import { printModule } from './print-module.js';
+import type { PrintOptions } from './print-options.js';
+
+/** The file a chain of codemods works on, as the caller named it. */
+export interface CodemodFile {
+  path: string;
+  /** The part of the name after its last ".". */
+  extension: string;
+}
+
+/**
+ * A codemod over the syntax tree: a cheap look at the text, then find and mutate on the tree the
+ * frame hands it. Parsing, printing and handing the tree on to the next codemod are the frame's.
+ */
+export interface TreeCodemod<Found = any> {
+  kind: 'tree';
+  name: string;
+  /** The parser when it is not the file's own. */
+  parser?: TypeScriptExtension;
+  /** How the printer writes what this codemod changed. */
+  print: PrintOptions;
+  /** False leaves the file as it is, unparsed (a kind of file the codemod does not take); may throw instead. */
+  accepts(file: CodemodFile): boolean;
+  /** Whether the text is parsed even when `mayApply` says no: a syntax error is then this codemod's failure. */
+  mustParse(text: string): boolean;
+  /** A cheap look at the text: false when nothing in it can be this codemod's, so no search runs. */
+  mayApply(text: string): boolean;
+  /** Whether the printed text differs from the source even when nothing changed (line breaks become line feeds). */
+  printsUnchanged: boolean;
+  /** `text` is the text the tree was parsed from, for cheap looks before a search. */
+  find(j: JSCodeshift, root: Collection, file: CodemodFile, text: string): Found | undefined;
+  /** Changes the tree; false when it found nothing to change after all. */
+  mutate(j: JSCodeshift, root: Collection, found: Found, file: CodemodFile): boolean | void;
+  /** Touches up the printed text (notes that only text can hold). */
+  finish?(printed: string, found: Found): string;
+  /** A failure reported and swallowed gives the text to keep; otherwise this throws. */
+  fail(error: unknown, text: string, file: CodemodFile): string;
+}
+
+/** What a text codemod may ask of the frame. */
+export interface TreeAccess {
+  /** The tree of the current text with the file's own parser; throws what the parser throws. */
+  tree(): { j: JSCodeshift; root: Collection };
+  /** The current text as the printer writes an unchanged tree: every line break a line feed. */
+  lineFeeds(): string;
+}
+
+/** A codemod over the text, which may read (never change) the tree of the text it is given. */
+export interface TextCodemod {
+  kind: 'text';
+  name: string;
+  run(text: string, file: CodemodFile, access: TreeAccess): string;
+}
+
+export type Codemod = TreeCodemod | TextCodemod;
+
+export interface CodemodStep {
+  name: string;
+  changed: boolean;
+  /** A failure the codemod did not swallow: its text is then left as it was. */
+  error?: unknown;
+  /** Step by step only: the text after this step. */
+  text?: string;
+}
+
+export interface FrameResult {
+  text: string;
+  steps: CodemodStep[];
+  /** The first unswallowed failure when the chain stops at it. */
+  error?: unknown;
+}
+
+export interface FrameOptions {
+  /**
+   * Every codemod starts from a tree parsed from the text the one before it printed, and a failure
+   * ends only its own step (`convert`, which reports each transformation). Without it, codemods that
+   * print alike share one tree and the first failure ends the chain (`migrate`).
+   */
+  stepByStep?: boolean;
+}
+
+// Texts the printer gives back unchanged from an unchanged tree: it turns any other line break into a line feed.
+const LINE_BREAKS_OTHER_THAN_LINE_FEED = /[\r\u2028\u2029]/;
+
+interface Tree {
+  parser: TypeScriptExtension;
+  j: JSCodeshift;
+  root: Collection;
+  /** Parsed from the current text and changed by no codemod since. */
+  fresh: boolean;
+}
+
+interface Pending {
+  codemod: TreeCodemod;
+  found: unknown;
+  before: string;
+  step: CodemodStep;
+}
+
+/**
+ * Runs a chain of codemods over one file's text: the text is parsed once, each codemod that can apply
+ * finds and mutates on that one tree, and the tree is printed once at the end, only if a codemod
+ * changed it. A codemod that prints differently (quotes, a note fill) or parses with another parser
+ * takes a tree parsed from the text printed before it; a text codemod gets the printed text and may
+ * read the tree that printed it. A codemod whose change follows another's on the shared tree has the
+ * tree printed in between, which tells whether the first one changed the text; one that fails on the
+ * shared tree runs again on a tree parsed from that text.
+ */
+export function runCodemods(text: string, filePath: string, codemods: readonly Codemod[], options: FrameOptions = {}): FrameResult {
+  return new FrameRun(text, { path: filePath, extension: fileExtension(filePath) }, options.stepByStep === true).run(codemods);
+}
+
+class FrameRun {
+  private tree: Tree | undefined;
+  private pending: Pending | undefined;
+  private parseFailure: { parser: TypeScriptExtension; text: string; error: unknown } | undefined;
+  private readonly steps: CodemodStep[] = [];
+
+  constructor(
+    private text: string,
+    private readonly file: CodemodFile,
+    private readonly stepByStep: boolean,
+  ) {}
+
+  run(codemods: readonly Codemod[]): FrameResult {
+    for (const codemod of codemods) {
+      const step: CodemodStep = { name: codemod.name, changed: false };
+      this.steps.push(step);
+      try {
+        if (codemod.kind === 'text') this.runText(codemod, step);
+        else this.runTree(codemod, step);
+        if (this.stepByStep) {
+          this.settle();
+          step.text = this.text;
+        }
+      } catch (error) {
+        step.error = error;
+        this.settleAfterFailure();
+        step.text = this.text;
+        if (!this.stepByStep) return { text: this.text, steps: this.steps, error };
+        // Whatever the failed step half changed goes with its tree.
+        this.tree = undefined;
+      }
+    }
+    this.settle();
+    return { text: this.text, steps: this.steps };
+  }
+
+  private runText(codemod: TextCodemod, step: CodemodStep): void {
+    this.settle();
+    const before = this.text;
+    const after = codemod.run(before, this.file, {
+      tree: () => this.readableTree(),
+      lineFeeds: () => (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(before) ? printModule(this.readableTree().root, { lineTerminator: '\n' }) : before),
+    });
+    this.moveTo(after, step);
+  }
+
+  private runTree(codemod: TreeCodemod, step: CodemodStep): void {
+    if (!codemod.accepts(this.file)) return;
+    const applies = codemod.mayApply(this.text);
+    if (!applies && !codemod.mustParse(this.text)) return;
+    const parser = codemod.parser ?? (this.file.extension as TypeScriptExtension);
+    try {
+      this.changeTree(codemod, step, applies, parser);
+    } catch (error) {
+      this.dropTree();
+      this.moveTo(codemod.fail(error, this.text, this.file), step);
+    }
+  }
+
+  private changeTree(codemod: TreeCodemod, step: CodemodStep, applies: boolean, parser: TypeScriptExtension): void {
+    const tree = this.treeFor(codemod, parser);
+    const shared = !tree.fresh;
+    try {
+      const found = applies ? codemod.find(tree.j, tree.root, this.file, this.text) : undefined;
+      if (found !== undefined) {
+        // A second change on the shared tree: print the first one's, to know whether it changed the text.
+        if (this.pending) this.settle(true);
+        const before = this.text;
+        if (codemod.mutate(tree.j, tree.root, found, this.file) !== false) {
+          tree.fresh = false;
+          this.pending = { codemod, found, before, step };
+          return;
+        }
+      }
+    } catch (error) {
+      if (!shared) throw error;
+      // A tree another codemod changed can hold what no parse gives; the printed text's own tree decides.
+      this.dropTree();
+      this.changeTree(codemod, step, applies, parser);
+      return;
+    }
+    // Nothing changed; the printer would still have written other line breaks as line feeds.
+    if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) {
+      this.settle();
+      this.moveTo(printModule(this.treeFor(codemod, parser).root, codemod.print), step);
+    }
+  }
+
+  /** Leaves the tree after a failure: an earlier codemod's change on it (only searched since) is printed first. */
+  private dropTree(): void {
+    this.settleAfterFailure();
+    this.pending = undefined;
+    this.tree = undefined;
+  }
+
+  /** A tree for `codemod` to change: the shared one when it prints alike, else one parsed from the printed text. */
+  private treeFor(codemod: TreeCodemod, parser: TypeScriptExtension): Tree {
+    if (this.pending && !this.canShare(this.pending.codemod, codemod, parser)) this.settle();
+    const tree = this.tree;
+    if (tree && tree.parser === parser && (tree.fresh || (!this.stepByStep && this.pending !== undefined))) return tree;
+    return this.parse(parser);
+  }
+
+  private canShare(previous: TreeCodemod, next: TreeCodemod, parser: TypeScriptExtension): boolean {
+    return (
+      !this.stepByStep &&
+      this.tree?.parser === parser &&
+      previous.finish === undefined &&
+      previous.print.quote === next.print.quote &&
+      previous.print.lineTerminator === next.print.lineTerminator
+    );
+  }
+
+  /** The tree of the current text, for reading: a printed tree still stands for its text. */
+  private readableTree(): { j: JSCodeshift; root: Collection } {
+    const parser = this.file.extension as TypeScriptExtension;
+    if (this.tree && this.tree.parser === parser) return this.tree;
+    return this.parse(parser);
+  }
+
+  private parse(parser: TypeScriptExtension): Tree {
+    // The same text fails the same way for every codemod that asks.
+    if (this.parseFailure && this.parseFailure.parser === parser && this.parseFailure.text === this.text) throw this.parseFailure.error;
+    const j = parserForExtension(parser);
+    try {
+      this.tree = { parser, j, root: j(this.text), fresh: true };
+    } catch (error) {
+      this.parseFailure = { parser, text: this.text, error };
+      throw error;
+    }
+    return this.tree;
+  }
+
+  /** Prints the pending change; `keepTree` leaves the printed tree shared with the next codemod. */
+  private settle(keepTree = false): void {
+    const pending = this.pending;
+    if (!pending || !this.tree) return;
+    this.pending = undefined;
+    const printed = printModule(this.tree.root, pending.codemod.print);
+    const text = pending.codemod.finish ? pending.codemod.finish(printed, pending.found) : printed;
+    pending.step.changed = text !== pending.before;
+    this.text = text;
+    // A printed tree still reads as its text, but only the codemods sharing it may change it further.
+    if (!keepTree && pending.codemod.finish) this.tree = undefined;
+  }
+
+  /** After a failure the steps before it still say whether they changed the text. */
+  private settleAfterFailure(): void {
+    try {
+      this.settle();
+    } catch {
+      // A tree the failure left unprintable: the step before it counts as changed.
+      if (this.pending) this.pending.step.changed = true;
+    }
+  }
+
+  private moveTo(text: string, step: CodemodStep): void {
+    if (text === this.text) return;
+    step.changed = true;
+    this.text = text;
+    this.tree = undefined;
+  }
+}
+
+/** One codemod on one text, as the per-codemod functions offer it: a failure it does not swallow is thrown. */
+export function runCodemod(codemod: Codemod, text: string, filePath: string): string {
+  const result = runCodemods(text, filePath, [codemod], { stepByStep: true });
+  const error = result.steps[0]?.error;
+  if (error !== undefined) throw error;
+  return result.text;
+}
+
+/** The codemod, taken only by texts that pass `test` as well: no parse, no search otherwise. */
+export function onlyWhen(codemod: TreeCodemod, test: (text: string) => boolean): TreeCodemod {
+  return {
+    ...codemod,
+    mustParse: (text) => test(text) && codemod.mustParse(text),
+    mayApply: (text) => test(text) && codemod.mayApply(text),
+  };
+}

@@ -1,0 +1,57 @@
+import jscodeshift, { type ASTPath, type Collection } from 'jscodeshift';
+import { fromPaths } from 'jscodeshift/src/Collection.js';
+import matchNode from 'jscodeshift/src/matchNode.js';
+import type { Type } from 'ast-types/lib/types';
+
+interface Search {
+  start: ASTPath | undefined;
+  filter: unknown;
+  found: ASTPath[];
+}
+
+interface TypeSearch {
+  visitor: { visit(path: ASTPath): unknown };
+  search: Search;
+}
+
+// One visitor per node type, made on first use and kept.
+const searches = new Map<string, TypeSearch>();
+
+function searchFor(typeName: string): TypeSearch {
+  let entry = searches.get(typeName);
+  if (!entry) {
+    const search: Search = { start: undefined, filter: undefined, found: [] };
+    const visitor = jscodeshift.types.PathVisitor.fromMethodsObject({
+      [`visit${typeName}`](this: { traverse(path: ASTPath): void }, path: ASTPath) {
+        if (path !== search.start && (!search.filter || matchNode(path.value, search.filter))) search.found.push(path);
+        this.traverse(path);
+      },
+    }) as unknown as TypeSearch['visitor'];
+    entry = { visitor, search };
+    searches.set(typeName, entry);
+  }
+  return entry;
+}
+
+/**
+ * What `collection.find(type, filter)` finds, in the same order. The toolkit's own find builds a new
+ * visitor on every call, and with it a table of visit methods over every node type, which cost more
+ * than the walk itself; here each type's visitor is built once and walks again on each call.
+ */
+export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filter?: unknown): Collection<T> {
+  const { visitor, search } = searchFor(String(type));
+  const found: ASTPath[] = [];
+  try {
+    for (const start of collection.paths() as ASTPath[]) {
+      search.start = start;
+      search.filter = filter;
+      search.found = found;
+      visitor.visit(start);
+    }
+  } finally {
+    search.start = undefined;
+    search.filter = undefined;
+    search.found = [];
+  }
+  return fromPaths(found, collection, type) as Collection<T>;
+}

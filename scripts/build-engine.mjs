@@ -61,17 +61,17 @@ const deferBuiltins = {
   },
 };
 
-// The engine's file holds two parts. The command line (commander, chalk, the command declarations) is the script node
-// runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
+// The engine's file holds two parts. The command line (commander, chalk, the command declarations) is what node
+// runs at start (behind a loader, below). The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
 // over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
 // nothing (as a string literal it cost three times as much); `info` and `--help` never compile them.
 // The first time a command asks for its handler, the loader reads its own file back, restores the
 // comment's text and compiles it. esbuild writes ASCII with every control character escaped, so a NUL
 // can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
 // over from the running part, never bundled twice: they hold state (chalk's colour level, the
-// crash-reporting client, the streams whose reader went away). The launcher runs the running part alone,
-// its comment naming the file (in memory) where it put the library part: node then does not even read
-// the library part at start.
+// crash-reporting client, the streams whose reader went away). The launcher gives node the loader and the
+// running part alone, with a comment naming the file (in memory) where it put the library part in place
+// of the library's comment: node then does not even read the library part at start.
 const HANDLERS = ['engine/cli/migrate-handler.ts', 'engine/cli/convert-handler.ts'];
 const LIBRARY_MARK = 'vandrel library part';
 
@@ -216,7 +216,7 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
   if (engineText.includes(`/*${LIBRARY_MARK}\n`)) throw new Error('the running part holds the library mark');
   const parts = `${inComment(RUNNING_MARK, engineText)}${inComment(LIBRARY_MARK, libraryText)}`;
   await writeOutput(outfile, `${runningPartLoader()}\n${parts}`);
-  if (codeCache) await writeCodeCache(outfile, parts);
+  if (codeCache) await writeCodeCache(outfile, parts, { empty: Boolean(sentryDsn) });
 }
 
 const inComment = (mark, text) => `/*${mark}\n${text.split('*/').join('*\0/')}*/\n`;
@@ -250,11 +250,16 @@ function runningPartLoader({ cacheFile } = {}) {
 }
 
 // The code cache sits beside the engine's file (vandrel.cjs: vandrel.code-cache) for the launcher to embed.
-// It is made by running `info` through a copy of the engine whose loader saves the cache at its end.
-async function writeCodeCache(outfile, parts) {
+// It is made by running `info` through a copy of the engine whose loader saves the cache at its end. An
+// engine with a crash-reporting address gets an empty one: the build does not start its reporting client.
+async function writeCodeCache(outfile, parts, { empty }) {
   const cacheFile = outfile.replace(/\.c?js$/, '') + '.code-cache';
   const copy = `${cacheFile}.cjs`;
   await rm(cacheFile, { force: true });
+  if (empty) {
+    await writeFile(cacheFile, '');
+    return;
+  }
   await writeFile(copy, `${runningPartLoader({ cacheFile })}\n${parts}`);
   try {
     execFileSync(process.execPath, [copy, 'info'], { stdio: 'ignore', env: { ...process.env, NO_COLOR: '1' } });

@@ -34,10 +34,10 @@ const stubUnusedModules = {
 
 // Node modules that node's own start-up does not load and that `info` and `--help` never use: in the running
 // part each is loaded on its first use (the crash ID, commander's executable subcommands, the signal numbers
-// of an interrupt, chalk's check for old Windows releases) instead of at start, where they cost more than
-// the rest of the command line. Each stands in as an object with a getter per member, which esbuild's
+// of an interrupt, chalk's check for old Windows releases, the entry's question whether it runs as a
+// worker) instead of at start, where they cost more than the rest of the command line. Each stands in as an object with a getter per member, which esbuild's
 // default-import helper copies as getters too.
-const DEFERRED_BUILTINS = ['crypto', 'child_process', 'os'];
+const DEFERRED_BUILTINS = ['crypto', 'child_process', 'os', 'worker_threads'];
 
 const deferBuiltins = {
   name: 'defer-builtins',

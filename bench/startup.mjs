@@ -1,8 +1,11 @@
-// Cold start of the launcher against bare node (`node -e 0`) with hyperfine: wall time and CPU time
-// (user + system), each a ratio against node's figure from the same round. Hyperfine gives the median
-// wall time of a round but only the mean CPU time; every figure printed is the median over the rounds.
+// Cold start of the launcher against bare node (`node -e 0`): CPU time (user + system of the command and
+// all its children) and wall time, each a ratio against node's figure. On two shared cores a single
+// figure moves by a fifth from one minute to the next, so every sample runs each command once, back to
+// back (one hyperfine run per command, which gives the CPU time of that one run), the order turning from
+// sample to sample; the figures are the medians over the samples, the ratios those medians' ratios.
 // Usage: node bench/startup.mjs   (after `make`; installs hyperfine from Debian's packages when absent)
-// Settings: STARTUP_RUNS per round (default 20), ROUNDS (default 3).
+// Settings: STARTUP_SAMPLES (default 60); STARTUP_COMPARE=<another vandrel executable> adds its `info`
+// and `--help` to every sample, for a before/after from the same run.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -11,7 +14,13 @@ import { fileURLToPath } from 'node:url';
 import { median, printTable, requireBuilt, root } from './lib.mjs';
 
 const FLOOR = 'node -e 0';
-const COMMANDS = [FLOOR, 'build/vandrel --version', 'build/vandrel info', 'build/vandrel --help'];
+
+function commands() {
+  const list = [FLOOR, 'build/vandrel --version', 'build/vandrel info', 'build/vandrel --help'];
+  const other = process.env.STARTUP_COMPARE;
+  if (other) list.push(`${other} info`, `${other} --help`);
+  return list;
+}
 
 function ensureHyperfine() {
   if (spawnSync('hyperfine', ['--version']).status === 0) return;
@@ -19,42 +28,47 @@ function ensureHyperfine() {
   execFileSync('apt-get', ['install', '-y', '-qq', 'hyperfine'], { stdio: 'ignore' });
 }
 
-/** Times every command over `rounds` hyperfine runs; gives per command the medians in milliseconds. */
-export function benchStartup({ runs = Number(process.env.STARTUP_RUNS ?? 20), rounds = Number(process.env.ROUNDS ?? 3) } = {}) {
+/** Times every command over `samples` interleaved runs; gives per command the medians in milliseconds. */
+export function benchStartup({ samples = Number(process.env.STARTUP_SAMPLES ?? 60) } = {}) {
   requireBuilt('build/vandrel', 'run make first');
   ensureHyperfine();
+  const list = commands();
   const work = mkdtempSync(path.join(os.tmpdir(), 'vandrel-bench-startup-'));
-  const seen = Object.fromEntries(COMMANDS.map((command) => [command, { wall: [], cpu: [], wallRatio: [], cpuRatio: [] }]));
+  const seen = Object.fromEntries(list.map((command) => [command, { wall: [], cpu: [] }]));
   try {
-    for (let round = 0; round < rounds; round++) {
-      const json = path.join(work, `round-${round}.json`);
-      execFileSync('hyperfine', ['-N', '--warmup', '3', '--runs', String(runs), '--export-json', json, ...COMMANDS], {
+    // The first sample only warms the page cache and is not counted.
+    for (let sample = -1; sample < samples; sample++) {
+      const turn = ((sample % list.length) + list.length) % list.length;
+      const order = [...list.slice(turn), ...list.slice(0, turn)];
+      const json = path.join(work, 'sample.json');
+      execFileSync('hyperfine', ['-N', '--runs', '1', '--export-json', json, ...order], {
         cwd: root,
         env: { ...process.env, NO_COLOR: '1' },
         stdio: 'ignore',
       });
-      const results = JSON.parse(readFileSync(json, 'utf8')).results;
-      const floor = results.find((r) => r.command === FLOOR);
-      for (const r of results) {
-        const figures = seen[r.command];
-        figures.wall.push(r.median * 1000);
-        figures.cpu.push((r.user + r.system) * 1000);
-        figures.wallRatio.push(r.median / floor.median);
-        figures.cpuRatio.push((r.user + r.system) / (floor.user + floor.system));
+      if (sample < 0) continue;
+      for (const r of JSON.parse(readFileSync(json, 'utf8')).results) {
+        seen[r.command].wall.push(r.median * 1000);
+        seen[r.command].cpu.push((r.user + r.system) * 1000);
       }
     }
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
-  return COMMANDS.map((command) => {
-    const figures = seen[command];
-    return { command, ...Object.fromEntries(Object.entries(figures).map(([key, values]) => [key, median(values)])) };
+  const floor = { wall: median(seen[FLOOR].wall), cpu: median(seen[FLOOR].cpu) };
+  return list.map((command) => {
+    const wall = median(seen[command].wall);
+    const cpu = median(seen[command].cpu);
+    return { command, wall, cpu, wallRatio: wall / floor.wall, cpuRatio: cpu / floor.cpu };
   });
 }
 
 export function printStartup(rows) {
+  // Node reads the certificates it names at every start, the floor's included: on a machine that sets it
+  // both sides pay the same time, and the ratios come out lower than elsewhere.
+  if (process.env.NODE_EXTRA_CA_CERTS) console.log('(NODE_EXTRA_CA_CERTS is set: every node start reads it)\n');
   printTable(
-    ['command', 'wall median (ms)', 'CPU user+sys (ms)', 'wall ratio', 'CPU ratio', 'target'],
+    ['command', 'wall median (ms)', 'CPU user+sys median (ms)', 'wall ratio', 'CPU ratio', 'target'],
     rows.map((r) => [
       `\`${r.command}\``,
       r.wall.toFixed(1),

@@ -6,8 +6,10 @@
 #include <optional>
 #include <thread>
 
+#include "engine_parts.h"
 #include "fatal.h"
 #include "guarded_temp_file.h"
+#include "memory_file.h"
 #include "process.h"
 #include "temp_file.h"
 
@@ -32,6 +34,51 @@ int status_of(const ChildEnding& ending) {
   return kWaitFailedStatus;
 }
 
+// The engine in memory files: node reads the running part at start and the library part, from a
+// file of its own, only when a command asks for a handler.
+class EngineInMemory {
+ public:
+  // The code cache goes with an engine that has a library part: only the build's engine loads one.
+  static std::optional<EngineInMemory> create(std::string_view engine_script, std::string_view code_cache) {
+    const EngineParts parts = split_engine(engine_script);
+    if (!parts.has_library) {
+      std::optional<MemoryFile> script = MemoryFile::create("vandrel-engine", engine_script);
+      if (!script) return std::nullopt;
+      return EngineInMemory(std::move(*script), {});
+    }
+    std::vector<MemoryFile> others;
+    std::string cache_path;
+    if (!code_cache.empty()) {
+      std::optional<MemoryFile> cache = MemoryFile::create("vandrel-code-cache", code_cache);
+      if (!cache) return std::nullopt;
+      cache_path = cache->path();
+      others.push_back(std::move(*cache));
+    }
+    std::optional<MemoryFile> library = MemoryFile::create("vandrel-library", parts.library);
+    if (!library) return std::nullopt;
+    std::optional<MemoryFile> script =
+        MemoryFile::create("vandrel-engine", launched_script(parts.running, cache_path, library->path()));
+    if (!script) return std::nullopt;
+    others.push_back(std::move(*library));
+    return EngineInMemory(std::move(*script), std::move(others));
+  }
+
+  const std::string& script_path() const { return script_.path(); }
+
+  std::vector<int> fds() const {
+    std::vector<int> fds{script_.fd()};
+    for (const MemoryFile& file : others_) fds.push_back(file.fd());
+    return fds;
+  }
+
+ private:
+  EngineInMemory(MemoryFile script, std::vector<MemoryFile> others)
+      : script_(std::move(script)), others_(std::move(others)) {}
+
+  MemoryFile script_;
+  std::vector<MemoryFile> others_;  // what the script names: its code cache, its library part
+};
+
 }  // namespace
 
 bool asks_for_banner(const std::vector<std::string>& args) {
@@ -46,7 +93,8 @@ std::string banner(const BuildInfo& build) {
   return text;
 }
 
-int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args) {
+int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args,
+           EngineStorage storage, std::string_view code_cache) {
   if (asks_for_banner(args)) {
     std::cout << banner(build) << std::flush;
     return 0;
@@ -55,12 +103,21 @@ int launch(std::string_view engine_script, const BuildInfo& build, const std::ve
   // Declared outside the try block so that the panic report is written before removal.
   std::optional<GuardedTempFile> engine_file;
   try {
-    engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
-    engine_file->write_all(engine_script);
-
-    std::vector<std::string> engine_args{engine_file->path()};
+    std::vector<std::string> engine_args;
+    std::vector<int> engine_fds;
+    std::optional<EngineInMemory> in_memory;
+    if (storage == EngineStorage::kMemory) in_memory = EngineInMemory::create(engine_script, code_cache);
+    if (in_memory) {
+      // The script's path is a link to a memory file, with no real path to resolve it to.
+      engine_args = {"--preserve-symlinks-main", in_memory->script_path()};
+      engine_fds = in_memory->fds();
+    } else {
+      engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
+      engine_file->write_all(engine_script);
+      engine_args = {engine_file->path()};
+    }
     engine_args.insert(engine_args.end(), args.begin(), args.end());
-    const ChildEnding ending = run_supervised("node", engine_args);
+    const ChildEnding ending = run_supervised("node", engine_args, engine_fds);
     const int status = status_of(ending);
     if (status != 0) {
       // Only a clean run ends at once; every other ending comes a second later.

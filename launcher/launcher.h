@@ -15,14 +15,24 @@ bool asks_for_banner(const std::vector<std::string>& args);
 // The three banner lines, each ending with a line feed.
 std::string banner(const BuildInfo& build);
 
+// Where the launcher puts the engine's script for node to read.
+enum class EngineStorage {
+  // Memory files: the running part, and the library part in a file of its own that the engine
+  // reads only when a command needs it. A temporary file where the system has no memory files.
+  kMemory,
+  // One temporary file holding the whole script.
+  kTempFile,
+};
+
 // Runs the launcher for the arguments after the program name and returns its exit status:
-// prints the banner, or writes `engine_script` to a new temporary file, runs it with
-// `node` and ends with the engine's status (after a one-second pause when that is not 0;
-// 128 + the signal number when the engine was killed by a signal). Fatal errors print one
-// "panic: <operation>: <reason>" line on standard error and give 2. The temporary file is
+// prints the banner, or puts `engine_script` where `storage` says, runs it with `node` and
+// ends with the engine's status (after a one-second pause when that is not 0; 128 + the
+// signal number when the engine was killed by a signal). Fatal errors print one
+// "panic: <operation>: <reason>" line on standard error and give 2. A temporary file is
 // removed on every way out, a SIGKILL of the launcher included, and the engine does not
-// outlive the launcher.
-int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args);
+// outlive the launcher. A `code_cache` for the engine's running part goes with it in memory.
+int launch(std::string_view engine_script, const BuildInfo& build, const std::vector<std::string>& args,
+           EngineStorage storage = EngineStorage::kMemory, std::string_view code_cache = {});
 
 }  // namespace vandrel
 

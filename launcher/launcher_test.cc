@@ -185,14 +185,15 @@ class LauncherProcess {
 class LauncherTest : public ::testing::Test {
  protected:
   LauncherProcess start(std::string_view engine, const std::vector<std::string>& args,
-                        std::map<std::string, std::string> env = {}) {
+                        std::map<std::string, std::string> env = {},
+                        EngineStorage storage = EngineStorage::kMemory) {
     env.emplace("TMPDIR", tmpdir_);
-    return LauncherProcess(scratch_, env, [engine, args] { return launch(engine, kBuild, args); });
+    return LauncherProcess(scratch_, env, [engine, args, storage] { return launch(engine, kBuild, args, storage); });
   }
 
   Ending run(std::string_view engine, const std::vector<std::string>& args,
-             std::map<std::string, std::string> env = {}) {
-    return start(engine, args, std::move(env)).finish();
+             std::map<std::string, std::string> env = {}, EngineStorage storage = EngineStorage::kMemory) {
+    return start(engine, args, std::move(env), storage).finish();
   }
 
   ScratchDir scratch_;
@@ -254,8 +255,61 @@ TEST_F(LauncherTest, AnswersTheVersionFlagsItself) {
   }
 }
 
-TEST_F(LauncherTest, RunsAPrivateCopyOfTheEngineAndRemovesIt) {
+TEST_F(LauncherTest, RunsTheEngineFromMemoryAndLeavesNoFile) {
   LauncherProcess launcher = start(kSelfEngine, {});
+  const std::string path = launcher.read_line();
+  launcher.read_line();  // the permission bits of a memory file say nothing
+  const Ending ending = launcher.finish();
+
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_THAT(path, MatchesRegex("/proc/self/fd/[0-9]+"));
+  EXPECT_EQ(ending.out, kSelfEngine);
+  EXPECT_THAT(testing::entries(tmpdir_), IsEmpty());
+}
+
+TEST_F(LauncherTest, HandsTheLibraryPartOverInAFileOfItsOwn) {
+  const std::string running = "process.stdout.write(require('fs').readFileSync(process.argv[1], 'latin1'));\n";
+  const std::string library = std::string("library text /* *\0/ ", 20) + "\n";
+  const std::string script = running + "/*vandrel library part\n" + library + "*/\n";
+  LauncherProcess launcher = start(script, {});
+  const Ending ending = launcher.finish();
+
+  ASSERT_EQ(ending.status, 0) << ending.err;
+  const std::string start = running + "/*vandrel library part in ";
+  ASSERT_THAT(ending.out, StartsWith(start));
+  ASSERT_THAT(ending.out, ::testing::EndsWith("*/\n"));
+  const std::string library_path = ending.out.substr(start.size(), ending.out.size() - start.size() - 3);
+  EXPECT_THAT(library_path, MatchesRegex("/proc/self/fd/[0-9]+"));
+
+  // The engine reads its library part by that path.
+  const std::string reader = "const fs = require('fs');\n"
+      "const file = fs.readFileSync(process.argv[1], 'latin1');\n"
+      "const path = file.slice(file.lastIndexOf(' in ') + 4, file.lastIndexOf('*/'));\n"
+      "process.stdout.write(fs.readFileSync(path, 'latin1'));\n";
+  const Ending read = run(reader + "/*vandrel library part\n" + library + "*/\n", {});
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(read.out, library);
+}
+
+TEST_F(LauncherTest, HandsTheCodeCacheOverBeforeTheLibraryPart) {
+  // Prints the contents of the files that its comments name, each on a line of its own.
+  const std::string script = "const fs = require('fs');\n"
+      "const file = fs.readFileSync(process.argv[1], 'latin1');\n"
+      "for (const mark of ['/*vandrel code cache in ', '/*vandrel library part in ']) {\n"
+      "  const at = file.lastIndexOf(mark) + mark.length;\n"
+      "  process.stdout.write(fs.readFileSync(file.slice(at, file.indexOf('*/', at)), 'latin1') + '\\n');\n"
+      "}\n"
+      "/*vandrel library part\nthe library*/\n";
+  LauncherProcess launcher(scratch_, {}, [&script] {
+    return launch(script, kBuild, {}, EngineStorage::kMemory, "the code cache");
+  });
+  const Ending ending = launcher.finish();
+  EXPECT_EQ(ending.status, 0) << ending.err;
+  EXPECT_EQ(ending.out, "the code cache\nthe library\n");
+}
+
+TEST_F(LauncherTest, RunsAPrivateCopyOfTheEngineAndRemovesIt) {
+  LauncherProcess launcher = start(kSelfEngine, {}, {}, EngineStorage::kTempFile);
   const std::string path = launcher.read_line();
   const std::string mode = launcher.read_line();
   const Ending ending = launcher.finish();
@@ -269,8 +323,8 @@ TEST_F(LauncherTest, RunsAPrivateCopyOfTheEngineAndRemovesIt) {
 }
 
 TEST_F(LauncherTest, TwoLaunchesAtOnceUseTwoFiles) {
-  LauncherProcess first = start(kWaitForInputEngine, {});
-  LauncherProcess second = start(kWaitForInputEngine, {});
+  LauncherProcess first = start(kWaitForInputEngine, {}, {}, EngineStorage::kTempFile);
+  LauncherProcess second = start(kWaitForInputEngine, {}, {}, EngineStorage::kTempFile);
   // Both engines are running once both have printed their paths.
   const std::string first_path = first.read_line();
   const std::string second_path = second.read_line();
@@ -290,16 +344,19 @@ TEST_F(LauncherTest, FatalErrorsPanicWithStatusTwoAndLeaveNoFile) {
 
   struct Case {
     std::map<std::string, std::string> env;
+    EngineStorage storage;
     std::string err;
   };
   const Case cases[] = {
-      {{{"PATH", no_node_path_}}, "panic: start node: executable file not found in $PATH\n"},
-      {{{"PATH", bad_node_path}}, "panic: start node: Exec format error\n"},
-      {{{"TMPDIR", missing_tmpdir}},
+      {{{"PATH", no_node_path_}}, EngineStorage::kMemory, "panic: start node: executable file not found in $PATH\n"},
+      {{{"PATH", bad_node_path}}, EngineStorage::kMemory, "panic: start node: Exec format error\n"},
+      {{{"PATH", no_node_path_}}, EngineStorage::kTempFile, "panic: start node: executable file not found in $PATH\n"},
+      {{{"PATH", bad_node_path}}, EngineStorage::kTempFile, "panic: start node: Exec format error\n"},
+      {{{"TMPDIR", missing_tmpdir}}, EngineStorage::kTempFile,
        "panic: create temp file " + missing_tmpdir + "/vandrel-*.js: No such file or directory\n"},
   };
   for (const Case& c : cases) {
-    const Ending ending = run(kEchoEngine, {"info"}, c.env);
+    const Ending ending = run(kEchoEngine, {"info"}, c.env, c.storage);
     EXPECT_EQ(ending.status, 2);
     EXPECT_EQ(ending.err, c.err);
     EXPECT_THAT(ending.out, IsEmpty());
@@ -345,7 +402,7 @@ bool eventually(const std::function<bool()>& done) {
 }
 
 TEST_F(LauncherTest, AKilledLauncherTakesTheEngineAndItsFileWithIt) {
-  LauncherProcess launcher = start(kOwnIdEngine, {});
+  LauncherProcess launcher = start(kOwnIdEngine, {}, {}, EngineStorage::kTempFile);
   std::istringstream line(launcher.read_line());
   pid_t engine = 0;
   std::string path;

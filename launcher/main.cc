@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return vandrel::launch(vandrel::engine_script(), vandrel::build_info(), args);
+  return vandrel::launch(vandrel::engine_script(), vandrel::build_info(), args, vandrel::EngineStorage::kMemory,
+                         vandrel::engine_code_cache());
 }

@@ -26,9 +26,11 @@ struct ChildEnding {
 // child shares the launcher's environment, working directory and standard streams. From
 // the start of this call the interrupt and terminate signals no longer end the launcher:
 // the first one is passed on to the child once it runs, later ones are swallowed. On Linux
-// the child is killed when the launcher dies, however it dies.
+// the child is killed when the launcher dies, however it dies. The descriptors in `inherited_fds`
+// stay open in the child under the same numbers, even those marked close-on-exec.
 // Throws Fatal when the child cannot be started.
-ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args);
+ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<int>& inherited_fds = {});
 
 // The first executable regular file named `name` in the directories of `search_path`
 // (a PATH value; an empty entry is the current directory), if any.

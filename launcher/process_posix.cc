@@ -88,7 +88,8 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
 // The child between fork and exec. The launcher has other threads by now, so only
 // async-signal-safe calls are made here. An exec failure goes back to the launcher as the
 // error number on `report_fd`.
-[[noreturn]] void become_program(const char* path, char* const argv[], pid_t launcher, int report_fd) {
+[[noreturn]] void become_program(const char* path, char* const argv[], const std::vector<int>& inherited_fds,
+                                 pid_t launcher, int report_fd) {
   // The child begins as if the launcher were not there: nothing blocked, and the relayed
   // signals with their default action.
   struct sigaction default_action {};
@@ -99,6 +100,9 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
   bool ready = ::sigaction(SIGINT, &default_action, nullptr) == 0 &&
                ::sigaction(SIGTERM, &default_action, nullptr) == 0 &&
                ::sigprocmask(SIG_SETMASK, &unblocked, nullptr) == 0;
+  for (const int fd : inherited_fds) {
+    ready = ready && ::fcntl(fd, F_SETFD, 0) == 0;
+  }
 #ifdef __linux__
   // The engine ends with the launcher, however the launcher ends: one killed outright has no
   // chance to pass anything on, and an engine left behind would go on writing unobserved.
@@ -120,8 +124,8 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
   ::_exit(127);
 }
 
-pid_t spawn(const std::string& operation, const std::string& path,
-            const std::vector<std::string>& argv) {
+pid_t spawn(const std::string& operation, const std::string& path, const std::vector<std::string>& argv,
+            const std::vector<int>& inherited_fds) {
   std::vector<char*> pointers;
   pointers.reserve(argv.size() + 1);
   for (const std::string& arg : argv) {
@@ -143,7 +147,7 @@ pid_t spawn(const std::string& operation, const std::string& path,
     throw system_failure(operation, errno);
   }
   if (pid == 0) {
-    become_program(path.c_str(), pointers.data(), launcher, report_write.get());
+    become_program(path.c_str(), pointers.data(), inherited_fds, launcher, report_write.get());
   }
   report_write.reset();
 
@@ -210,7 +214,8 @@ std::optional<std::string> find_on_search_path(std::string_view name, std::strin
   }
 }
 
-ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args) {
+ChildEnding run_supervised(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<int>& inherited_fds) {
   const std::string operation = "start " + program;
   auto child = std::make_shared<ChildHandle>();
   start_signal_relay(child);
@@ -224,7 +229,7 @@ ChildEnding run_supervised(const std::string& program, const std::vector<std::st
 
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  const pid_t pid = spawn(operation, *path, argv);
+  const pid_t pid = spawn(operation, *path, argv, inherited_fds);
   child->started(pid);
   return wait_for(pid, *child);
 }

@@ -2,7 +2,8 @@
 // Usage: node scripts/build-engine.mjs [--outfile PATH] [--sentry-dsn DSN]
 // The reporting address may also come from VANDREL_SENTRY_DSN at build time; it is never read at run time.
 import { build } from 'esbuild';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { mkdir, rm, writeFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -31,15 +32,46 @@ const stubUnusedModules = {
   },
 };
 
-// The engine's file holds two parts. The command line (commander, chalk, the command declarations) is the script node
-// runs. The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
+// Node modules that node's own start-up does not load and that `info` and `--help` never use: in the running
+// part each is loaded on its first use (the crash ID, commander's executable subcommands, the signal numbers
+// of an interrupt, chalk's check for old Windows releases, the entry's question whether it runs as a
+// worker) instead of at start, where they cost more than the rest of the command line. Each stands in as an object with a getter per member, which esbuild's
+// default-import helper copies as getters too.
+const DEFERRED_BUILTINS = ['crypto', 'child_process', 'os', 'worker_threads'];
+
+const deferBuiltins = {
+  name: 'defer-builtins',
+  setup(b) {
+    const filter = new RegExp(`^(node:)?(${DEFERRED_BUILTINS.join('|')})$`);
+    b.onResolve({ filter }, (args) =>
+      args.namespace === 'deferred-builtin' ? undefined : { path: args.path.replace(/^node:/, ''), namespace: 'deferred-builtin' });
+    b.onLoad({ filter: /.*/, namespace: 'deferred-builtin' }, async (args) => {
+      const members = Object.keys(await import(`node:${args.path}`)).filter((name) => name !== 'default');
+      return {
+        contents: [
+          `let loaded;`,
+          `const load = () => (loaded ??= require(${JSON.stringify(`node:${args.path}`)}));`,
+          `module.exports = {`,
+          ...members.map((name) => `  get ${JSON.stringify(name)}() { return load()[${JSON.stringify(name)}]; },`),
+          `};`,
+        ].join('\n'),
+        loader: 'js',
+      };
+    });
+  },
+};
+
+// The engine's file holds two parts. The command line (commander, chalk, the command declarations) is what node
+// runs at start (behind a loader, below). The command handlers, with everything they import (the codemod toolkit, inquirer, glob, fs-extra:
 // over nine tenths of the code), ride at the end inside a comment, which costs node's parser next to
 // nothing (as a string literal it cost three times as much); `info` and `--help` never compile them.
 // The first time a command asks for its handler, the loader reads its own file back, restores the
 // comment's text and compiles it. esbuild writes ASCII with every control character escaped, so a NUL
 // can stand in each "*/" of the text. Modules of the command line that the handlers import are handed
 // over from the running part, never bundled twice: they hold state (chalk's colour level, the
-// crash-reporting client, the streams whose reader went away).
+// crash-reporting client, the streams whose reader went away). The launcher gives node the loader and the
+// running part alone, with a comment naming the file (in memory) where it put the library part in place
+// of the library's comment: node then does not even read the library part at start.
 const HANDLERS = ['engine/cli/migrate-handler.ts', 'engine/cli/convert-handler.ts'];
 const LIBRARY_MARK = 'vandrel library part';
 
@@ -57,13 +89,15 @@ function libraryLoader(shared) {
     `export function libraryModule(key) {`,
     `  if (!modules) {`,
     `    const file = fs.readFileSync(__filename, 'latin1');`,
-    `    const start = file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)} + '\\n') + ${LIBRARY_MARK.length + 3};`,
-    `    const text = file.slice(start, file.lastIndexOf('*/')).split('*\\0/').join('*/');`,
+    `    const comment = file.slice(file.lastIndexOf('/*' + ${JSON.stringify(LIBRARY_MARK)}) + ${LIBRARY_MARK.length + 2}, file.lastIndexOf('*/'));`,
+    // The launcher hands the library part over in a file of its own, named by the comment.
+    `    const library = comment.startsWith(' in ') ? fs.readFileSync(comment.slice(4), 'latin1') : comment.slice(1);`,
+    `    const text = library.split('*\\0/').join('*/');`,
     `    const wrapper = '(function (require, module, exports, __filename, __dirname, __vandrelShared) {' + text + '\\n})';`,
     `    const load = new vm.Script(wrapper, { filename: __filename }).runInThisContext();`,
-    `    const library = { exports: {} };`,
-    `    load(require, library, library.exports, __filename, __dirname, (name) => shared[name]);`,
-    `    modules = library.exports.modules;`,
+    `    const exported = { exports: {} };`,
+    `    load(require, exported, exported.exports, __filename, __dirname, (name) => shared[name]);`,
+    `    modules = exported.exports.modules;`,
     `  }`,
     `  return modules[key];`,
     `}`,
@@ -143,10 +177,13 @@ const common = {
   write: false, metafile: true,
 };
 
-export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts') }) {
+// The running part is minified: node parses all of it at every start, and a third of the text parses faster.
+const runningPart = { ...common, minify: true };
+
+export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.join(root, 'engine/cli/main.ts'), codeCache = false }) {
   const define = { __VANDREL_SENTRY_DSN__: JSON.stringify(sentryDsn) };
   // A first pass, with the handlers left out, finds what the running part holds.
-  const first = await build({ ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary()] });
+  const first = await build({ ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary()] });
   const engineInputs = new Set(Object.keys(first.metafile.inputs).filter((input) => !input.includes(':')));
   if (!Object.keys(first.metafile.inputs).some((input) => input.startsWith('library:'))) {
     await writeOutput(outfile, first.outputFiles[0].text);
@@ -172,9 +209,63 @@ export async function buildEngine({ outfile, sentryDsn = '', entryPoint = path.j
   const libraryText = library.outputFiles[0].text;
   if (/[^\x01-\x7f]/.test(libraryText)) throw new Error('the library part is not plain ASCII');
   const engine = await build({
-    ...common, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, handlersFromLibrary([...shared].sort())],
+    ...runningPart, define, entryPoints: [entryPoint], outfile, plugins: [stubUnusedModules, deferBuiltins, handlersFromLibrary([...shared].sort())],
   });
-  await writeOutput(outfile, `${engine.outputFiles[0].text}/*${LIBRARY_MARK}\n${libraryText.split('*/').join('*\0/')}*/\n`);
+  const engineText = engine.outputFiles[0].text;
+  // The launcher takes the first such line for the start of the library part.
+  if (engineText.includes(`/*${LIBRARY_MARK}\n`)) throw new Error('the running part holds the library mark');
+  const parts = `${inComment(RUNNING_MARK, engineText)}${inComment(LIBRARY_MARK, libraryText)}`;
+  await writeOutput(outfile, `${runningPartLoader()}\n${parts}`);
+  if (codeCache) await writeCodeCache(outfile, parts, { empty: Boolean(sentryDsn) });
+}
+
+const inComment = (mark, text) => `/*${mark}\n${text.split('*/').join('*\0/')}*/\n`;
+
+// The running part rides in a comment too, behind a loader that compiles it with V8's code cache for it
+// when the launcher hands one over (made by the build from a run of `info`: the compiled functions of
+// the command line, about 100 KB, which spare node a fifth of its work at start). Without one, or for a
+// node of another version, whose V8 turns the cache down, the part is compiled from its text as before.
+const RUNNING_MARK = 'vandrel running part';
+const CODE_CACHE_MARK = 'vandrel code cache in ';
+
+function runningPartLoader({ cacheFile } = {}) {
+  return [
+    `"use strict";`,
+    `(() => {`,
+    `  const fs = require('node:fs');`,
+    `  const vm = require('node:vm');`,
+    `  const file = fs.readFileSync(__filename, 'latin1');`,
+    `  const start = file.indexOf(${JSON.stringify(`/*${RUNNING_MARK}\n`)}) + ${RUNNING_MARK.length + 3};`,
+    `  const end = file.indexOf('*/', start);`,
+    `  const source = '(function (exports, require, module, __filename, __dirname) {' + file.slice(start, end).split('*\\0/').join('*/') + '\\n})';`,
+    `  const cacheAt = file.indexOf('/*' + ${JSON.stringify(CODE_CACHE_MARK)}, end);`,
+    `  const cachedData = cacheAt < 0 ? undefined : fs.readFileSync(file.slice(cacheAt + ${CODE_CACHE_MARK.length + 2}, file.indexOf('*/', cacheAt)));`,
+    `  const script = new vm.Script(source, { filename: __filename, cachedData });`,
+    ...(cacheFile
+      ? [`  process.on('exit', () => fs.writeFileSync(${JSON.stringify(cacheFile)}, script.createCachedData()));`]
+      : []),
+    `  script.runInThisContext()(exports, require, module, __filename, __dirname);`,
+    `})();`,
+  ].join('\n');
+}
+
+// The code cache sits beside the engine's file (vandrel.cjs: vandrel.code-cache) for the launcher to embed.
+// It is made by running `info` through a copy of the engine whose loader saves the cache at its end. An
+// engine with a crash-reporting address gets an empty one: the build does not start its reporting client.
+async function writeCodeCache(outfile, parts, { empty }) {
+  const cacheFile = outfile.replace(/\.c?js$/, '') + '.code-cache';
+  const copy = `${cacheFile}.cjs`;
+  await rm(cacheFile, { force: true });
+  if (empty) {
+    await writeFile(cacheFile, '');
+    return;
+  }
+  await writeFile(copy, `${runningPartLoader({ cacheFile })}\n${parts}`);
+  try {
+    execFileSync(process.execPath, [copy, 'info'], { stdio: 'ignore', env: { ...process.env, NO_COLOR: '1' } });
+  } finally {
+    await rm(copy, { force: true });
+  }
 }
 
 async function writeOutput(outfile, text) {
@@ -189,5 +280,6 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   await buildEngine({
     outfile: path.resolve(values.outfile ?? path.join(root, 'build/engine/vandrel.cjs')),
     sentryDsn: values['sentry-dsn'] ?? process.env.VANDREL_SENTRY_DSN ?? '',
+    codeCache: true,
   });
 }

@@ -18,5 +18,7 @@ async function main(): Promise<void> {
 }
 
 // A transform worker of a migration re-enters this file: it serves the codemods instead of a command line.
-if (isMainThread) void main();
+// A worker starts without command-line arguments, so with any the thread is the main one, and node's
+// worker module (2 ms of every start) is not loaded to ask.
+if (process.argv.length > 2 || isMainThread) void main();
 else void import('./migrate-handler.js').then(({ serveTransformWorker }) => serveTransformWorker());

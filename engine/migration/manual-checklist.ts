@@ -3,12 +3,11 @@ import { glob } from 'glob';
 import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import path from 'node:path';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
+import { bareParse } from '../transforms/lib/bare-parse.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
-import tsParser from 'jscodeshift/parser/ts.js';
-import tsxParser from 'jscodeshift/parser/tsx.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -353,7 +352,7 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
     let root: Collection | undefined;
     try {
       // The bare syntax tree, without what the printer keeps beside it (the text's lines, a copy of every node).
-      root = j(BARE_PARSERS[extension].parse(text));
+      root = j(bareParse(extension, text));
     } catch {
       // A file the parser rejects is reported by the transform pass; its text hits still count.
     }
@@ -370,7 +369,6 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
 }
 
 // The toolkit's own parsers, called without the printer's bookkeeping: a search needs none of it.
-const BARE_PARSERS = { ts: tsParser(), tsx: tsxParser() };
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {

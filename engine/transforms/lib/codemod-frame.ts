@@ -1,4 +1,5 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
+import { bareParse } from './bare-parse.js';
 import { fileExtension, type TypeScriptExtension } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
 import { printModule } from './print-module.js';
@@ -164,6 +165,7 @@ class FrameRun {
     const applies = codemod.mayApply(this.text);
     if (!applies && !codemod.mustParse(this.text)) return;
     const parser = codemod.parser ?? (this.file.extension as TypeScriptExtension);
+    if (!applies && this.parsesWithoutTree(codemod, parser)) return;
     try {
       this.changeTree(codemod, step, applies, parser);
     } catch (error) {
@@ -198,6 +200,22 @@ class FrameRun {
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) {
       this.settle();
       this.moveTo(printModule(this.treeFor(codemod, parser).root, codemod.print), step);
+    }
+  }
+
+  /**
+   * A codemod that only needs to know the text parses, with no tree at hand to ask: the bare parser
+   * tells (a quarter of the cost of a tree the printer can use). A text it rejects, or one the printer
+   * would still rewrite, takes the full way, so what fails fails with the same message as before.
+   */
+  private parsesWithoutTree(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
+    if (this.tree?.parser === parser || this.pending) return false;
+    if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) return false;
+    try {
+      bareParse(parser, this.text);
+      return true;
+    } catch {
+      return false;
     }
   }
 

@@ -1,4 +1,4 @@
-import type { Collection, JSCodeshift } from 'jscodeshift';
+import type { ASTNode, Collection, JSCodeshift } from 'jscodeshift';
 import { bareParse } from './bare-parse.js';
 import { fileExtension, type TypeScriptExtension } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
@@ -118,6 +118,8 @@ class FrameRun {
   private tree: Tree | undefined;
   private pending: Pending | undefined;
   private parseFailure: { parser: TypeScriptExtension; text: string; error: unknown } | undefined;
+  /** A tree for reading only, of the text it names (the printer cannot write it). */
+  private bareTree: { parser: TypeScriptExtension; text: string; j: JSCodeshift; root: Collection } | undefined;
   private readonly steps: CodemodStep[] = [];
 
   constructor(
@@ -155,7 +157,7 @@ class FrameRun {
     const before = this.text;
     const after = codemod.run(before, this.file, {
       tree: () => this.readableTree(),
-      lineFeeds: () => (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(before) ? printModule(this.readableTree().root, { lineTerminator: '\n' }) : before),
+      lineFeeds: () => (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(before) ? printModule(this.printableTree().root, { lineTerminator: '\n' }) : before),
     });
     this.moveTo(after, step);
   }
@@ -212,7 +214,8 @@ class FrameRun {
     if (this.tree?.parser === parser || this.pending) return false;
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) return false;
     try {
-      bareParse(parser, this.text);
+      const j = parserForExtension(parser);
+      this.bareTree = { parser, text: this.text, j, root: j(bareParse(parser, this.text)) };
       return true;
     } catch {
       return false;
@@ -244,8 +247,27 @@ class FrameRun {
     );
   }
 
-  /** The tree of the current text, for reading: a printed tree still stands for its text. */
+  /**
+   * The tree of the current text, for reading: a printed tree still stands for its text; without one,
+   * the bare parser's tree will do (a text it rejects takes the full parse, to fail with its message).
+   */
   private readableTree(): { j: JSCodeshift; root: Collection } {
+    const parser = this.file.extension as TypeScriptExtension;
+    if (this.tree && this.tree.parser === parser) return this.tree;
+    if (this.bareTree?.parser === parser && this.bareTree.text === this.text) return this.bareTree;
+    const j = parserForExtension(parser);
+    let ast: ASTNode;
+    try {
+      ast = bareParse(parser, this.text);
+    } catch {
+      return this.parse(parser);
+    }
+    this.bareTree = { parser, text: this.text, j, root: j(ast) };
+    return this.bareTree;
+  }
+
+  /** The tree of the current text that the printer can write. */
+  private printableTree(): { j: JSCodeshift; root: Collection } {
     const parser = this.file.extension as TypeScriptExtension;
     if (this.tree && this.tree.parser === parser) return this.tree;
     return this.parse(parser);

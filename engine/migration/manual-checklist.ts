@@ -4,6 +4,7 @@ import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import path from 'node:path';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 import { bareParse } from '../transforms/lib/bare-parse.js';
+import { inParallel } from '../kernel/in-parallel.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
@@ -368,18 +369,18 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   return [...unique.values()];
 }
 
-// The toolkit's own parsers, called without the printer's bookkeeping: a search needs none of it.
+const READS_AT_ONCE = 16;
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {
   const listing = (await glob('src/**/*.{ts,tsx,js,jsx}', { cwd: source, nodir: true })).sort();
-  const entries: ChecklistEntry[] = [];
-  for (const relative of listing) {
+  // Files are read several at a time, so the disk works while the texts are searched.
+  const perFile = await inParallel(listing, READS_AT_ONCE, async (relative) => {
     // A link to a missing file is listed but cannot be read: nothing to report in it.
     const text = await fs.readFile(path.join(source, relative), 'utf8').catch(() => undefined);
-    if (text !== undefined) entries.push(...findChecklistEntries(text, relative.split(path.sep).join('/')));
-  }
-  return entries;
+    return text === undefined ? [] : findChecklistEntries(text, relative.split(path.sep).join('/'));
+  });
+  return perFile.flat();
 }
 
 /** Writes the checklist file into the target when there is anything to list; gives the entries. */

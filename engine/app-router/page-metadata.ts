@@ -1,5 +1,7 @@
 import jscodeshift from 'jscodeshift';
 import type { ASTNode as AstNode, JSXElement } from 'jscodeshift';
+import { bareParse } from '../transforms/lib/bare-parse.js';
+import { findAll } from '../transforms/lib/find-all.js';
 
 const j = jscodeshift.withParser('tsx');
 
@@ -22,12 +24,13 @@ export function readPageHead(moduleText: string): PageHead {
   if (!moduleText.includes('react-helmet')) return {};
   let root;
   try {
-    root = j(moduleText);
+    // Only read: the bare parser's tree will do.
+    root = j(bareParse('tsx', moduleText));
   } catch {
     return {};
   }
   const helmetNames = new Set<string>();
-  root.find(j.ImportDeclaration).forEach(({ node }) => {
+  findAll(root, j.ImportDeclaration).forEach(({ node }) => {
     if (!HELMET_MODULES.has(String(node.source.value))) return;
     for (const specifier of node.specifiers ?? []) {
       const imported = specifier.type === 'ImportSpecifier' ? specifier.imported.name : 'Helmet';
@@ -35,8 +38,7 @@ export function readPageHead(moduleText: string): PageHead {
     }
   });
   const head: PageHead = {};
-  root
-    .find(j.JSXElement)
+  findAll(root, j.JSXElement)
     .filter(({ node }) => helmetNames.has(tagName(node)))
     .forEach(({ node }) => {
       for (const child of node.children ?? []) {

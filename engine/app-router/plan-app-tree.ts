@@ -1,5 +1,7 @@
 import jscodeshift from 'jscodeshift';
 import type { JSXElement } from 'jscodeshift';
+import { bareParse } from '../transforms/lib/bare-parse.js';
+import { findAll } from '../transforms/lib/find-all.js';
 import { pageTitle } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
@@ -198,15 +200,16 @@ class TreePlanner {
   }
 
   private inspect(element: string): ElementInfo {
-    const root = j(element);
+    // Only read: the bare parser's tree will do.
+    const root = j(bareParse('tsx', element));
     const jsxNames: string[] = [];
     const names = new Set<string>();
-    root.find(j.JSXOpeningElement).forEach(({ node }) => {
+    findAll(root, j.JSXOpeningElement).forEach(({ node }) => {
       let name = node.name;
       while (name.type === 'JSXMemberExpression') name = name.object;
       if (name.type === 'JSXIdentifier') jsxNames.push(name.name);
     });
-    root.find(j.Identifier).forEach((path) => {
+    findAll(root, j.Identifier).forEach((path) => {
       const parent = path.parent.node;
       if (parent.type === 'MemberExpression' && parent.property === path.node && !parent.computed) return;
       if ((parent.type === 'ObjectProperty' || parent.type === 'Property') && parent.key === path.node && !parent.computed) {
@@ -217,7 +220,7 @@ class TreePlanner {
     const info: ElementInfo = { jsxNames, names: [...names] };
     const main = [...jsxNames].reverse().find((name) => this.isComponent(name));
     if (main) info.main = main;
-    const top = root.find(j.JSXElement).nodes()[0];
+    const top = findAll(root, j.JSXElement).nodes()[0];
     if (top && this.isNavigate(top)) {
       const to = top.openingElement.attributes?.find((attr) => attr.type === 'JSXAttribute' && attr.name.name === 'to');
       const value = to?.type === 'JSXAttribute' ? to.value : undefined;
@@ -349,7 +352,7 @@ function importLines(names: ReadonlyMap<string, ImportBinding>, order: readonly 
  */
 function withChildren(element: string, isComponent: (name: string) => boolean): string {
   const root = j(element);
-  const leaves = root.find(j.JSXElement).filter(({ node }) => {
+  const leaves = findAll(root, j.JSXElement).filter(({ node }) => {
     const name = node.openingElement.name;
     return name.type === 'JSXIdentifier' && isComponent(name.name) && (node.children ?? []).length === 0;
   });

@@ -17,7 +17,8 @@ import { removeAppCss, removeViteFiles } from './enhanced/vite-cleanup.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { printLines } from './lib/print-lines.js';
-import { writeManualChecklist } from './manual-checklist.js';
+import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
+import type { ChecklistEntry } from './checklist-texts.js';
 import type { PackageJsonRewrite, TailwindMajor } from './package-json.js';
 import { runLayoutPass, runPagePass, runRoutePass } from './passes.js';
 import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type RunState, type Step } from './run-core.js';
@@ -44,7 +45,8 @@ interface EnhancedRun extends RunState {
   sourceFacts?: SourceFacts;
   tailwind: TailwindMajor;
   rewrite?: PackageJsonRewrite;
-  checklist?: Awaited<ReturnType<typeof writeManualChecklist>>;
+  checklistScan?: Promise<ChecklistEntry[]>;
+  checklist?: ChecklistEntry[];
 }
 
 /** The enhanced run, step by step; each step prints its own heading. */
@@ -96,7 +98,16 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   { name: 'page pass', run: (run) => runPagePass(run, run.plan!) },
   { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats) },
   { name: 'remove App.css', run: (run) => removeAppCss(run.target, run.files) },
-  { name: 'transform pass', run: (run) => runTransformPass(run, run.stats) },
+  {
+    name: 'transform pass',
+    run(run) {
+      // The scan for what is left by hand reads the source, which no step changes: its reads fill the
+      // codemods' pauses. Its failure is met where it is awaited.
+      run.checklistScan = scanManualChecklist(run.source);
+      run.checklistScan.catch(() => undefined);
+      return runTransformPass(run, run.stats);
+    },
+  },
   {
     name: 'keep imported packages',
     run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, run.tailwind, run.rewrite!),
@@ -107,7 +118,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = await writeManualChecklist(run.source, run.target, run.files);
+      run.checklist = await writeManualChecklist(await run.checklistScan!, run.target, run.files);
     },
   },
   {

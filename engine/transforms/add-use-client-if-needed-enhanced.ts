@@ -4,7 +4,7 @@ import { isTypeScriptExtension } from './lib/file-extension.js';
 import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
-import { findAll } from './lib/find-all.js';
+import { findAll, firstFound } from './lib/find-all.js';
 
 /** Signs in the text that a component runs in the browser, tested in this order. */
 const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
@@ -108,7 +108,7 @@ function isMarkedClient(j: JSCodeshift, root: Collection, code: string): boolean
   if (code.includes("'use client'") || code.includes('"use client"')) return true;
   // A literal or JSX text can only hold it as written, through an escape or through a character reference.
   if (!/use client|\\|&#/.test(code)) return false;
-  return findAll(root, j.Literal).some((path) => (path.node as { value?: unknown }).value === 'use client');
+  return firstFound(root, j.Literal, (path) => (path.node as { value?: unknown }).value === 'use client') !== undefined;
 }
 
 function clientTextReason(code: string): string | undefined {
@@ -120,15 +120,15 @@ function clientTreeReason(j: JSCodeshift, root: Collection, code: string): strin
   const escaped = /\\[ux]/.test(code);
   const callsHook =
     (escaped || /\buse[A-Z]/.test(code)) &&
-    findAll(root, j.CallExpression, { callee: { type: 'Identifier' } }).some((path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name));
+    firstFound(root, j.CallExpression, (path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name), { callee: { type: 'Identifier' } }) !== undefined;
   if (callsHook) return 'React hooks detected';
   const hasEventAttribute =
     /\bon[A-Z]/.test(code) &&
-    findAll(root, j.JSXAttribute, { name: { type: 'JSXIdentifier' } }).some((path) => /^on[A-Z]/.test(String(path.node.name.name)));
+    firstFound(root, j.JSXAttribute, (path) => /^on[A-Z]/.test(String(path.node.name.name)), { name: { type: 'JSXIdentifier' } }) !== undefined;
   if (hasEventAttribute) return 'Event handlers detected';
   const importsBrowserLibrary =
     (escaped || BROWSER_LIBRARIES.some((library) => code.includes(library))) &&
-    findAll(root, j.ImportDeclaration).some((path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library)));
+    firstFound(root, j.ImportDeclaration, (path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library))) !== undefined;
   if (importsBrowserLibrary) return 'Browser library imports detected';
   return undefined;
 }

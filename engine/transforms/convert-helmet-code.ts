@@ -15,7 +15,7 @@ import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { createNoteLineStatements, type NoteLineStatements } from './lib/note-line-statements.js';
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
-import { findAll } from './lib/find-all.js';
+import { findAll, firstFound } from './lib/find-all.js';
 
 // Head management of any file is parsed as TSX, whatever its extension.
 const j = parserForExtension('tsx');
@@ -107,7 +107,7 @@ function removeHelmetImports(root: Collection): boolean {
 
 function insertHeadImport(root: Collection): void {
   const headImport = j.importDeclaration([j.importDefaultSpecifier(j.identifier('Head'))], j.stringLiteral('next/head'));
-  const firstImport = findAll(root, j.ImportDeclaration).paths()[0];
+  const firstImport = firstFound(root, j.ImportDeclaration);
   if (firstImport) firstImport.insertBefore(headImport);
   else root.get().node.program.body.unshift(headImport);
 }
@@ -150,7 +150,7 @@ function addLeadingNote(node: ASTNode, text: string): void {
 }
 
 function findFirstProvider(root: Collection): ASTPath<JSXElement> | undefined {
-  return findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } }).paths()[0];
+  return firstFound(root, j.JSXElement, undefined, { openingElement: { name: { type: 'JSXIdentifier', name: 'HelmetProvider' } } });
 }
 
 /**
@@ -201,7 +201,7 @@ function isProviderSpecifier(specifier: NonNullable<ImportDeclaration['specifier
 function isRead(root: Collection, name: unknown): boolean {
   if (typeof name !== 'string') return false;
   const outsideImports = (path: ASTPath) => !String((path.parent?.node as ASTNode | undefined)?.type).startsWith('Import');
-  return findAll(root, j.Identifier, { name }).filter(outsideImports).size() > 0 || findAll(root, j.JSXIdentifier, { name }).size() > 0;
+  return firstFound(root, j.Identifier, outsideImports, { name }) !== undefined || firstFound(root, j.JSXIdentifier, undefined, { name }) !== undefined;
 }
 
 /**

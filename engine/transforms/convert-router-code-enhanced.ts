@@ -21,7 +21,7 @@ import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } fr
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
-import { findAll } from './lib/find-all.js';
+import { findAll, firstFound } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -88,11 +88,11 @@ const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(t
 function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean {
   const escaped = /\\[ux]/.test(text);
   const imports = escaped || /react-router|seoUtils/.test(text);
-  if (imports && findAll(root, j.ImportDeclaration).some((path) => isRouterModule(path.node.source.value) || isSeoHelperImport(path.node))) {
+  if (imports && firstFound(root, j.ImportDeclaration, (path) => isRouterModule(path.node.source.value) || isSeoHelperImport(path.node))) {
     return true;
   }
   const helperCalls = escaped || text.includes('updatePageSEO');
-  if (helperCalls && findAll(root, j.CallExpression).some((path) => isSeoHelperCall(path.node))) return true;
+  if (helperCalls && firstFound(root, j.CallExpression, (path) => isSeoHelperCall(path.node))) return true;
   const keys = ['navigate', 'location'].filter((key) => escaped || text.includes(key));
   return keys.length > 0 && findRouterBindingGroups(j, root, keys.map((key) => ({ hooks: [], key }))).some((bindings) => bindings.length > 0);
 }
@@ -337,9 +337,13 @@ function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImp
 }
 
 function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], linkNames: string[]): void {
+  if (navigationNames.length === 0 && linkNames.length === 0) return;
+  // One walk for both: the navigation import added below is no link import.
+  const imports = findAll(root, j.ImportDeclaration);
+  const importsFrom = (source: string) => imports.filter((path) => path.node.source.value === source);
+  const hasLinkImport = importsFrom('next/link').size() > 0;
   if (navigationNames.length > 0) {
-    const existing = findAll(root, j.ImportDeclaration, { source: { value: 'next/navigation' } })
-      .filter((path) => canTakeNamedValues(path.node));
+    const existing = importsFrom('next/navigation').filter((path) => canTakeNamedValues(path.node));
     if (existing.size() > 0) {
       existing.forEach((path) => {
         const specifiers = path.node.specifiers!;
@@ -352,7 +356,7 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
       insertAtModuleTop(root, [buildNavigationImport(j, navigationNames)]);
     }
   }
-  if (linkNames.length > 0 && findAll(root, j.ImportDeclaration, { source: { value: 'next/link' } }).size() === 0) {
+  if (linkNames.length > 0 && !hasLinkImport) {
     insertAtModuleTop(root, [buildLinkImport(j, linkNames[0])]);
   }
 }

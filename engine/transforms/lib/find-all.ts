@@ -7,6 +7,8 @@ interface Search {
   start: ASTPath | undefined;
   filter: unknown;
   found: ASTPath[];
+  /** Set when the walk ends at the first path that passes it. */
+  stopAt: ((path: ASTPath) => boolean) | undefined;
 }
 
 interface TypeSearch {
@@ -20,10 +22,16 @@ const searches = new Map<string, TypeSearch>();
 function searchFor(typeName: string): TypeSearch {
   let entry = searches.get(typeName);
   if (!entry) {
-    const search: Search = { start: undefined, filter: undefined, found: [] };
+    const search: Search = { start: undefined, filter: undefined, found: [], stopAt: undefined };
     const visitor = jscodeshift.types.PathVisitor.fromMethodsObject({
-      [`visit${typeName}`](this: { traverse(path: ASTPath): void }, path: ASTPath) {
-        if (path !== search.start && (!search.filter || matchNode(path.value, search.filter))) search.found.push(path);
+      [`visit${typeName}`](this: { traverse(path: ASTPath): void; abort(): void }, path: ASTPath) {
+        if (path !== search.start && (!search.filter || matchNode(path.value, search.filter))) {
+          if (!search.stopAt) search.found.push(path);
+          else if (search.stopAt(path)) {
+            search.found.push(path);
+            this.abort();
+          }
+        }
         this.traverse(path);
       },
     }) as unknown as TypeSearch['visitor'];
@@ -46,6 +54,7 @@ export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filte
       search.start = start;
       search.filter = filter;
       search.found = found;
+      search.stopAt = undefined;
       visitor.visit(start);
     }
   } finally {
@@ -54,4 +63,34 @@ export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filte
     search.found = [];
   }
   return fromPaths(found, collection, type) as Collection<T>;
+}
+
+/**
+ * The first path of `findAll(collection, type, filter)` that passes `test`: the walk ends there, where
+ * the full search goes on to the end of the tree.
+ */
+export function firstFound<T>(
+  collection: Collection<unknown>,
+  type: Type<T>,
+  test: (path: ASTPath<T>) => boolean = () => true,
+  filter?: unknown,
+): ASTPath<T> | undefined {
+  const { visitor, search } = searchFor(String(type));
+  const found: ASTPath[] = [];
+  try {
+    for (const start of collection.paths() as ASTPath[]) {
+      search.start = start;
+      search.filter = filter;
+      search.found = found;
+      search.stopAt = test as (path: ASTPath) => boolean;
+      visitor.visit(start);
+      if (found.length > 0) return found[0] as ASTPath<T>;
+    }
+    return undefined;
+  } finally {
+    search.start = undefined;
+    search.filter = undefined;
+    search.found = [];
+    search.stopAt = undefined;
+  }
 }

@@ -1,6 +1,10 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { inParallel } from '../kernel/in-parallel.js';
+
+// Files read at once: the disk works while the texts already read are searched.
+const READS_AT_ONCE = 16;
 
 export interface RouterComplexity {
   routeCount: number;
@@ -60,13 +64,13 @@ export async function analyzeRouterComplexity(source: string): Promise<RouterCom
 
 export async function detectContextProviders(source: string): Promise<string[]> {
   try {
-    const names = new Set<string>();
-    for (const file of await listSources(source, SOURCE_FILES)) {
+    const perFile = await inParallel(await listSources(source, SOURCE_FILES), READS_AT_ONCE, async (file) => {
       const text = await fs.readFile(path.join(source, file), 'utf8');
-      if (!text.includes('createContext') && !text.includes('Provider>')) continue;
-      for (const match of text.matchAll(PROVIDER_NAME)) names.add(match[0]);
-    }
-    return [...names];
+      if (!text.includes('createContext') && !text.includes('Provider>')) return [];
+      return [...text.matchAll(PROVIDER_NAME)].map((match) => match[0]);
+    });
+    // In the listing's order, as one read after another would find them.
+    return [...new Set(perFile.flat())];
   } catch {
     // One unreadable entry voids the whole list rather than giving a partial one.
     return [];

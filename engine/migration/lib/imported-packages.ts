@@ -1,8 +1,11 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { inParallel } from '../../kernel/in-parallel.js';
 import { moduleSpecifiers } from './module-specifiers.js';
 
+// Files read at once: the disk works while the texts already read are scanned.
+const READS_AT_ONCE = 16;
 
 /** The package a bare specifier names ("@scope/name/sub" → "@scope/name"); undefined for paths, aliases and builtins. */
 export function packageOfSpecifier(specifier: string): string | undefined {
@@ -19,12 +22,11 @@ export async function importedPackages(folder: string): Promise<Set<string>> {
     cwd: folder,
     ignore: ['**/node_modules/**', '**/*.d.ts'],
   });
-  for (const relative of files) {
+  const perFile = await inParallel(files, READS_AT_ONCE, async (relative) => {
     const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
-    for (const { specifier } of moduleSpecifiers(text)) {
-      const name = packageOfSpecifier(specifier);
-      if (name) found.add(name);
-    }
-  }
+    return moduleSpecifiers(text).map(({ specifier }) => packageOfSpecifier(specifier));
+  });
+  // Added in the listing's order, as one read after another would.
+  for (const name of perFile.flat()) if (name) found.add(name);
   return found;
 }

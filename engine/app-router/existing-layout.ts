@@ -4,6 +4,7 @@ import type { ASTPath, JSXElement, ReturnStatement } from 'jscodeshift';
 import path from 'node:path';
 import { captureException } from '../kernel/crash-reporting.js';
 import { errorMessage } from '../kernel/error-message.js';
+import { findAll } from '../transforms/lib/find-all.js';
 import { layoutConversionErrorLines, layoutSearchErrorLines } from './templates.js';
 import type { ExistingLayout } from './types.js';
 
@@ -33,8 +34,7 @@ export async function findExistingLayout(projectDir: string): Promise<ExistingLa
 export function convertLayoutCode(code: string): string {
   try {
     const root = j(code);
-    root
-      .find(j.ReturnStatement)
+    findAll(root, j.ReturnStatement)
       .filter((returnPath) => returnPath.node.argument?.type === 'JSXElement')
       .forEach(wrapInDocument);
     // The printer keeps the moved element's own parentheses; inside <body> they would render as text.

@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import jscodeshift from 'jscodeshift';
 import path from 'node:path';
 import { errorMessage } from '../kernel/error-message.js';
+import { findAll } from '../transforms/lib/find-all.js';
 import { foundProviderMessage } from './templates.js';
 import type { ProviderInfo } from './types.js';
 
@@ -17,13 +18,13 @@ export async function extractContextFromApp(projectDir: string): Promise<Provide
   const root = parseApp(appFile, await fs.readFile(appFile, 'utf8'));
 
   const rendered = new Set<string>();
-  root.find(j.JSXElement).forEach(({ node }) => {
+  findAll(root, j.JSXElement).forEach(({ node }) => {
     const tag = node.openingElement.name;
     if (tag.type === 'JSXIdentifier' && tag.name.endsWith('Provider')) rendered.add(tag.name);
   });
 
   const providers: ProviderInfo[] = [];
-  root.find(j.ImportDeclaration).forEach(({ node }) => {
+  findAll(root, j.ImportDeclaration).forEach(({ node }) => {
     const source = projectModule(String(node.source.value));
     for (const specifier of node.specifiers ?? []) {
       const name = specifier.local?.name;

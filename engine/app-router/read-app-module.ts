@@ -9,6 +9,7 @@ import type {
   ASTNode as AstNode,
 } from 'jscodeshift';
 import path from 'node:path';
+import { findAll } from '../transforms/lib/find-all.js';
 import type { AppModule, AppRoute, ImportBinding } from './types.js';
 
 const j = jscodeshift.withParser('tsx');
@@ -76,7 +77,7 @@ function rebase(source: string, folder: string): string {
 
 function readImports(root: Collection): Map<string, ImportBinding> {
   const imports = new Map<string, ImportBinding>();
-  root.find(j.ImportDeclaration).forEach(({ node }) => {
+  findAll(root, j.ImportDeclaration).forEach(({ node }) => {
     const source = String(node.source.value);
     for (const specifier of node.specifiers ?? []) {
       const local = specifier.local?.name;
@@ -87,7 +88,7 @@ function readImports(root: Collection): Map<string, ImportBinding> {
     }
   });
   // const X = lazy(() => import('./pages/X')), optionally .then((m) => ({ default: m.Named }))
-  root.find(j.VariableDeclarator).forEach(({ node }) => {
+  findAll(root, j.VariableDeclarator).forEach(({ node }) => {
     if (node.id.type !== 'Identifier' || node.init?.type !== 'CallExpression') return;
     const callee = node.init.callee;
     const isLazy =
@@ -115,8 +116,7 @@ function lazyImport(loader: AstNode | undefined): Omit<ImportBinding, 'lazy'> | 
   let imported = 'default';
   // import('./x').then((m) => ({ default: m.Named }))
   if (body.type === 'CallExpression' && body.callee.type === 'MemberExpression' && body.callee.object.type === 'CallExpression') {
-    const picked = j(body.arguments[0] as AstNode)
-      .find(j.MemberExpression)
+    const picked = findAll(j(body.arguments[0] as AstNode), j.MemberExpression)
       .filter(({ node }) => node.property.type === 'Identifier')
       .nodes()[0];
     if (picked && picked.property.type === 'Identifier') imported = picked.property.name;
@@ -131,7 +131,7 @@ function lazyImport(loader: AstNode | undefined): Omit<ImportBinding, 'lazy'> | 
 /** Top-level declarations by name, with their source text, so generated modules can carry them. */
 function readLocals(root: Collection, text: string): Map<string, string> {
   const locals = new Map<string, string>();
-  const program = root.find(j.Program).nodes()[0];
+  const program = findAll(root, j.Program).nodes()[0];
   for (const statement of program?.body ?? []) {
     const declaration =
       statement.type === 'ExportNamedDeclaration' || statement.type === 'ExportDefaultDeclaration'
@@ -172,8 +172,7 @@ function readJsxRoutes(root: Collection, imports: Map<string, ImportBinding>): A
   const routeNames = routerNames(imports, 'Route');
   const routesNames = routerNames(imports, 'Routes');
   const routes: AppRoute[] = [];
-  root
-    .find(j.JSXElement)
+  findAll(root, j.JSXElement)
     .filter((element) => routesNames.has(elementName(element.node)) && !insideRoutes(element, routesNames))
     .forEach(({ node }) => routes.push(...routeChildren(node, routeNames)));
   return routes;
@@ -222,7 +221,7 @@ function jsxRoute(element: JSXElement, routeNames: Set<string>): AppRoute {
 }
 
 function isTrue(value: AstNode): boolean {
-  return value.type === 'JSXExpressionContainer' && j(value).find(j.BooleanLiteral, { value: true }).size() > 0;
+  return value.type === 'JSXExpressionContainer' && findAll(j(value), j.BooleanLiteral, { value: true }).size() > 0;
 }
 
 function stringValue(value: AstNode): string | undefined {
@@ -251,8 +250,7 @@ function lineOf(node: AstNode): number {
 // ---- createBrowserRouter([...]) ----------------------------------------------
 
 function readDataRoutes(root: Collection): AppRoute[] {
-  const call = root
-    .find(j.CallExpression)
+  const call = findAll(root, j.CallExpression)
     .filter(({ node }) => node.callee.type === 'Identifier' && ROUTER_FACTORIES.has(node.callee.name))
     .nodes()[0];
   const list = call?.arguments[0];
@@ -304,8 +302,7 @@ function objectRoute(object: ObjectExpression): AppRoute {
  * rendered by the exported App (`<AppRoutes />`) that holds the routes is replaced the same way.
  */
 function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell'] {
-  const holders = root
-    .find(j.JSXElement)
+  const holders = findAll(root, j.JSXElement)
     .filter(({ node }) => ['Routes', 'RouterProvider'].includes(elementName(node)))
     .paths();
   if (holders.length === 0) return undefined;
@@ -317,8 +314,7 @@ function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell']
 
   const copyText = j(shellFunction.node as AstNode).toSource();
   const copy = j(copyText);
-  const replaced = copy
-    .find(j.JSXElement)
+  const replaced = findAll(copy, j.JSXElement)
     .filter(({ node }) => {
       const name = elementName(node);
       return name === 'Routes' || name === 'RouterProvider' || (shellFunction.node !== holderFunction?.node && name === holderName);
@@ -338,8 +334,7 @@ function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell']
  * so an outer element sees its content already unwrapped.
  */
 function unwrapElements(root: Collection, names: Set<string>): void {
-  root
-    .find(j.JSXElement)
+  findAll(root, j.JSXElement)
     .filter(({ node }) => names.has(elementName(node)))
     .paths()
     .reverse()
@@ -376,19 +371,17 @@ function unwrappedNames(imports: Map<string, ImportBinding>, names: Set<string>)
  * `{children}` in the app's place; undefined when there are none.
  */
 function readEntryWrappers(entryRoot: Collection, unwrapped: Set<string>): string | undefined {
-  const appImport = entryRoot
-    .find(j.ImportDefaultSpecifier)
+  const appImport = findAll(entryRoot, j.ImportDefaultSpecifier)
     .filter((path) => /^\.\/App(\.[jt]sx?)?$/.test(String((path.parent.node as ImportDeclaration).source.value)))
     .nodes()[0];
   const appName = appImport?.local?.name;
   if (!appName) return undefined;
-  const app = entryRoot.find(j.JSXElement).filter(({ node }) => elementName(node) === appName).paths()[0];
+  const app = findAll(entryRoot, j.JSXElement).filter(({ node }) => elementName(node) === appName).paths()[0];
   if (!app) return undefined;
   let outermost = app as ASTPath<AstNode>;
   while (outermost.parent && ['JSXElement', 'JSXFragment'].includes(outermost.parent.node.type)) outermost = outermost.parent;
   const copy = j(j(outermost.node).toSource());
-  copy
-    .find(j.JSXElement)
+  findAll(copy, j.JSXElement)
     .filter(({ node }) => elementName(node) === appName)
     .forEach((path) => void path.replace(j.jsxExpressionContainer(j.identifier('children'))));
   // StrictMode only checks; unwrapped, its content stands in its place.
@@ -420,7 +413,7 @@ function wrapShell(shell: AppModule['shell'], wrappers: string): AppModule['shel
 function becomeProviders(copy: Collection, copyText: string): string {
   const typed = '({ children }: { children: React.ReactNode })';
   const printed = copy.toSource();
-  const top = copy.find(j.Program).nodes()[0].body[0] as AstNode;
+  const top = findAll(copy, j.Program).nodes()[0].body[0] as AstNode;
   const offset = (node: AstNode) => (node as AstNode & { start: number }).start;
   if (top.type === 'FunctionDeclaration') {
     const bodyStart = offset(top.body);
@@ -450,14 +443,14 @@ function enclosingTopLevel(path: ASTPath<AstNode>): TopLevel | undefined {
 }
 
 function exportedComponent(root: Collection): TopLevel | undefined {
-  const exported = root.find(j.ExportDefaultDeclaration).paths()[0];
+  const exported = findAll(root, j.ExportDefaultDeclaration).paths()[0];
   if (!exported) return undefined;
   const declaration = exported.node.declaration as AstNode;
   if (declaration.type === 'FunctionDeclaration' || declaration.type === 'ArrowFunctionExpression') {
     return exported.get('declaration') as TopLevel;
   }
   if (declaration.type !== 'Identifier') return undefined;
-  const program = root.find(j.Program).paths()[0];
+  const program = findAll(root, j.Program).paths()[0];
   const body = program.get('body') as ASTPath<AstNode> & { value: AstNode[] };
   for (let index = 0; index < body.value.length; index += 1) {
     const statementPath = body.get(index) as ASTPath<AstNode>;
@@ -482,10 +475,10 @@ function declaredName(path: TopLevel | undefined): string | undefined {
 /** Whether the shell renders nothing but its children, so the app needs no providers at all. */
 function shellRendersOnlyChildren(copy: Collection): boolean {
   const results: AstNode[] = [];
-  copy.find(j.ReturnStatement).forEach(({ node }) => {
+  findAll(copy, j.ReturnStatement).forEach(({ node }) => {
     if (node.argument) results.push(node.argument);
   });
-  copy.find(j.ArrowFunctionExpression).forEach(({ node }) => {
+  findAll(copy, j.ArrowFunctionExpression).forEach(({ node }) => {
     if (node.body.type !== 'BlockStatement') results.push(node.body);
   });
   return results.every((result) => {

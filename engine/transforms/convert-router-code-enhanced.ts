@@ -1,4 +1,4 @@
-import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
+import type { ASTPath, Collection, Identifier, ImportDeclaration, JSCodeshift } from 'jscodeshift';
 import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { isTypeScriptExtension } from './lib/file-extension.js';
@@ -21,7 +21,7 @@ import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } fr
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
-import { findAll, firstFound } from './lib/find-all.js';
+import { findAll, findBoth, firstFound } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -130,8 +130,12 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   if (replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
-  const used = usedNames(j, root, navigationNames);
-  addNextImports(j, root, navigationNames.filter((name) => used.has(name)), linkNames);
+  if (navigationNames.length > 0 || linkNames.length > 0) {
+    // Both read the tree as the rewrites above left it: one walk for the two.
+    const [identifiers, importDeclarations] = findBoth(root, j.Identifier, j.ImportDeclaration);
+    const used = usedNames(identifiers, navigationNames);
+    addNextImports(j, root, importDeclarations, navigationNames.filter((name) => used.has(name)), linkNames);
+  }
   addRouterCompatImport(j, root, compatNames);
   if (work.seoHelper) removeSeoHelper(j, root);
 
@@ -336,10 +340,8 @@ function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImp
   insertAtModuleTop(root, [j.importDeclaration(specifiers, j.stringLiteral(ROUTER_COMPAT_IMPORT))]);
 }
 
-function addNextImports(j: JSCodeshift, root: Collection, navigationNames: string[], linkNames: string[]): void {
-  if (navigationNames.length === 0 && linkNames.length === 0) return;
-  // One walk for both: the navigation import added below is no link import.
-  const imports = findAll(root, j.ImportDeclaration);
+/** `imports` are the module's import declarations; the navigation import added here is no link import. */
+function addNextImports(j: JSCodeshift, root: Collection, imports: Collection<ImportDeclaration>, navigationNames: string[], linkNames: string[]): void {
   const importsFrom = (source: string) => imports.filter((path) => path.node.source.value === source);
   const hasLinkImport = importsFrom('next/link').size() > 0;
   if (navigationNames.length > 0) {
@@ -362,10 +364,10 @@ function addNextImports(j: JSCodeshift, root: Collection, navigationNames: strin
 }
 
 // A hook the rewrites no longer call (`useLocation().state` reads no path) would be an unused import.
-function usedNames(j: JSCodeshift, root: Collection, names: readonly string[]): Set<string> {
+function usedNames(identifiers: Collection<Identifier>, names: readonly string[]): Set<string> {
   const used = new Set<string>();
   if (names.length === 0) return used;
-  findAll(root, j.Identifier).forEach((path) => {
+  identifiers.forEach((path) => {
     const name = path.node.name;
     if (names.includes(name) && !String(path.parent?.node.type).startsWith('Import')) used.add(name);
   });

@@ -94,3 +94,54 @@ export function firstFound<T>(
     search.stopAt = undefined;
   }
 }
+
+interface PairSearch {
+  visitor: { visit(path: ASTPath): unknown };
+  start: ASTPath | undefined;
+  found: [ASTPath[], ASTPath[]];
+}
+
+// One visitor per pair of node types, made on first use and kept.
+const pairSearches = new Map<string, PairSearch>();
+
+function pairSearchFor(first: string, second: string): PairSearch {
+  const key = `${first} ${second}`;
+  let entry = pairSearches.get(key);
+  if (!entry) {
+    const { Type } = jscodeshift.types;
+    // A node of a subtype would be taken by the subtype's method alone, where two searches find it twice.
+    if (Type.def(first).isSupertypeOf(Type.def(second)) || Type.def(second).isSupertypeOf(Type.def(first))) {
+      throw new Error(`${first} and ${second} overlap: search them one at a time`);
+    }
+    const search: PairSearch = { visitor: undefined!, start: undefined, found: [[], []] };
+    const collect = (index: 0 | 1) =>
+      function (this: { traverse(path: ASTPath): void }, path: ASTPath) {
+        if (path !== search.start) search.found[index].push(path);
+        this.traverse(path);
+      };
+    search.visitor = jscodeshift.types.PathVisitor.fromMethodsObject({
+      [`visit${first}`]: collect(0),
+      [`visit${second}`]: collect(1),
+    }) as unknown as PairSearch['visitor'];
+    entry = search;
+    pairSearches.set(key, entry);
+  }
+  return entry;
+}
+
+/** What `findAll(collection, first)` and `findAll(collection, second)` find, in one walk of the tree. */
+export function findBoth<A, B>(collection: Collection<unknown>, first: Type<A>, second: Type<B>): [Collection<A>, Collection<B>] {
+  const search = pairSearchFor(String(first), String(second));
+  const found: [ASTPath[], ASTPath[]] = [[], []];
+  try {
+    for (const start of collection.paths() as ASTPath[]) {
+      search.start = start;
+      search.found = found;
+      search.visitor.visit(start);
+    }
+  } finally {
+    search.start = undefined;
+    search.found = [[], []];
+  }
+  return [fromPaths(found[0], collection, first) as Collection<A>, fromPaths(found[1], collection, second) as Collection<B>];
+}

@@ -1,0 +1,48 @@
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { globSync } from 'glob';
+import jscodeshift, { type ASTPath } from 'jscodeshift';
+import { findAll, findBoth, firstFound } from '../lib/find-all.js';
+
+const ROOT = path.join(import.meta.dirname, '..', '..', '..');
+const j = jscodeshift.withParser('tsx');
+
+// The example apps' sources: imports, hooks, JSX, nested functions.
+const SOURCES = globSync('examples/*/src/**/*.tsx', { cwd: ROOT }).sort();
+
+// Pairs of types that the codemods search together, and one a subtype's search also takes (JSXIdentifier is an Identifier).
+const PAIRS = [
+  [j.VariableDeclarator, j.Identifier],
+  [j.Identifier, j.ImportDeclaration],
+  [j.JSXElement, j.CallExpression],
+] as const;
+
+const nodesOf = (paths: ASTPath[]) => paths.map((p) => p.node);
+
+describe('cached searches', () => {
+  test("find what the toolkit's own find finds, in its order", () => {
+    for (const source of SOURCES) {
+      const root = j(readFileSync(path.join(ROOT, source), 'utf8'));
+      for (const [first, second] of PAIRS) {
+        const [both1, both2] = findBoth(root, first, second);
+        assert.deepEqual(nodesOf(both1.paths()), nodesOf(root.find(first).paths()), `${source}: ${first}`);
+        assert.deepEqual(nodesOf(both2.paths()), nodesOf(root.find(second).paths()), `${source}: ${second}`);
+        assert.deepEqual(nodesOf(findAll(root, first).paths()), nodesOf(root.find(first).paths()), `${source}: ${first}`);
+      }
+      const isHook = (p: ASTPath) => /^use[A-Z]/.test(String((p.node as { name?: unknown }).name));
+      assert.equal(firstFound(root, j.Identifier, isHook)?.node, root.find(j.Identifier).filter(isHook).paths()[0]?.node, source);
+      assert.equal(
+        firstFound(root, j.ImportDeclaration, undefined, { source: { value: 'react' } })?.node,
+        root.find(j.ImportDeclaration, { source: { value: 'react' } }).paths()[0]?.node,
+        source,
+      );
+    }
+  });
+
+  test('refuse two types of which one takes the other, where two searches would find a node twice', () => {
+    const root = j('const a = <b />;');
+    assert.throws(() => findBoth(root, j.Identifier, j.JSXIdentifier), /overlap/);
+  });
+});

@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { globSync } from 'glob';
 import jscodeshift, { type ASTPath } from 'jscodeshift';
+import type { Type } from 'ast-types/lib/types';
 import { findAll, findBoth, firstFound } from '../lib/find-all.js';
 
 const ROOT = path.join(import.meta.dirname, '..', '..', '..');
@@ -13,13 +14,13 @@ const j = jscodeshift.withParser('tsx');
 const SOURCES = globSync('examples/*/src/**/*.tsx', { cwd: ROOT }).sort();
 
 // Pairs of types that the codemods search together, and one a subtype's search also takes (JSXIdentifier is an Identifier).
-const PAIRS = [
+const PAIRS: Array<[Type<any>, Type<any>]> = [
   [j.VariableDeclarator, j.Identifier],
   [j.Identifier, j.ImportDeclaration],
   [j.JSXElement, j.CallExpression],
-] as const;
+];
 
-const nodesOf = (paths: ASTPath[]) => paths.map((p) => p.node);
+const nodesOf = (paths: ASTPath<any>[]) => paths.map((p) => p.node);
 
 describe('cached searches', () => {
   test("find what the toolkit's own find finds, in its order", () => {

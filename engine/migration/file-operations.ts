@@ -40,12 +40,23 @@ export interface FileOperations {
 
 export function createFileOperations(target: string, dryRun: boolean, logger: DryRunLogger): FileOperations {
   const root = path.resolve(target);
-  // The run alone writes in its (fresh) target folder, so its real path is looked up once.
+  // The run alone writes in its (fresh) target folder, so its real path is looked up once, and so is
+  // each folder's written into until the run removes, moves or links anything, which could change it.
   let realRootOnce: Promise<string> | undefined;
+  let realFolders = new Map<string, Promise<string>>();
+  const forgetRealFolders = () => {
+    realFolders = new Map();
+  };
 
   async function guard(entry: string): Promise<void> {
     const absolute = path.resolve(entry);
-    const realParent = await realPathOf(path.dirname(absolute));
+    const folder = path.dirname(absolute);
+    let realFolder = realFolders.get(folder);
+    if (!realFolder) {
+      realFolder = realPathOf(folder);
+      realFolders.set(folder, realFolder);
+    }
+    const realParent = await realFolder;
     realRootOnce ??= realPathOf(root);
     const realRoot = await realRootOnce;
     if (!isStrictlyInside(absolute, root) || !isSameOrInside(realParent, realRoot)) {
@@ -62,7 +73,10 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     await guard(entry);
     await fs.mkdirp(path.dirname(entry));
     const existing = await fs.lstat(entry).catch(() => undefined);
-    if (existing?.isSymbolicLink() || (existing?.isFile() && (existing.mode & 0o200) === 0)) await fs.unlink(entry);
+    if (existing?.isSymbolicLink() || (existing?.isFile() && (existing.mode & 0o200) === 0)) {
+      await fs.unlink(entry);
+      forgetRealFolders();
+    }
   }
 
   async function writeText(filePath: string, text: string): Promise<void> {
@@ -114,6 +128,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
         await prepareDestination(to);
         await fs.unlink(to).catch(() => undefined);
         await fs.symlink(await fs.readlink(from), to);
+        forgetRealFolders();
       } else if (entry.isFile()) {
         await prepareDestination(to);
         await fs.copyFile(from, to);
@@ -158,6 +173,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       await guard(to);
       await fs.mkdirp(path.dirname(to));
       await fs.move(from, to, { overwrite: true });
+      forgetRealFolders();
     },
 
     async remove(entry) {
@@ -167,6 +183,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       }
       await guard(entry);
       await fs.remove(entry);
+      forgetRealFolders();
     },
   };
 }

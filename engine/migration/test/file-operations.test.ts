@@ -132,4 +132,18 @@ describe('file operations', () => {
       assert.deepEqual(await treeDigest(root), before);
     });
   }
+
+  test('refuses to write into a folder the run itself turned into a link to elsewhere, once written into before', async () => {
+    const { root, source, target } = await workspace();
+    await symlink(path.join(root, 'outside'), path.join(source, 'linked'));
+    const files = createFileOperations(target, false, new DryRunLogger());
+    await files.write(path.join(target, 'src/first.txt'), 'inside');
+    await files.remove(path.join(target, 'src'));
+    await files.copyAsIs(path.join(source, 'linked'), path.join(target, 'src'));
+    const before = await treeDigest(path.join(root, 'outside'));
+    await captureOutputAsync(async () => {
+      await assert.rejects(files.write(path.join(target, 'src/second.txt'), 'through the link'), /Refusing to change/);
+    });
+    assert.deepEqual(await treeDigest(path.join(root, 'outside')), before);
+  });
 });

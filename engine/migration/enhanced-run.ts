@@ -20,8 +20,17 @@ import { printLines } from './lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
 import type { ChecklistEntry } from './checklist-texts.js';
 import type { PackageJsonRewrite, TailwindMajor } from './package-json.js';
-import { runLayoutPass, runPagePass, runRoutePass } from './passes.js';
-import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type RunState, type Step } from './run-core.js';
+import { planRoutes, readRoutes, runLayoutPass, runPagePass } from './passes.js';
+import {
+  createRunState,
+  runSteps,
+  startEarly,
+  type EarlyWork,
+  type MigrationOptions,
+  type RunOutcome,
+  type RunState,
+  type Step,
+} from './run-core.js';
 import { checkSource } from './steps/check-source.js';
 import { confirmStep } from './steps/confirm-step.js';
 import { installDependencies as installWith } from './steps/install-step.js';
@@ -45,7 +54,8 @@ interface EnhancedRun extends RunState {
   sourceFacts?: SourceFacts;
   tailwind: TailwindMajor;
   rewrite?: PackageJsonRewrite;
-  checklistScan?: Promise<ChecklistEntry[]>;
+  copy?: EarlyWork<void>;
+  checklistScan?: EarlyWork<ChecklistEntry[]>;
   checklist?: ChecklistEntry[];
 }
 
@@ -68,15 +78,21 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'plan routes',
     async run(run) {
-      run.listing = await listProjectFiles(run.source);
-      run.pageMoves = planPageMoves(run.listing.files);
-      run.plan = await runRoutePass(run.source, renamedPageModules(run.pageMoves));
-      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length)));
+      const listing = await listProjectFiles(run.source);
+      run.listing = listing;
+      run.pageMoves = planPageMoves(listing.files);
+      const app = await readRoutes(run.source);
       await run.files.createTargetFolder();
+      // With routes that read, a real copy starts now: it waits on the disk while they are planned, and
+      // prints at its own step. A dry run's copy only records, each record printed at once: it keeps its step.
+      const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
+      run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
+      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
+      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length)));
       run.stats.routesMigrated = run.plan.routes.length;
     },
   },
-  { name: 'copy project', run: (run) => copyProject(run.source, run.target, run.listing!, run.files) },
+  { name: 'copy project', run: (run) => run.copy!.finish() },
   { name: 'remove vite files', run: (run) => removeViteFiles(run.target, run.files) },
   {
     name: 'postcss config',
@@ -102,9 +118,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'transform pass',
     run(run) {
       // The scan for what is left by hand reads the source, which no step changes: its reads fill the
-      // codemods' pauses. Its failure is met where it is awaited.
-      run.checklistScan = scanManualChecklist(run.source);
-      run.checklistScan.catch(() => undefined);
+      // codemods' pauses.
+      run.checklistScan = startEarly(run, () => scanManualChecklist(run.source));
       return runTransformPass(run, run.stats);
     },
   },
@@ -118,7 +133,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = await writeManualChecklist(await run.checklistScan!, run.target, run.files);
+      run.checklist = await writeManualChecklist(await run.checklistScan!.finish(), run.target, run.files);
     },
   },
   {

@@ -20,15 +20,23 @@ import { LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from './texts.j
 
 export type { RunContext } from './run-core.js';
 
-/** The route pass: reads the routes, pages and providers of the source's src/App.tsx and plans src/app from them. */
-export async function runRoutePass(source: string, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
+/**
+ * The route pass, first half: reads the routes of the source's src/App.tsx (with the router and entry
+ * modules it leans on); undefined when there is no App.tsx. A text that does not parse fails here.
+ */
+export async function readRoutes(source: string): Promise<AppModule | undefined> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
-  if (!(await fs.pathExists(appFile))) return planAppTree(EMPTY_APP);
+  if (!(await fs.pathExists(appFile))) return undefined;
   const appText = await fs.readFile(appFile, 'utf8');
   const entryFile = path.join(source, 'src/main.tsx');
   const entryText = (await fs.pathExists(entryFile)) ? await fs.readFile(entryFile, 'utf8') : undefined;
-  const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+  return parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+}
+
+/** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
+export async function planRoutes(source: string, app: AppModule | undefined, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
+  if (app === undefined) return planAppTree(EMPTY_APP);
   const indexHtml = path.join(source, 'index.html');
   const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
   const plan = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);

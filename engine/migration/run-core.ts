@@ -34,6 +34,8 @@ export interface RunState extends RunContext {
   declined: boolean;
   /** What the run could not migrate, besides the files the transforms failed on. */
   problems: string[];
+  /** Work started ahead of its step (`startEarly`), which the run waits for however it ends. */
+  early: Promise<unknown>[];
 }
 
 /** A step may end the run early (a declined question, a project without a package.json). */
@@ -59,13 +61,44 @@ export function createRunState(source: string, target: string, options: Migratio
     stats: createMigrationStats(0),
     declined: false,
     problems: [],
+    early: [],
+  };
+}
+
+/** Work started ahead of the step that owns it; that step calls `finish`. */
+export interface EarlyWork<T> {
+  /** Prints what the work has printed so far (later lines print as they come) and waits for it. */
+  finish(): Promise<T>;
+}
+
+/**
+ * Starts `work` now, so its waits on the disk overlap the steps before its own. What it prints is
+ * held until its step, so the lines read as if it ran there; a failure surfaces there too.
+ */
+export function startEarly<T>(state: RunState, work: (print: (...values: unknown[]) => void) => Promise<T>): EarlyWork<T> {
+  let held: unknown[][] | undefined = [];
+  const done = work((...values) => (held ? held.push(values) : console.log(...values)));
+  // Met where its step awaits it; until then a failure is no unhandled one.
+  done.catch(() => undefined);
+  state.early.push(done);
+  return {
+    finish() {
+      for (const values of held ?? []) console.log(...values);
+      held = undefined;
+      return done;
+    },
   };
 }
 
 /** Runs the steps in order until one stops the run; the outcome comes from what they left in the state. */
 export async function runSteps<S extends RunState>(state: S, steps: ReadonlyArray<Step<S>>): Promise<RunOutcome> {
-  for (const step of steps) {
-    if ((await step.run(state)) === 'stop') break;
+  try {
+    for (const step of steps) {
+      if ((await step.run(state)) === 'stop') break;
+    }
+  } finally {
+    // Nothing the run started may go on writing once it has ended (and its target is kept or removed).
+    await Promise.allSettled(state.early);
   }
   if (state.declined) return { declined: true };
   return { declined: false, problems: [...state.problems, ...state.stats.failures] };

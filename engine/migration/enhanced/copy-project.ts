@@ -29,10 +29,16 @@ const COPIES_AT_ONCE = 16;
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
 
-/** Copies every file of the source project, listed once before the first copy. */
-export async function copyProject(source: string, target: string, listing: ProjectListing, files: FileOperations): Promise<void> {
-  console.log(texts.COPY_HEADING);
-  for (const warning of listing.warnings) console.log(chalk.yellow(warning));
+/** Copies every file of the source project, listed once before the first copy; `print` prints its lines. */
+export async function copyProject(
+  source: string,
+  target: string,
+  listing: ProjectListing,
+  files: FileOperations,
+  print: (...values: unknown[]) => void = console.log,
+): Promise<void> {
+  print(texts.COPY_HEADING);
+  for (const warning of listing.warnings) print(chalk.yellow(warning));
   // Plain files are copied many at a time; each .env file, whose note follows its copy, waits for
   // the ones before it, so records and notes keep the listing's order.
   let batch: string[] = [];
@@ -46,10 +52,10 @@ export async function copyProject(source: string, target: string, listing: Proje
       continue;
     }
     await copyBatch();
-    await copyEnvFile(path.join(source, relative), path.join(target, relative), relative, files);
+    await copyEnvFile(path.join(source, relative), path.join(target, relative), relative, files, print);
   }
   await copyBatch();
-  if (await isFile(path.join(source, LOCK_FILE))) console.log(chalk.yellow(texts.LOCKFILE_NOTE));
+  if (await isFile(path.join(source, LOCK_FILE))) print(chalk.yellow(texts.LOCKFILE_NOTE));
 }
 
 export interface ProjectListing {
@@ -95,7 +101,7 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
 }
 
 /** The codemods read process.env.NEXT_PUBLIC_X where the app read import.meta.env.VITE_X; the .env files follow. */
-async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations): Promise<void> {
+async function copyEnvFile(from: string, to: string, relative: string, files: FileOperations, print: (...values: unknown[]) => void): Promise<void> {
   const text = await fs.readFile(from, 'utf8');
   const renamed = text.replace(VITE_ENV_KEY, '$1NEXT_PUBLIC_');
   if (renamed === text) {
@@ -103,5 +109,5 @@ async function copyEnvFile(from: string, to: string, relative: string, files: Fi
     return;
   }
   await files.write(to, renamed);
-  console.log(chalk.blue(texts.ENV_RENAMED_NOTE(relative)));
+  print(chalk.blue(texts.ENV_RENAMED_NOTE(relative)));
 }

@@ -383,8 +383,7 @@ export async function scanManualChecklist(source: string): Promise<ChecklistEntr
   return perFile.flat();
 }
 
-/** Writes the checklist file into the target when there is anything to list; gives the entries. */
-/** Writes the checklist of what the scan found into the target, when it found anything. */
+/** Writes the checklist of what the scan found into the target, when it found anything; gives the entries. */
 export async function writeManualChecklist(entries: ChecklistEntry[], target: string, files: FileOperations): Promise<ChecklistEntry[]> {
   if (entries.length > 0) await files.write(path.join(target, CHECKLIST_FILE), checklistMarkdown(entries));
   return entries;

@@ -40,23 +40,20 @@ export interface FileOperations {
 
 export function createFileOperations(target: string, dryRun: boolean, logger: DryRunLogger): FileOperations {
   const root = path.resolve(target);
-  // The run alone writes in its (fresh) target folder, so its real path is looked up once, and so is
-  // each folder's written into until the run removes, moves or links anything, which could change it.
+  // The run alone writes in its (fresh) target folder, so its real path is looked up once, and so are
+  // each folder's (a missing one's from its parent's) and each folder made: until the run removes,
+  // moves or links anything, which could change them.
   let realRootOnce: Promise<string> | undefined;
   let realFolders = new Map<string, Promise<string>>();
-  const forgetRealFolders = () => {
+  let madeFolders = new Map<string, Promise<void>>();
+  const forgetFolders = () => {
     realFolders = new Map();
+    madeFolders = new Map();
   };
 
   async function guard(entry: string): Promise<void> {
     const absolute = path.resolve(entry);
-    const folder = path.dirname(absolute);
-    let realFolder = realFolders.get(folder);
-    if (!realFolder) {
-      realFolder = realPathOf(folder);
-      realFolders.set(folder, realFolder);
-    }
-    const realParent = await realFolder;
+    const realParent = await realPathOf(path.dirname(absolute), realFolders);
     realRootOnce ??= realPathOf(root);
     const realRoot = await realRootOnce;
     if (!isStrictlyInside(absolute, root) || !isSameOrInside(realParent, realRoot)) {
@@ -64,18 +61,50 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     }
   }
 
+  async function makeFolder(folder: string): Promise<void> {
+    let made = madeFolders.get(folder);
+    if (!made) {
+      made = fs.mkdirp(folder);
+      madeFolders.set(folder, made);
+      // A folder that could not be made is tried again by the next write into it, and fails the same way.
+      made.catch(() => madeFolders.delete(folder));
+    }
+    await made;
+  }
+
   /**
    * A link at the destination is dropped first, so the write cannot land wherever it points; so is
    * a read-only file (copied with its permission bits from a read-only source), which could not be
    * written into.
    */
-  async function prepareDestination(entry: string): Promise<void> {
-    await guard(entry);
-    await fs.mkdirp(path.dirname(entry));
+  async function clearDestination(entry: string): Promise<void> {
     const existing = await fs.lstat(entry).catch(() => undefined);
     if (existing?.isSymbolicLink() || (existing?.isFile() && (existing.mode & 0o200) === 0)) {
       await fs.unlink(entry);
-      forgetRealFolders();
+      forgetFolders();
+    }
+  }
+
+  async function prepareDestination(entry: string): Promise<void> {
+    await guard(entry);
+    await makeFolder(path.dirname(entry));
+    await clearDestination(entry);
+  }
+
+  /**
+   * Makes a new file with `create`, which must fail with EEXIST on any entry already there, a link
+   * included (an exclusive create): most writes of a run make new files, and only an entry already
+   * there needs a look first.
+   */
+  async function createOrReplace(entry: string, create: (exclusive: boolean) => Promise<void>): Promise<void> {
+    await guard(entry);
+    await makeFolder(path.dirname(entry));
+    try {
+      await create(true);
+    } catch (error) {
+      if ((error as { code?: unknown } | null)?.code !== 'EEXIST') throw error;
+      await clearDestination(entry);
+      await create(false);
     }
   }
 
@@ -85,8 +114,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       return;
     }
     try {
-      await prepareDestination(filePath);
-      await fs.writeFile(filePath, text, 'utf8');
+      await createOrReplace(filePath, (exclusive) => fs.writeFile(filePath, text, { encoding: 'utf8', flag: exclusive ? 'wx' : 'w' }));
     } catch (error) {
       console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(errorMessage(error)));
       throw error;
@@ -110,9 +138,8 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
         logger.logCreate(to);
         return;
       }
-      await prepareDestination(to);
       // copyFile follows a linked source and carries the permission bits over.
-      await fs.copyFile(from, to);
+      await createOrReplace(to, (exclusive) => fs.copyFile(from, to, exclusive ? fs.constants.COPYFILE_EXCL : 0));
     },
 
     async copyAsIs(from, to) {
@@ -123,12 +150,12 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       const entry = await fs.lstat(from);
       if (entry.isDirectory()) {
         await guard(to);
-        await fs.mkdirp(to);
+        await makeFolder(to);
       } else if (entry.isSymbolicLink()) {
         await prepareDestination(to);
         await fs.unlink(to).catch(() => undefined);
         await fs.symlink(await fs.readlink(from), to);
-        forgetRealFolders();
+        forgetFolders();
       } else if (entry.isFile()) {
         await prepareDestination(to);
         await fs.copyFile(from, to);
@@ -173,7 +200,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       await guard(to);
       await fs.mkdirp(path.dirname(to));
       await fs.move(from, to, { overwrite: true });
-      forgetRealFolders();
+      forgetFolders();
     },
 
     async remove(entry) {
@@ -183,7 +210,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       }
       await guard(entry);
       await fs.remove(entry);
-      forgetRealFolders();
+      forgetFolders();
     },
   };
 }

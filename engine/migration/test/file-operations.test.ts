@@ -74,13 +74,24 @@ describe('file operations', () => {
     assert.ok(!existsSync(path.join(target, 'deep')));
   });
 
-  test('a link at the destination is replaced, never written through', async () => {
-    const { root, target } = await workspace();
+  test('a link at the destination is replaced, never written through, whether it leads to a file or nowhere', async () => {
+    const { root, source, target } = await workspace();
     await mkdir(target);
-    await symlink(path.join(root, 'outside/keep.txt'), path.join(target, 'linked.txt'));
     const files = createFileOperations(target, false, new DryRunLogger());
-    await files.rewrite(path.join(target, 'linked.txt'), 'new text');
-    assert.ok((await lstat(path.join(target, 'linked.txt'))).isFile());
+    const operations: Array<[string, (entry: string) => Promise<void>]> = [
+      ['write', (entry) => files.write(entry, 'new text')],
+      ['copy', (entry) => files.copy(path.join(source, 'a.txt'), entry)],
+      ['rewrite', (entry) => files.rewrite(entry, 'new text')],
+    ];
+    for (const [name, operation] of operations) {
+      for (const [kind, leadsTo] of [['file', 'outside/keep.txt'], ['nowhere', `outside/${name}-new.txt`]]) {
+        const entry = path.join(target, `${name}-to-${kind}.txt`);
+        await symlink(path.join(root, leadsTo), entry);
+        await operation(entry);
+        assert.ok((await lstat(entry)).isFile(), `${name} over a link to ${kind}`);
+      }
+    }
+    assert.deepEqual(await readdir(path.join(root, 'outside')), ['keep.txt']);
     assert.equal(await readFile(path.join(root, 'outside/keep.txt'), 'utf8'), 'not yours\n');
   });
 

@@ -41,28 +41,35 @@ function searchFor(typeName: string): TypeSearch {
   return entry;
 }
 
-/**
- * What `collection.find(type, filter)` finds, in the same order. The toolkit's own find builds a new
- * visitor on every call, and with it a table of visit methods over every node type, which cost more
- * than the walk itself; here each type's visitor is built once and walks again on each call.
- */
-export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filter?: unknown): Collection<T> {
-  const { visitor, search } = searchFor(String(type));
+/** The paths below `collection` of `type` that match `filter`, in tree order; with `stopAt`, up to the first that passes it. */
+function walk(collection: Collection<unknown>, typeName: string, filter: unknown, stopAt?: (path: ASTPath) => boolean): ASTPath[] {
+  const { visitor, search } = searchFor(typeName);
   const found: ASTPath[] = [];
   try {
     for (const start of collection.paths() as ASTPath[]) {
       search.start = start;
       search.filter = filter;
       search.found = found;
-      search.stopAt = undefined;
+      search.stopAt = stopAt;
       visitor.visit(start);
+      if (stopAt && found.length > 0) break;
     }
   } finally {
     search.start = undefined;
     search.filter = undefined;
     search.found = [];
+    search.stopAt = undefined;
   }
-  return fromPaths(found, collection, type) as Collection<T>;
+  return found;
+}
+
+/**
+ * What `collection.find(type, filter)` finds, in the same order. The toolkit's own find builds a new
+ * visitor on every call, and with it a table of visit methods over every node type, which cost more
+ * than the walk itself; here each type's visitor is built once and walks again on each call.
+ */
+export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filter?: unknown): Collection<T> {
+  return fromPaths(walk(collection, String(type), filter), collection, type) as Collection<T>;
 }
 
 /**
@@ -75,24 +82,7 @@ export function firstFound<T>(
   test: (path: ASTPath<T>) => boolean = () => true,
   filter?: unknown,
 ): ASTPath<T> | undefined {
-  const { visitor, search } = searchFor(String(type));
-  const found: ASTPath[] = [];
-  try {
-    for (const start of collection.paths() as ASTPath[]) {
-      search.start = start;
-      search.filter = filter;
-      search.found = found;
-      search.stopAt = test as (path: ASTPath) => boolean;
-      visitor.visit(start);
-      if (found.length > 0) return found[0] as ASTPath<T>;
-    }
-    return undefined;
-  } finally {
-    search.start = undefined;
-    search.filter = undefined;
-    search.found = [];
-    search.stopAt = undefined;
-  }
+  return walk(collection, String(type), filter, test as (path: ASTPath) => boolean)[0] as ASTPath<T> | undefined;
 }
 
 interface PairSearch {

@@ -1,3 +1,6 @@
+/** Files a run reads or copies at once: enough to keep the disk busy, few enough to leave file handles spare. */
+export const FILES_AT_ONCE = 16;
+
 /**
  * Runs `work` over `items` with at most `limit` at a time and gives the results in the items' order.
  * After the first failure no further item starts; that failure is thrown once the running ones end.

@@ -1,10 +1,7 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import { inParallel } from '../kernel/in-parallel.js';
-
-// Files read at once: the disk works while the texts already read are searched.
-const READS_AT_ONCE = 16;
+import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 
 export interface RouterComplexity {
   routeCount: number;
@@ -64,7 +61,7 @@ export async function analyzeRouterComplexity(source: string): Promise<RouterCom
 
 export async function detectContextProviders(source: string): Promise<string[]> {
   try {
-    const perFile = await inParallel(await listSources(source, SOURCE_FILES), READS_AT_ONCE, async (file) => {
+    const perFile = await inParallel(await listSources(source, SOURCE_FILES), FILES_AT_ONCE, async (file) => {
       const text = await fs.readFile(path.join(source, file), 'utf8');
       if (!text.includes('createContext') && !text.includes('Provider>')) return [];
       return [...text.matchAll(PROVIDER_NAME)].map((match) => match[0]);

@@ -133,7 +133,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = await writeManualChecklist(await run.checklistScan!.finish(), run.target, run.files);
+      run.checklist = await run.checklistScan!.finish();
+      await writeManualChecklist(run.checklist, run.target, run.files);
     },
   },
   {

@@ -4,7 +4,7 @@ import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import path from 'node:path';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 import { bareParse } from '../transforms/lib/bare-parse.js';
-import { inParallel } from '../kernel/in-parallel.js';
+import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
@@ -369,13 +369,11 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   return [...unique.values()];
 }
 
-const READS_AT_ONCE = 16;
-
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {
   const listing = (await glob('src/**/*.{ts,tsx,js,jsx}', { cwd: source, nodir: true })).sort();
   // Files are read several at a time, so the disk works while the texts are searched.
-  const perFile = await inParallel(listing, READS_AT_ONCE, async (relative) => {
+  const perFile = await inParallel(listing, FILES_AT_ONCE, async (relative) => {
     // A link to a missing file is listed but cannot be read: nothing to report in it.
     const text = await fs.readFile(path.join(source, relative), 'utf8').catch(() => undefined);
     return text === undefined ? [] : findChecklistEntries(text, relative.split(path.sep).join('/'));
@@ -383,8 +381,7 @@ export async function scanManualChecklist(source: string): Promise<ChecklistEntr
   return perFile.flat();
 }
 
-/** Writes the checklist of what the scan found into the target, when it found anything; gives the entries. */
-export async function writeManualChecklist(entries: ChecklistEntry[], target: string, files: FileOperations): Promise<ChecklistEntry[]> {
+/** Writes the checklist of what the scan found into the target, when it found anything. */
+export async function writeManualChecklist(entries: readonly ChecklistEntry[], target: string, files: FileOperations): Promise<void> {
   if (entries.length > 0) await files.write(path.join(target, CHECKLIST_FILE), checklistMarkdown(entries));
-  return entries;
 }

@@ -14,7 +14,7 @@ import {
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
 import { errorMessage } from '../kernel/error-message.js';
-import { inParallel } from '../kernel/in-parallel.js';
+import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import type { RunContext } from './run-core.js';
 import type { MigrationStats } from './stats.js';
 import { LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from './texts.js';
@@ -51,8 +51,6 @@ export async function planRoutes(source: string, app: AppModule | undefined, ren
 }
 
 const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: [] };
-// Modules read at once: the disk works on several while the first ones come in.
-const READS_AT_ONCE = 16;
 // Where apps with a data router keep it when App.tsx only renders <RouterProvider>.
 const ROUTER_MODULES = ['router.tsx', 'router/index.tsx', 'routes.tsx', 'routes/index.tsx', 'router.ts', 'router/index.ts'];
 
@@ -81,7 +79,7 @@ async function readRouterModule(source: string): Promise<{ text: string; folder:
 /** The text of each project module App.tsx imports, by import source, for the pages' Helmet titles. */
 async function readProjectModules(source: string, app: AppModule): Promise<Map<string, string>> {
   const modules = [...new Set([...app.imports.values()].map((binding) => binding.source))].filter(isProjectModule);
-  const found = await inParallel(modules, READS_AT_ONCE, async (module) => {
+  const found = await inParallel(modules, FILES_AT_ONCE, async (module) => {
     for (const candidate of sourceCandidates(module)) {
       const file = path.join(source, 'src', candidate);
       if ((await fs.stat(file).catch(() => undefined))?.isFile()) return fs.readFile(file, 'utf8');

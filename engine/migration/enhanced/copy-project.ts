@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import { inParallel } from '../../kernel/in-parallel.js';
+import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
 import { isFile } from '../lib/is-file.js';
 import { isSameOrInside } from '../lib/real-path.js';
@@ -23,8 +23,6 @@ const COPY_EXCLUSIONS = [
 ];
 
 const LOCK_FILE = 'package-lock.json';
-// Copies in flight at once: enough to keep the disk busy, few enough to leave file handles spare.
-const COPIES_AT_ONCE = 16;
 /** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
@@ -43,7 +41,7 @@ export async function copyProject(
   // the ones before it, so records and notes keep the listing's order.
   let batch: string[] = [];
   const copyBatch = async () => {
-    await inParallel(batch, COPIES_AT_ONCE, (relative) => files.copy(path.join(source, relative), path.join(target, relative)));
+    await inParallel(batch, FILES_AT_ONCE, (relative) => files.copy(path.join(source, relative), path.join(target, relative)));
     batch = [];
   };
   for (const relative of listing.files) {
@@ -75,7 +73,7 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
   async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
     // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
     const names = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
-    const entries = await inParallel(names, COPIES_AT_ONCE, (name) => fs.stat(path.join(source, relativeRoot, name)).catch(() => undefined));
+    const entries = await inParallel(names, FILES_AT_ONCE, (name) => fs.stat(path.join(source, relativeRoot, name)).catch(() => undefined));
     for (const [index, name] of names.entries()) {
       const relative = path.join(relativeRoot, name);
       const from = path.join(source, relative);

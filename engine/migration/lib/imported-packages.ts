@@ -1,11 +1,9 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import { inParallel } from '../../kernel/in-parallel.js';
+import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { moduleSpecifiers } from './module-specifiers.js';
 
-// Files read at once: the disk works while the texts already read are scanned.
-const READS_AT_ONCE = 16;
 
 /** The package a bare specifier names ("@scope/name/sub" → "@scope/name"); undefined for paths, aliases and builtins. */
 export function packageOfSpecifier(specifier: string): string | undefined {
@@ -22,7 +20,7 @@ export async function importedPackages(folder: string): Promise<Set<string>> {
     cwd: folder,
     ignore: ['**/node_modules/**', '**/*.d.ts'],
   });
-  const perFile = await inParallel(files, READS_AT_ONCE, async (relative) => {
+  const perFile = await inParallel(files, FILES_AT_ONCE, async (relative) => {
     const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
     return moduleSpecifiers(text).map(({ specifier }) => packageOfSpecifier(specifier));
   });

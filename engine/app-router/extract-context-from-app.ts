@@ -11,11 +11,13 @@ const j = jscodeshift.withParser('tsx');
 /**
  * Lists the context providers that src/App.tsx renders and imports, in import order, so the
  * generated providers file can import them the same way. Gives undefined when there is no App.tsx.
+ * `gatheredText` stands for App.tsx when the routes were gathered from the app's entry; an import
+ * it repeats counts once.
  */
-export async function extractContextFromApp(projectDir: string): Promise<ProviderInfo[] | undefined> {
+export async function extractContextFromApp(projectDir: string, gatheredText?: string): Promise<ProviderInfo[] | undefined> {
   const appFile = path.join(projectDir, 'src', 'App.tsx');
-  if (!(await fs.pathExists(appFile))) return undefined;
-  const root = parseApp(appFile, await fs.readFile(appFile, 'utf8'));
+  if (gatheredText === undefined && !(await fs.pathExists(appFile))) return undefined;
+  const root = parseApp(appFile, gatheredText ?? (await fs.readFile(appFile, 'utf8')));
 
   const rendered = new Set<string>();
   findAll(root, j.JSXElement).forEach(({ node }) => {
@@ -28,7 +30,7 @@ export async function extractContextFromApp(projectDir: string): Promise<Provide
     const source = projectModule(String(node.source.value));
     for (const specifier of node.specifiers ?? []) {
       const name = specifier.local?.name;
-      if (typeof name !== 'string' || !rendered.has(name)) continue;
+      if (typeof name !== 'string' || !rendered.has(name) || providers.some((provider) => provider.name === name)) continue;
       console.log(foundProviderMessage(name, source));
       providers.push({ name, source });
     }

@@ -50,7 +50,7 @@ export function readAppModule(
   let shell = readShell(root, unwrappedNames(imports, ROUTER_ELEMENTS));
   if (entryText) {
     const entryRoot = j(entryText);
-    const wrappers = readEntryWrappers(entryRoot, unwrappedNames(readImports(entryRoot), new Set(['StrictMode'])));
+    const wrappers = readEntryWrappers(entryRoot, unwrappedNames(readImports(entryRoot), new Set(['StrictMode', ...ROUTER_ELEMENTS])));
     if (wrappers) {
       for (const [name, binding] of readImports(entryRoot)) if (!imports.has(name)) imports.set(name, binding);
       for (const [name, text] of readLocals(entryRoot, entryText)) if (!locals.has(name)) locals.set(name, text);

@@ -14,6 +14,7 @@ export type ChecklistKind =
   | 'await'
   | 'data-router'
   | 'route-hook'
+  | 'unread-route'
   | 'route-loader'
   | 'navigation-state'
   | 'location-state'
@@ -83,6 +84,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'route-hook': {
     what: 'useRoutes: routes declared as objects in a hook',
     todo: 'The migration builds src/app from <Routes> elements and data routers only. Create a folder with a page.tsx under src/app for each of these routes, then remove the hook.',
+  },
+  'unread-route': {
+    what: 'A route declaration that could not be read before the app runs (a path or list computed at run time)',
+    todo: 'Create the folder and page.tsx under src/app for this route by hand, the way the migration made its siblings.',
   },
   'route-loader': {
     what: 'Route loader or action',

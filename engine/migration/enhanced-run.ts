@@ -1,4 +1,5 @@
 import type { AppTreePlan } from '../app-router/index.js';
+import { entryModule, type DiscoveredRoutes } from '../app-router/discover/index.js';
 import { safeLog } from '../kernel/safe-console.js';
 import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from './analysis.js';
 import { checklistReportLines } from './checklist-texts.js';
@@ -51,12 +52,21 @@ interface EnhancedRun extends RunState {
   listing?: ProjectListing;
   pageMoves?: ReadonlyMap<string, string>;
   plan?: AppTreePlan;
+  discovered?: DiscoveredRoutes;
   sourceFacts?: SourceFacts;
   tailwind: TailwindMajor;
   rewrite?: PackageJsonRewrite;
   copy?: EarlyWork<void>;
   checklistScan?: EarlyWork<ChecklistEntry[]>;
   checklist?: ChecklistEntry[];
+}
+
+/** The route declarations the route pass could not read, each left by hand. */
+function unreadRouteEntries(discovered: DiscoveredRoutes | undefined): ChecklistEntry[] {
+  return (discovered?.notes ?? []).map((note) => {
+    const [file, line] = note.at.split(':');
+    return { kind: 'unread-route', file, line: Number(line) };
+  });
 }
 
 /** The enhanced run, step by step; each step prints its own heading. */
@@ -87,8 +97,9 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       // prints at its own step. A dry run's copy only records, each record printed at once: it keeps its step.
       const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
       run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
+      run.discovered = app?.discovered;
       run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
-      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length)));
+      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source))));
       run.stats.routesMigrated = run.plan.routes.length;
     },
   },
@@ -112,14 +123,15 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   },
   { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },
   { name: 'page pass', run: (run) => runPagePass(run, run.plan!) },
-  { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats) },
+  { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats, run.discovered) },
   { name: 'remove App.css', run: (run) => removeAppCss(run.target, run.files) },
   {
     name: 'transform pass',
     run(run) {
       // The scan for what is left by hand reads the source, which no step changes: its reads fill the
       // codemods' pauses.
-      run.checklistScan = startEarly(run, () => scanManualChecklist(run.source));
+      const routeFiles = new Set(run.discovered?.routeFiles);
+      run.checklistScan = startEarly(run, () => scanManualChecklist(run.source, routeFiles));
       return runTransformPass(run, run.stats);
     },
   },
@@ -128,12 +140,12 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, run.tailwind, run.rewrite!),
   },
   { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, run.files) },
-  { name: 'tsconfig', run: (run) => writeTsconfig(run) },
+  { name: 'tsconfig', run: (run) => writeTsconfig(run, run.discovered?.routeFiles) },
   { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = await run.checklistScan!.finish();
+      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered)];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },
   },

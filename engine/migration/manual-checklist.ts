@@ -344,8 +344,11 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
   return hits;
 }
 
-/** What one source file leaves by hand; `file` is its path relative to the source project. */
-export function findChecklistEntries(text: string, file: string): ChecklistEntry[] {
+/**
+ * What one source file leaves by hand; `file` is its path relative to the source project.
+ * `routeFiles` are the files whose routes the route pass read, beyond the usual router modules.
+ */
+export function findChecklistEntries(text: string, file: string, routeFiles: ReadonlySet<string> = new Set()): ChecklistEntry[] {
   const hits = findTextHits(text);
   if (needsTree(text)) {
     const extension = file.endsWith('.ts') ? 'ts' : 'tsx';
@@ -362,7 +365,8 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
   // One entry per kind and line, however many uses share the line.
   const unique = new Map<string, ChecklistEntry>();
   for (const hit of hits.sort((a, b) => a.line - b.line)) {
-    if (hit.kind === 'data-router' && ROUTE_PASS_FILES.has(file)) continue;
+    if (hit.kind === 'data-router' && (ROUTE_PASS_FILES.has(file) || routeFiles.has(file))) continue;
+    if (hit.kind === 'route-hook' && routeFiles.has(file)) continue;
     const key = `${hit.line} ${hit.kind} ${hit.name ?? ''}`;
     if (!unique.has(key)) unique.set(key, { ...hit, file });
   }
@@ -370,13 +374,13 @@ export function findChecklistEntries(text: string, file: string): ChecklistEntry
 }
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
-export async function scanManualChecklist(source: string): Promise<ChecklistEntry[]> {
+export async function scanManualChecklist(source: string, routeFiles: ReadonlySet<string> = new Set()): Promise<ChecklistEntry[]> {
   const listing = (await glob('src/**/*.{ts,tsx,js,jsx}', { cwd: source, nodir: true })).sort();
   // Files are read several at a time, so the disk works while the texts are searched.
   const perFile = await inParallel(listing, FILES_AT_ONCE, async (relative) => {
     // A link to a missing file is listed but cannot be read: nothing to report in it.
     const text = await fs.readFile(path.join(source, relative), 'utf8').catch(() => undefined);
-    return text === undefined ? [] : findChecklistEntries(text, relative.split(path.sep).join('/'));
+    return text === undefined ? [] : findChecklistEntries(text, relative.split(path.sep).join('/'), routeFiles);
   });
   return perFile.flat();
 }

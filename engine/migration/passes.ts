@@ -13,31 +13,53 @@ import {
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
+import { discoverRoutes, type DiscoveredRoutes } from '../app-router/discover/index.js';
 import { errorMessage } from '../kernel/error-message.js';
+import chalk from 'chalk';
+import { readAppCompilerOptions } from './tsconfig.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import type { RunContext } from './run-core.js';
 import type { MigrationStats } from './stats.js';
-import { LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from './texts.js';
+import { DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from './texts.js';
 
 export type { RunContext } from './run-core.js';
 
+/** The routes the route pass read, and where they came from when not from src/App.tsx alone. */
+export interface RouteSource {
+  app: AppModule;
+  /** Set when the routes were gathered from the modules the app's entry renders. */
+  discovered?: DiscoveredRoutes;
+}
+
 /**
  * The route pass, first half: reads the routes of the source's src/App.tsx (with the router and entry
- * modules it leans on); undefined when there is no App.tsx. A text that does not parse fails here.
+ * modules it leans on) or, where App.tsx declares none, follows the app's entry to wherever it
+ * declares them; undefined when no routes are found. A text that does not parse fails here.
  */
-export async function readRoutes(source: string): Promise<AppModule | undefined> {
+export async function readRoutes(source: string): Promise<RouteSource | undefined> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
-  if (!(await fs.pathExists(appFile))) return undefined;
-  const appText = await fs.readFile(appFile, 'utf8');
-  const entryFile = path.join(source, 'src/main.tsx');
-  const entryText = (await fs.pathExists(entryFile)) ? await fs.readFile(entryFile, 'utf8') : undefined;
-  return parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+  if (await fs.pathExists(appFile)) {
+    // Line endings do not change what the module declares.
+    const appText = (await fs.readFile(appFile, 'utf8')).replace(/\r\n?/g, '\n');
+    const entryFile = path.join(source, 'src/main.tsx');
+    const entryText = (await fs.pathExists(entryFile)) ? (await fs.readFile(entryFile, 'utf8')).replace(/\r\n?/g, '\n') : undefined;
+    const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+    if (app.routes.length > 0) return { app };
+  }
+  const discovery = discoverRoutes(source, await readAppCompilerOptions(source));
+  if (discovery.kind === 'switch') throw new Error(SWITCH_REFUSAL(discovery.at));
+  if (discovery.kind === 'none') return undefined;
+  const { routes } = discovery;
+  console.log(DISCOVERED_ROUTES_NOTE(routes.entry, routes.routeFiles));
+  if (routes.hashUrls) console.log(chalk.yellow(HASH_URLS_NOTE));
+  return { app: parseAppModule(path.join(source, routes.entry), routes.appText, undefined, routes.entryText), discovered: routes };
 }
 
 /** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
-export async function planRoutes(source: string, app: AppModule | undefined, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
-  if (app === undefined) return planAppTree(EMPTY_APP);
+export async function planRoutes(source: string, read: RouteSource | undefined, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
+  if (read === undefined) return planAppTree(EMPTY_APP);
+  const { app } = read;
   const indexHtml = path.join(source, 'index.html');
   const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
   const plan = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
@@ -112,11 +134,12 @@ export async function runLayoutPass(
   plan: AppTreePlan,
   analysis: ProjectAnalysis,
   stats: MigrationStats,
+  discovered?: DiscoveredRoutes,
 ): Promise<void> {
   console.log(LAYOUT_HEADING);
   const providers: ProviderInfo[] = [];
-  if (await fs.pathExists(path.join(context.source, 'src/App.tsx'))) {
-    const found = await extractContextFromApp(context.source);
+  if (discovered || (await fs.pathExists(path.join(context.source, 'src/App.tsx')))) {
+    const found = await extractContextFromApp(context.source, discovered && `${discovered.appText}\n${discovered.entryText.replace(/^import .*$/gm, '')}`);
     if (found) providers.push(...found);
     console.log(`🔧 Found ${providers.length} context providers:`);
     for (const provider of providers) console.log(`  📦 ${provider.name} from ${provider.source}`);

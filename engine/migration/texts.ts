@@ -48,6 +48,15 @@ export const TARGET_NOT_EMPTY = (target: string) =>
 export const NOTHING_WRITTEN = (target: string) => `   Nothing was written: ${target} was left as it was.`;
 export const NO_APP_PROBLEM = 'src/App.tsx: not found, so no route was migrated';
 export const NO_ROUTES_PROBLEM = 'src/App.tsx: no routes found, so no route was migrated';
+export const NO_ROUTER_PROBLEM = (entry: string) => `${entry}: no router found below what it renders, so no route was migrated`;
+export const DISCOVERED_ROUTES_NOTE = (entry: string, files: readonly string[]) =>
+  `🧭 Routes found from ${entry}: ${files.join(', ')}`;
+export const VITE_ALIASES_NOTE = (aliases: readonly string[]) =>
+  `🔗 Aliases only vite.config declared, now in tsconfig.json paths: ${aliases.join(', ')}`;
+export const HASH_URLS_NOTE =
+  '⚠️  The app used hash URLs (/#/about); its pages now live at plain paths (/about). Update links and bookmarks that include "#/".';
+export const SWITCH_REFUSAL = (at: string) =>
+  `${at}: <Switch> is React Router 5, which vandrel does not migrate; move the app to React Router 6 (<Routes>) first`;
 export const PROBLEMS_HEADING = (target: string) =>
   `❌ Migration incomplete: ${target} holds the project, but these files need a hand:`;
 export const PROBLEMS_HEADING_DRY_RUN = '❌ The migration would be incomplete: these files need a hand:';

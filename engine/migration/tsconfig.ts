@@ -85,8 +85,26 @@ function srcAlias(baseUrl: string): string {
   return relative === '' ? './*' : `./${relative}/*`;
 }
 
+/**
+ * `paths` for the aliases that only vite.config declares (`@pages` -> `src/pages`), so the sources
+ * that use them resolve under Next.js as they did under Vite.
+ */
+export function viteOnlyPaths(app: JsonRecord, aliases: ReadonlyArray<{ find: string; replacement: string }>): Record<string, string[]> {
+  const declared = isRecord(app.paths) ? app.paths : {};
+  const baseUrl = typeof app.baseUrl === 'string' ? app.baseUrl : '.';
+  const paths: Record<string, string[]> = {};
+  for (const { find, replacement } of aliases) {
+    if (find in declared || `${find}/*` in declared || find === '@') continue;
+    const relative = path.posix.relative(path.posix.normalize(baseUrl), replacement);
+    const target = relative.startsWith('..') ? relative : `./${relative}`;
+    paths[find] = [target];
+    paths[`${find}/*`] = [`${target}/*`];
+  }
+  return paths;
+}
+
 /** The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`. */
-export function nextTsconfig(app: JsonRecord, exclude: string[]): JsonRecord {
+export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Record<string, string[]> = {}): JsonRecord {
   const kept: JsonRecord = {};
   for (const name of KEPT_OPTIONS) if (name in app) kept[name] = app[name];
   if (Array.isArray(kept.types)) {
@@ -114,7 +132,7 @@ export function nextTsconfig(app: JsonRecord, exclude: string[]): JsonRecord {
       jsx: 'preserve',
       plugins: [{ name: 'next' }],
       baseUrl,
-      paths: { ...paths, '@/*': [srcAlias(baseUrl)] },
+      paths: { ...paths, ...extraPaths, '@/*': [srcAlias(baseUrl)] },
     },
     include: INCLUDE,
     exclude,

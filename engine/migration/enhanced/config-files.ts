@@ -7,7 +7,8 @@ import { detectTailwindMajor, parsePackageJson, serializeJson, type TailwindMajo
 import type { RunContext } from '../run-core.js';
 import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
 import * as texts from '../texts.js';
-import { nextTsconfig, readAppCompilerOptions } from '../tsconfig.js';
+import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
+import { viteAliases } from '../../app-router/discover/index.js';
 
 const lines = (list: readonly string[]) => list.join('\n');
 
@@ -45,12 +46,18 @@ export async function writeNextConfig(target: string, wasModule: boolean, files:
   await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule)));
 }
 
-export async function writeTsconfig(context: RunContext): Promise<void> {
+/**
+ * tsconfig.json for Next.js. `routeFiles` declared the routes that src/app now holds: they leave
+ * the type check (and, imported by nothing, the build) rather than break on pages that moved.
+ */
+export async function writeTsconfig(context: RunContext, routeFiles: readonly string[] = []): Promise<void> {
   const { source, target, files } = context;
   console.log(texts.TSCONFIG_HEADING);
-  const exclude = await tsconfigExclusions(context);
+  const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
   const appOptions = await readAppCompilerOptions(source);
-  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude)));
+  const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
+  if (Object.keys(viteOnly).length > 0) console.log(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, viteOnly)));
   await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 

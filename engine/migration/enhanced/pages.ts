@@ -21,7 +21,8 @@ export async function movePagesToComponents(target: string, moves: ReadonlyMap<s
 }
 
 /** A run that found no route to migrate still builds the project, but must not pass for a full migration. */
-export async function routeProblems(source: string, routes: number): Promise<string[]> {
-  if (!(await isFile(path.join(source, 'src/App.tsx')))) return [texts.NO_APP_PROBLEM];
-  return routes === 0 ? [texts.NO_ROUTES_PROBLEM] : [];
+export async function routeProblems(source: string, routes: number, entry?: string): Promise<string[]> {
+  if (routes > 0) return [];
+  if (await isFile(path.join(source, 'src/App.tsx'))) return [texts.NO_ROUTES_PROBLEM];
+  return [entry ? texts.NO_ROUTER_PROBLEM(entry) : texts.NO_APP_PROBLEM];
 }

@@ -1,0 +1,151 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { RouterFinder, renderedElement, type RouterPath } from './find-router.js';
+import { tsconfigAliases, viteAliases } from './module-aliases.js';
+import { ProjectModules, type ModuleAlias } from './project-modules.js';
+import { RouteTreeReader, type FoundRoute, type RouteNote } from './read-route-tree.js';
+import { SharedNames, quoted, type Replacement } from './shared-names.js';
+import { StaticValues } from './static-values.js';
+import { endOf, startOf } from './visit.js';
+
+export type { RouteNote } from './read-route-tree.js';
+export type { ModuleAlias } from './project-modules.js';
+export { viteAliases } from './module-aliases.js';
+
+/**
+ * The app's routes gathered from wherever it declares them, as one module of the shape the page
+ * planner reads: `appText` imports and declares what the routes use and renders them as literal
+ * `<Routes>` inside the app's own shell component; `entryText` renders that shell inside the
+ * entry's wrappers.
+ */
+export interface DiscoveredRoutes {
+  appText: string;
+  entryText: string;
+  /** The entry module, relative to the project. */
+  entry: string;
+  /** Modules whose route declarations went into src/app, relative to the project. */
+  routeFiles: string[];
+  /** The module whose component became the app's shell, if any. */
+  shellFile?: string;
+  notes: RouteNote[];
+  /** The app used hash URLs (`/#/about`), which become plain paths. */
+  hashUrls: boolean;
+  routeCount: number;
+}
+
+export type Discovery =
+  | { kind: 'found'; routes: DiscoveredRoutes }
+  | { kind: 'switch'; at: string }
+  | { kind: 'none'; entry?: string };
+
+const ENTRY_FALLBACKS = ['src/main.tsx', 'src/main.jsx', 'src/index.tsx', 'src/main.ts', 'src/index.jsx'];
+
+/** The module index.html loads: `<script type="module" src="/src/main.tsx">`. */
+export function entryModule(project: string): string | undefined {
+  const html = path.join(project, 'index.html');
+  if (fs.existsSync(html)) {
+    for (const match of fs.readFileSync(html, 'utf8').matchAll(/<script\b[^>]*>/gi)) {
+      if (!/type\s*=\s*["']module["']/i.test(match[0])) continue;
+      const src = /src\s*=\s*["']([^"']+)["']/i.exec(match[0])?.[1];
+      const relative = src?.replace(/^\.?\//, '');
+      if (relative && /\.[jt]sx?$/.test(relative) && fs.existsSync(path.join(project, relative))) return relative;
+    }
+  }
+  return ENTRY_FALLBACKS.find((candidate) => fs.existsSync(path.join(project, candidate)));
+}
+
+/** Every alias the project's sources may use: tsconfig `paths`, then vite.config's `resolve.alias`. */
+export function projectAliases(project: string, compilerOptions: Record<string, unknown>): ModuleAlias[] {
+  return [...tsconfigAliases(compilerOptions), ...viteAliases(project)].sort((a, b) => b.find.length - a.find.length);
+}
+
+/** Finds the app's router from its entry and gathers its routes; a module that does not parse throws, naming its file. */
+export function discoverRoutes(project: string, compilerOptions: Record<string, unknown> = {}): Discovery {
+  const entry = entryModule(project);
+  if (!entry) return { kind: 'none' };
+  const modules = new ProjectModules(project, projectAliases(project, compilerOptions));
+  const entryModuleSource = modules.load(entry);
+  const rendered = entryModuleSource && renderedElement(entryModuleSource);
+  if (!entryModuleSource || !rendered) return { kind: 'none', entry };
+  const values = new StaticValues(modules);
+  const finder = new RouterFinder(values);
+  const found = finder.find(entryModuleSource, rendered);
+  if (!found) return { kind: 'none', entry };
+  if (found.root.kind === 'switch') return { kind: 'switch', at: `${found.root.module.file}:${found.root.node.loc?.start.line ?? 0}` };
+
+  const names = new SharedNames(values);
+  const reader = new RouteTreeReader(values, names, finder);
+  const routes = reader.read(found.root);
+  const routesName = names.importName('package:react-router-dom', 'react-router-dom', 'Routes', 'Routes');
+  const routeName = names.importName('package:react-router-dom', 'react-router-dom', 'Route', 'Route');
+  const routesJsx = `<${routesName}>\n${routes.map((route) => routeJsx(route, routeName, '  ')).join('\n')}\n</${routesName}>`;
+
+  const shell = found.into;
+  let shellName = 'App';
+  let shellText: string;
+  if (shell) {
+    shellName = names.claimLocal(shell.module, shell.name);
+    const hop = shell.path.hop;
+    const edits: Replacement[] = [{ start: startOf(hop), end: endOf(hop), text: routesJsx }];
+    shellText = shellDeclaration(names, shell, edits);
+  } else {
+    shellName = names.importName('synthesized:App', './App', 'default', 'App');
+    names.imports.pop();
+    shellText = `function ${shellName}() {\n  return (\n    ${routesJsx.split('\n').join('\n    ')}\n  );\n}`;
+  }
+  const wrapperText = names.codeText(entryModuleSource, rendered, new Map(), [{ start: startOf(found.hop), end: endOf(found.hop), text: `<${shellName} />` }]);
+  const importText = names.imports.map(importLine).join('\n');
+  const appText = [importText, '', ...names.locals.map((local) => local.text), '', shellText, '', `export default ${shellName};`, ''].join('\n');
+  const entryText = [`import ${shellName} from './App';`, importText, '', `createRoot(document.getElementById('root')!).render(\n  ${wrapperText}\n);`, ''].join('\n');
+  return {
+    kind: 'found',
+    routes: {
+      appText,
+      entryText,
+      entry,
+      routeFiles: [...new Set([...reader.files, ...values.dataFiles])].filter((file) => file !== entry && file !== shell?.module.file).sort(),
+      shellFile: shell?.module.file,
+      notes: reader.notes,
+      hashUrls: reader.hashUrls || usesHashRouter(entryModuleSource.text, found),
+      routeCount: countRoutes(routes),
+    },
+  };
+}
+
+function shellDeclaration(names: SharedNames, shell: NonNullable<RouterPath['into']>, edits: Replacement[]): string {
+  const declaration = shell.declaration;
+  const text = names.codeText(shell.module, declaration, new Map(), edits);
+  if (declaration.type === 'VariableDeclarator') return `const ${text};`;
+  if (declaration.type === 'FunctionDeclaration') return text;
+  return `const ${names.claimLocal(shell.module, shell.name)} = ${text};`;
+}
+
+function routeJsx(route: FoundRoute, routeName: string, indent: string): string {
+  const attributes: string[] = [];
+  if (route.index) attributes.push('index');
+  if (route.path !== undefined) attributes.push(route.path.includes('"') ? `path={${quoted(route.path)}}` : `path="${route.path}"`);
+  if (route.element) attributes.push(`element={${route.element}}`);
+  const open = `${indent}<${routeName}${attributes.length ? ` ${attributes.join(' ')}` : ''}`;
+  if (route.children.length === 0) return `${open} />`;
+  const children = route.children.map((child) => routeJsx(child, routeName, `${indent}  `)).join('\n');
+  return `${open}>\n${children}\n${indent}</${routeName}>`;
+}
+
+function importLine(entry: { name: string; source: string; imported: string; typeOnly: boolean }): string {
+  const from = quoted(entry.source);
+  if (entry.imported === 'default') return `import ${entry.name} from ${from};`;
+  if (entry.imported === '*') return `import * as ${entry.name} from ${from};`;
+  const specifier = entry.imported === entry.name ? entry.name : `${entry.imported} as ${entry.name}`;
+  return `import ${entry.typeOnly ? 'type ' : ''}{ ${specifier} } from ${from};`;
+}
+
+function countRoutes(routes: FoundRoute[]): number {
+  return routes.reduce((count, route) => count + (route.element !== undefined ? 1 : 0) + countRoutes(route.children), 0);
+}
+
+/** Whether a module on the way from the entry to the routes renders a `<HashRouter>`. */
+function usesHashRouter(entryText: string, found: RouterPath): boolean {
+  const texts = [entryText];
+  for (let step: RouterPath | undefined = found; step?.into; step = step.into.path) texts.push(step.into.module.text);
+  return texts.some((text) => /<HashRouter\b/.test(text));
+}

@@ -1,0 +1,6 @@
+export const PATHS = {
+  HOME: '/',
+  LOGIN: '/login',
+  PROFILE: '/profile',
+  ORDERS: '/orders',
+} as const;

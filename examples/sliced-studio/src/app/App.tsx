@@ -1,0 +1,10 @@
+import Layout from './layout';
+import { AppRouter } from './router/router';
+
+export default function App() {
+  return (
+    <Layout>
+      <AppRouter />
+    </Layout>
+  );
+}

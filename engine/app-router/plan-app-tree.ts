@@ -42,6 +42,8 @@ export interface AppTreePlan {
   dynamicTitles: string[];
   /** Whether the root layout renders the app's providers. */
   withProviders: boolean;
+  /** The folder Next.js reads the routes from, relative to the project (src/app unless the app's own files live there). */
+  appDir?: string;
 }
 
 interface Place {

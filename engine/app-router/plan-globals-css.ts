@@ -38,12 +38,13 @@ interface Section {
  * App.css, the one whose classes the other @applies first. Relative URLs are rebased from src/ to
  * src/app/. The path is relative to the project.
  */
-export async function planGlobalsCss(targetDir: string, facts?: StylesheetFacts): Promise<PlannedFile> {
+export async function planGlobalsCss(targetDir: string, facts?: StylesheetFacts, appDir = 'src/app'): Promise<PlannedFile> {
   const appCss = await readStylesheet(path.join(targetDir, 'src', 'App.css'), FOUND_APP_CSS_MESSAGE);
   const indexCss = await readStylesheet(path.join(targetDir, 'src', 'index.css'), FOUND_INDEX_CSS_MESSAGE);
   const known = facts ?? (await detectStylesheetFacts(targetDir, [indexCss, appCss]));
   const imported = known.tailwind === 3 ? await readLocalImports(path.join(targetDir, 'src'), [indexCss, appCss]) : new Map();
-  return { path: GLOBALS_CSS_FILE, text: globalsCssText(indexCss, appCss, known, imported) };
+  const text = globalsCssText(indexCss, appCss, known, imported, path.posix.relative('src', appDir));
+  return { path: appDir === 'src/app' ? GLOBALS_CSS_FILE : `${appDir}/globals.css`, text };
 }
 
 /** The text of globals.css for the two source stylesheets (empty when missing). */
@@ -52,10 +53,11 @@ export function globalsCssText(
   appCss: string,
   facts: StylesheetFacts,
   localImports: ReadonlyMap<string, string> = new Map(),
+  appFolder = 'app',
 ): string {
   const sections = orderByApply([
-    splitSection('index.css', indexCss, facts, localImports),
-    splitSection('App.css', appCss, facts, localImports),
+    splitSection('index.css', indexCss, facts, localImports, appFolder),
+    splitSection('App.css', appCss, facts, localImports, appFolder),
   ]);
   const imports = [...new Set(sections.flatMap((section) => section.imports))];
   const blocks: string[] = [];
@@ -87,21 +89,21 @@ const TAILWIND_DIRECTIVE = /^[ \t]*@tailwind\s+(?:base|components|utilities)\s*;
  * their path below src/) are inlined: after the importing sheet's rules when they @apply one of its
  * classes, else where the import stood.
  */
-function splitSection(name: string, text: string, facts: StylesheetFacts, localImports: ReadonlyMap<string, string>): Section {
+function splitSection(name: string, text: string, facts: StylesheetFacts, localImports: ReadonlyMap<string, string>, appFolder: string): Section {
   const imports: string[] = [];
   const before: string[] = [];
   const after: string[] = [];
   let body = text.replace(IMPORT_RULE, (rule) => {
     const file = localImportPath(rule);
     const inlined = file === undefined ? undefined : localImports.get(file);
-    if (inlined === undefined) imports.push(rebaseUrls(rule.trim(), ''));
+    if (inlined === undefined) imports.push(rebaseUrls(rule.trim(), '', appFolder));
     else {
-      const content = rebaseUrls(inlined, path.posix.dirname(file!));
+      const content = rebaseUrls(inlined, path.posix.dirname(file!), appFolder);
       (appliesFromText(content, text) ? after : before).push(`/* --- ${file} --- */\n${content.trim()}\n`);
     }
     return '';
   });
-  body = rebaseUrls(body, '');
+  body = rebaseUrls(body, '', appFolder);
   if (facts.tailwind === 3) body = body.replace(TAILWIND_DIRECTIVE, '');
   body = [...before, body.replace(/^\s*\n/, ''), ...after].join('\n');
   return { name, imports, body: body.replace(/^\s*\n/, '') };
@@ -130,19 +132,19 @@ async function readLocalImports(srcDir: string, stylesheets: readonly string[]):
   return found;
 }
 
-/** A relative reference written in a sheet at src/{fromDir} as seen from src/app/. */
-function rebase(reference: string, fromDir: string): string {
-  const moved = path.posix.relative('app', path.posix.join(fromDir, reference));
+/** A relative reference written in a sheet at src/{fromDir} as seen from the app folder (src/{appFolder}). */
+function rebase(reference: string, fromDir: string, appFolder: string): string {
+  const moved = path.posix.relative(appFolder, path.posix.join(fromDir, reference));
   return moved.startsWith('.') ? moved : `./${moved}`;
 }
 
-function rebaseUrls(text: string, fromDir: string): string {
+function rebaseUrls(text: string, fromDir: string, appFolder: string): string {
   return text
-    .replace(/(@(?:import|config|source|plugin|reference)\s+)(["'])(\.{1,2}\/[^"']*)\2/g, (_, at, quote, ref) => `${at}${quote}${rebase(ref, fromDir)}${quote}`)
+    .replace(/(@(?:import|config|source|plugin|reference)\s+)(["'])(\.{1,2}\/[^"']*)\2/g, (_, at, quote, ref) => `${at}${quote}${rebase(ref, fromDir, appFolder)}${quote}`)
     .replace(/url\(\s*(["']?)([^"')]*)\1\s*\)/g, (whole, quote, ref: string) => {
       // Absolute, external and inline references do not depend on where the stylesheet lives.
       if (/^(?:[a-z][\w+.-]*:|\/|#|~)/i.test(ref) || ref === '') return whole;
-      return `url(${quote}${rebase(ref, fromDir)}${quote})`;
+      return `url(${quote}${rebase(ref, fromDir, appFolder)}${quote})`;
     });
 }
 

@@ -140,7 +140,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, run.tailwind, run.rewrite!),
   },
   { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, run.files) },
-  { name: 'tsconfig', run: (run) => writeTsconfig(run, run.discovered?.routeFiles) },
+  { name: 'tsconfig', run: (run) => writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir) },
   { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },
   {
     name: 'manual checklist',

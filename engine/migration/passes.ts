@@ -17,10 +17,11 @@ import { discoverRoutes, type DiscoveredRoutes } from '../app-router/discover/in
 import { errorMessage } from '../kernel/error-message.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from './tsconfig.js';
+import { isFolder } from './lib/is-file.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import type { RunContext } from './run-core.js';
 import type { MigrationStats } from './stats.js';
-import { DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from './texts.js';
+import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from './texts.js';
 
 export type { RunContext } from './run-core.js';
 
@@ -62,7 +63,9 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
   const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
-  const plan = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
+  const planned = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
+  const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
+  if (read.discovered?.stylesheets.length) importStylesheets(plan, read.discovered.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
     const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
@@ -70,6 +73,33 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
     console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
   return plan;
+}
+
+/**
+ * The page tree moved to a root app/ folder, for an app whose own files live in src/app: Next.js
+ * then reads its routes from app/ and leaves src/app alone, so none of the app's files is replaced
+ * or taken for a route file. Imports through `@/app/` become relative, as `@/` means src/.
+ */
+function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
+  const files = plan.files.map((file) => {
+    const moved = file.path.replace(/^src\/app\//, 'app/');
+    const up = path.posix.relative(path.posix.dirname(moved), 'app') || '.';
+    // Only the generated modules moved; any other `@/app/...` is one of the app's own, in src/app.
+    const text = file.text
+      .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
+      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`);
+    return { path: moved, text };
+  });
+  console.log(chalk.blue(ROOT_APP_FOLDER_NOTE));
+  return { ...plan, files, appDir: 'app' };
+}
+
+/** The app's own global stylesheets, which its entry imported, imported by the root layout. */
+function importStylesheets(plan: AppTreePlan, stylesheets: readonly string[]): void {
+  const layout = plan.files.find((file) => /^(src\/)?app\/layout\.tsx$/.test(file.path));
+  if (!layout) return;
+  const lines = stylesheets.map((sheet) => `import '${sheet}';`).join('\n');
+  layout.text = layout.text.replace("import './globals.css';", `import './globals.css';\n${lines}`);
 }
 
 const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: [] };
@@ -118,13 +148,13 @@ async function readProjectModules(source: string, app: AppModule): Promise<Map<s
 }
 
 // The root layout and the providers belong to the layout pass; the page pass writes every other planned file.
-const LAYOUT_FILES = new Set(['src/app/layout.tsx', 'src/app/providers.tsx']);
+const isLayoutFile = (file: string) => /^(src\/)?app\/(layout|providers)\.tsx$/.test(file);
 
 /** The page pass: the App Router page tree, written through the run's file layer. */
 export async function runPagePass(context: RunContext, plan: AppTreePlan): Promise<void> {
   console.log(PAGES_HEADING);
   for (const file of plan.files) {
-    if (!LAYOUT_FILES.has(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
+    if (!isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
   }
 }
 
@@ -145,9 +175,9 @@ export async function runLayoutPass(
     for (const provider of providers) console.log(`  📦 ${provider.name} from ${provider.source}`);
   }
   for (const file of plan.files) {
-    if (LAYOUT_FILES.has(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
+    if (isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
   }
-  const globals = await planGlobalsCss(context.target);
+  const globals = await planGlobalsCss(context.target, undefined, plan.appDir);
   await context.files.write(path.join(context.target, globals.path), globals.text);
   stats.providersSetup = providers.length + 3;
   stats.cssFilesCombined = analysis.cssFiles.length;

@@ -53,6 +53,8 @@ export const DISCOVERED_ROUTES_NOTE = (entry: string, files: readonly string[]) 
   `🧭 Routes found from ${entry}: ${files.join(', ')}`;
 export const VITE_ALIASES_NOTE = (aliases: readonly string[]) =>
   `🔗 Aliases only vite.config declared, now in tsconfig.json paths: ${aliases.join(', ')}`;
+export const ROOT_APP_FOLDER_NOTE =
+  '📂 src/app holds the app\'s own files, so the Next.js pages go in a root app/ folder (Next.js then leaves src/app alone)';
 export const HASH_URLS_NOTE =
   '⚠️  The app used hash URLs (/#/about); its pages now live at plain paths (/about). Update links and bookmarks that include "#/".';
 export const SWITCH_REFUSAL = (at: string) =>

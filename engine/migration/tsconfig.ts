@@ -95,7 +95,9 @@ export function viteOnlyPaths(app: JsonRecord, aliases: ReadonlyArray<{ find: st
   const paths: Record<string, string[]> = {};
   for (const { find, replacement } of aliases) {
     if (find in declared || `${find}/*` in declared || find === '@') continue;
-    const relative = path.posix.relative(path.posix.normalize(baseUrl), replacement);
+    // src/pages moved into src/components, and an alias to it follows.
+    const moved = replacement.replace(/^src\/pages(?=\/|$)/, 'src/components');
+    const relative = path.posix.relative(path.posix.normalize(baseUrl), moved);
     const target = relative.startsWith('..') ? relative : `./${relative}`;
     paths[find] = [target];
     paths[`${find}/*`] = [`${target}/*`];
@@ -104,7 +106,7 @@ export function viteOnlyPaths(app: JsonRecord, aliases: ReadonlyArray<{ find: st
 }
 
 /** The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`. */
-export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Record<string, string[]> = {}): JsonRecord {
+export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Record<string, string[]> = {}, appDir = 'src/app'): JsonRecord {
   const kept: JsonRecord = {};
   for (const name of KEPT_OPTIONS) if (name in app) kept[name] = app[name];
   if (Array.isArray(kept.types)) {
@@ -134,7 +136,7 @@ export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Rec
       baseUrl,
       paths: { ...paths, ...extraPaths, '@/*': [srcAlias(baseUrl)] },
     },
-    include: INCLUDE,
+    include: appDir === 'src/app' ? INCLUDE : [...INCLUDE.slice(0, 3), `${appDir}/**/*.ts`, `${appDir}/**/*.tsx`, ...INCLUDE.slice(3)],
     exclude,
   };
 }

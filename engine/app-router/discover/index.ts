@@ -2,7 +2,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { RouterFinder, renderedElement, type RouterPath } from './find-router.js';
 import { tsconfigAliases, viteAliases } from './module-aliases.js';
-import { ProjectModules, type ModuleAlias } from './project-modules.js';
+import { ProjectModules, type ModuleAlias, type SourceModule } from './project-modules.js';
 import { RouteTreeReader, type FoundRoute, type RouteNote } from './read-route-tree.js';
 import { SharedNames, quoted, type Replacement } from './shared-names.js';
 import { StaticValues } from './static-values.js';
@@ -31,6 +31,8 @@ export interface DiscoveredRoutes {
   /** The app used hash URLs (`/#/about`), which become plain paths. */
   hashUrls: boolean;
   routeCount: number;
+  /** Global stylesheets the entry or the shell imports for their effect, beyond src/index.css and src/App.css: `@/app/styles/index.css`. */
+  stylesheets: string[];
 }
 
 export type Discovery =
@@ -103,11 +105,12 @@ export function discoverRoutes(project: string, compilerOptions: Record<string, 
       appText,
       entryText,
       entry,
-      routeFiles: [...new Set([...reader.files, ...values.dataFiles])].filter((file) => file !== entry && file !== shell?.module.file).sort(),
+      routeFiles: [...new Set([entry, ...(shell ? [shell.module.file] : []), ...reader.files, ...values.dataFiles])].sort(),
       shellFile: shell?.module.file,
       notes: reader.notes,
       hashUrls: reader.hashUrls || usesHashRouter(entryModuleSource.text, found),
       routeCount: countRoutes(routes),
+      stylesheets: sideEffectStylesheets(modules, [entryModuleSource, ...(shell ? [shell.module] : [])]),
     },
   };
 }
@@ -129,6 +132,21 @@ function routeJsx(route: FoundRoute, routeName: string, indent: string): string 
   if (route.children.length === 0) return `${open} />`;
   const children = route.children.map((child) => routeJsx(child, routeName, `${indent}  `)).join('\n');
   return `${open}>\n${children}\n${indent}</${routeName}>`;
+}
+
+const MERGED_STYLESHEETS = new Set(['src/index.css', 'src/App.css']);
+
+function sideEffectStylesheets(modules: ProjectModules, sources: SourceModule[]): string[] {
+  const sheets: string[] = [];
+  for (const source of sources) {
+    for (const statement of source.program.body) {
+      if (statement.type !== 'ImportDeclaration' || statement.specifiers?.length || !/\.(css|scss|sass|less)$/.test(String(statement.source.value))) continue;
+      const file = modules.modulePath(source.file, String(statement.source.value));
+      if (file === undefined || MERGED_STYLESHEETS.has(file) || !file.startsWith('src/')) continue;
+      sheets.push(`@/${file.slice(4)}`);
+    }
+  }
+  return [...new Set(sheets)];
 }
 
 function importLine(entry: { name: string; source: string; imported: string; typeOnly: boolean }): string {

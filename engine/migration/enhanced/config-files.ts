@@ -50,14 +50,14 @@ export async function writeNextConfig(target: string, wasModule: boolean, files:
  * tsconfig.json for Next.js. `routeFiles` declared the routes that src/app now holds: they leave
  * the type check (and, imported by nothing, the build) rather than break on pages that moved.
  */
-export async function writeTsconfig(context: RunContext, routeFiles: readonly string[] = []): Promise<void> {
+export async function writeTsconfig(context: RunContext, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
   const { source, target, files } = context;
   console.log(texts.TSCONFIG_HEADING);
   const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
   const appOptions = await readAppCompilerOptions(source);
   const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
   if (Object.keys(viteOnly).length > 0) console.log(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
-  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, viteOnly)));
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, viteOnly, appDir)));
   await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 

@@ -4,3 +4,8 @@ import fs from 'fs-extra';
 export async function isFile(entry: string): Promise<boolean> {
   return (await fs.stat(entry).catch(() => undefined))?.isFile() ?? false;
 }
+
+/** Whether `entry` leads to a folder (a link to one counts). */
+export async function isFolder(entry: string): Promise<boolean> {
+  return (await fs.stat(entry).catch(() => undefined))?.isDirectory() ?? false;
+}

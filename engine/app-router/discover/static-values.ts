@@ -128,6 +128,14 @@ export class StaticValues {
       }
       case 'CallExpression':
         return this.evaluateCall(module, node, scope, depth);
+      case 'BinaryExpression': {
+        const left = next(node.left);
+        const right = next(node.right);
+        const joinable = (part: Value) => part.kind === 'string' || part.kind === 'number';
+        if (node.operator !== '+' || !joinable(left) || !joinable(right)) return { kind: 'unknown', module, node };
+        if (left.kind === 'number' && right.kind === 'number') return { kind: 'number', value: left.value + right.value };
+        return { kind: 'string', value: `${(left as { value: unknown }).value}${(right as { value: unknown }).value}` };
+      }
       default:
         if (WRAPPERS.has(node.type)) return next(node.expression);
         return { kind: 'code', module, node, scope };

@@ -24,6 +24,7 @@ import {
   redirectPageLines,
   routeExportText,
   rootLayoutLines,
+  routeErrorLines,
   routeLayoutLines,
   type PageMetadataText,
 } from './templates.js';
@@ -120,6 +121,7 @@ class TreePlanner {
       this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name))));
       this.require(info);
       this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName)));
+      this.errorBoundary(route, groupFolder);
       const inner = { url, folder: groupFolder, layouts: [...place.layouts, exportName] };
       this.walk(route.children, inner);
       if (!route.children.some((child) => child.index || !child.path || child.path === '/')) {
@@ -151,10 +153,21 @@ class TreePlanner {
     }
     const exportName = this.uniqueName(`${info.main ?? 'Page'}Route`);
     const entry: RouteEntry = { path: url, component: info.main ?? exportName };
+    this.errorBoundary(route, folder);
     if (place.layouts.length > 0) entry.hasLayout = true;
     if (!this.addPage(url, pageFile, joinLines(clientPageLines(exportName, this.metadata(url, info.main))), entry)) return;
     this.exports.push(routeExportText(exportName, element));
     this.require(info);
+  }
+
+  /** A route's error element becomes the error.tsx of its folder. */
+  private errorBoundary(route: AppRoute, folder: string[]): void {
+    if (!route.errorElement) return;
+    const info = this.inspect(route.errorElement);
+    const exportName = this.uniqueName(`${info.main ?? 'RouteError'}Route`);
+    this.exports.push(routeExportText(exportName, route.errorElement));
+    this.require(info);
+    this.addFile([...folder, 'error.tsx'], joinLines(routeErrorLines(exportName)));
   }
 
   /** The JSX of a route; a data route's lazy module stands for its `Component` export. */
@@ -283,7 +296,8 @@ class TreePlanner {
       const metadata = { title, absolute: Boolean(head.title), description: head.description ?? 'The page you are looking for does not exist.' };
       this.files.set('src/app/not-found.tsx', joinLines(appNotFoundLines(exportName, layouts, metadata)));
     } else this.files.set('src/app/not-found.tsx', joinLines(NOT_FOUND_PAGE_LINES));
-    this.files.set('src/app/error.tsx', joinLines(ERROR_PAGE_LINES));
+    // A root route's own error element, if any, stands in place of the generic one.
+    if (!this.files.has('src/app/error.tsx')) this.files.set('src/app/error.tsx', joinLines(ERROR_PAGE_LINES));
     this.files.set('src/app/loading.tsx', joinLines(LOADING_PAGE_LINES));
     if (this.exports.length > 0) {
       const text = clientOnlyLines({

@@ -215,6 +215,9 @@ function jsxRoute(element: JSXElement, routeNames: Set<string>): AppRoute {
     else if ((name === 'element' || name === 'component' || name === 'Component') && value) {
       const expression = value.type === 'JSXExpressionContainer' ? value.expression : value;
       route.element = elementText(expression as AstNode, name !== 'element');
+    } else if ((name === 'errorElement' || name === 'ErrorBoundary') && value) {
+      const expression = value.type === 'JSXExpressionContainer' ? value.expression : value;
+      route.errorElement = elementText(expression as AstNode, name !== 'errorElement');
     }
   }
   return route;
@@ -279,6 +282,12 @@ function objectRoute(object: ObjectExpression): AppRoute {
         break;
       case 'Component':
         route.element = elementText(value, true);
+        break;
+      case 'errorElement':
+        route.errorElement = elementText(value, false);
+        break;
+      case 'ErrorBoundary':
+        route.errorElement = elementText(value, true);
         break;
       case 'children':
         if (value.type === 'ArrayExpression') route.children = objectRoutes(value.elements as AstNode[]);

@@ -45,6 +45,19 @@ export function clientPageLines(exportName: string, metadata: PageMetadataText):
 /** The page of a layout route that has no index route: the layout shows with nothing inside. */
 export const EMPTY_PAGE_LINES: readonly string[] = [`export default function Page() {`, `  return null;`, `}`];
 
+/** A route's own error element as the error boundary of its segment. */
+export function routeErrorLines(exportName: string): string[] {
+  return [
+    `'use client';`,
+    ``,
+    `import { ${exportName} } from '@/app/client-only';`,
+    ``,
+    `export default function RouteError() {`,
+    `  return <${exportName} />;`,
+    `}`,
+  ];
+}
+
 export function routeLayoutLines(exportName: string): string[] {
   return [
     `import { ${exportName} } from '@/app/client-only';`,

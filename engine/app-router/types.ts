@@ -39,6 +39,8 @@ export interface AppRoute {
   index: boolean;
   /** The element as JSX text, e.g. `<RequireAuth><Dashboard /></RequireAuth>`. */
   element?: string;
+  /** What the route shows when it throws (`errorElement`, or `ErrorBoundary` as an element). */
+  errorElement?: string;
   /** A data route's `lazy: () => import(...)` module, whose `Component` export is the page. */
   lazySource?: string;
   children: AppRoute[];

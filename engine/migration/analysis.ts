@@ -1,7 +1,9 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { discoverRoutes } from '../app-router/discover/index.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
+import { readAppCompilerOptions } from './tsconfig.js';
 
 export interface RouterComplexity {
   routeCount: number;
@@ -45,17 +47,24 @@ function countOccurrences(text: string, needle: string): number {
 }
 
 export async function analyzeRouterComplexity(source: string): Promise<RouterComplexity> {
+  const none = { routeCount: 0, hasNestedRoutes: false, hasDynamicRoutes: false };
   try {
     const appFile = path.join(source, 'src/App.tsx');
-    if (!(await fs.pathExists(appFile))) return { routeCount: 0, hasNestedRoutes: false, hasDynamicRoutes: false };
-    const text = await fs.readFile(appFile, 'utf8');
-    return {
-      routeCount: countOccurrences(text, '<Route'),
-      hasNestedRoutes: text.includes('<Routes>') && text.includes('<Route') && text.includes('element={'),
-      hasDynamicRoutes: text.includes(':') && text.includes('path='),
-    };
+    const text = (await fs.pathExists(appFile)) ? await fs.readFile(appFile, 'utf8') : '';
+    if (text.includes('<Route ') || text.includes('<Route>')) {
+      return {
+        routeCount: countOccurrences(text, '<Route'),
+        hasNestedRoutes: text.includes('<Routes>') && text.includes('<Route') && text.includes('element={'),
+        hasDynamicRoutes: text.includes(':') && text.includes('path='),
+      };
+    }
+    // Routes declared elsewhere are counted from the tree the route pass will read.
+    const discovery = discoverRoutes(source, await readAppCompilerOptions(source));
+    if (discovery.kind !== 'found') return none;
+    const { routeCount, nested, dynamic } = discovery.routes;
+    return { routeCount, hasNestedRoutes: nested, hasDynamicRoutes: dynamic };
   } catch {
-    return { routeCount: 0, hasNestedRoutes: false, hasDynamicRoutes: false };
+    return none;
   }
 }
 

@@ -30,7 +30,10 @@ export interface DiscoveredRoutes {
   notes: RouteNote[];
   /** The app used hash URLs (`/#/about`), which become plain paths. */
   hashUrls: boolean;
+  /** Routes that render something, and whether any nests routes or takes a parameter. */
   routeCount: number;
+  nested: boolean;
+  dynamic: boolean;
   /** Global stylesheets the entry or the shell imports for their effect, beyond src/index.css and src/App.css: `@/app/styles/index.css`. */
   stylesheets: string[];
 }
@@ -110,6 +113,8 @@ export function discoverRoutes(project: string, compilerOptions: Record<string, 
       notes: reader.notes,
       hashUrls: reader.hashUrls || usesHashRouter(entryModuleSource.text, found),
       routeCount: countRoutes(routes),
+      nested: someRoute(routes, (route) => route.children.length > 0),
+      dynamic: someRoute(routes, (route) => route.path?.includes(':') ?? false),
       stylesheets: sideEffectStylesheets(modules, [entryModuleSource, ...(shell ? [shell.module] : [])]),
     },
   };
@@ -128,6 +133,7 @@ function routeJsx(route: FoundRoute, routeName: string, indent: string): string 
   if (route.index) attributes.push('index');
   if (route.path !== undefined) attributes.push(route.path.includes('"') ? `path={${quoted(route.path)}}` : `path="${route.path}"`);
   if (route.element) attributes.push(`element={${route.element}}`);
+  if (route.errorElement) attributes.push(`errorElement={${route.errorElement}}`);
   const open = `${indent}<${routeName}${attributes.length ? ` ${attributes.join(' ')}` : ''}`;
   if (route.children.length === 0) return `${open} />`;
   const children = route.children.map((child) => routeJsx(child, routeName, `${indent}  `)).join('\n');
@@ -155,6 +161,10 @@ function importLine(entry: { name: string; source: string; imported: string; typ
   if (entry.imported === '*') return `import * as ${entry.name} from ${from};`;
   const specifier = entry.imported === entry.name ? entry.name : `${entry.imported} as ${entry.name}`;
   return `import ${entry.typeOnly ? 'type ' : ''}{ ${specifier} } from ${from};`;
+}
+
+function someRoute(routes: FoundRoute[], test: (route: FoundRoute) => boolean): boolean {
+  return routes.some((route) => test(route) || someRoute(route.children, test));
 }
 
 function countRoutes(routes: FoundRoute[]): number {

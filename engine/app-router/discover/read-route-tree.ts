@@ -108,12 +108,29 @@ export class RouteTreeReader {
     const lazy = props.get('lazy');
     if (element) route.element = this.elementText(element);
     else if (component) route.element = this.componentText(component);
+    if (element && !props.has('children')) this.descendants(route, element);
     else if (lazy) route.element = this.lazyText(lazy);
     const errorElement = props.get('errorElement') ?? props.get('ErrorBoundary');
     if (errorElement) route.errorElement = props.has('errorElement') ? this.elementText(errorElement) : this.componentText(errorElement);
     const children = props.get('children');
     if (children) route.children = this.list(children);
     return route;
+  }
+
+  /**
+   * `path="admin/*"` with an element whose component renders routes of its own: React Router joins
+   * those below the splat's path, and the component becomes their layout with `{children}` in their place.
+   */
+  private descendants(route: FoundRoute, element: Value): void {
+    if (route.children.length > 0 || !route.path || !/(^|\/)\*$/.test(route.path) || element.kind !== 'code') return;
+    const found = this.finder.find(element.module, element.node);
+    const into = found?.into;
+    if (!found || !into || found.root.kind === 'provider' || found.root.kind === 'switch') return;
+    const children = this.read(found.root);
+    if (children.length === 0) return;
+    route.path = route.path.replace(/\/?\*$/, '') || '/';
+    route.children = children;
+    route.element = `<${this.names.layoutOf(into.module, into.name, into.declaration, into.path.hop)} />`;
   }
 
   /** The `<Route>` elements among `parent`'s children, fragments and `{list.map(...)}` included. */
@@ -135,6 +152,7 @@ export class RouteTreeReader {
   private jsxRoute(module: SourceModule, element: AnyNode, scope: Scope): FoundRoute {
     this.files.add(module.file);
     const route: FoundRoute = { index: false, children: this.jsxChildren(module, element, scope), at: where(module, element) };
+    let elementValue: Value | undefined;
     for (const attribute of element.openingElement.attributes) {
       if (attribute.type !== 'JSXAttribute') continue;
       const raw = attribute.value;
@@ -150,6 +168,7 @@ export class RouteTreeReader {
           break;
         case 'element':
           if (value) route.element = this.elementText(value);
+          if (value) elementValue = value;
           break;
         case 'Component':
         case 'component':
@@ -166,6 +185,7 @@ export class RouteTreeReader {
           break;
       }
     }
+    if (elementValue) this.descendants(route, elementValue);
     return route;
   }
 

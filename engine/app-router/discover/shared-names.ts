@@ -68,6 +68,23 @@ export class SharedNames {
     return this.byKey.get(`${module.file}#${name}`) ?? this.claim(`${module.file}#${name}`, name);
   }
 
+  /**
+   * A layout made from a component that renders routes of its own: its body, with the element
+   * that renders them (`hop`) replaced by the layout's children. Gives the layout's name.
+   */
+  layoutOf(module: SourceModule, name: string, declaration: AnyNode, hop: AnyNode): string {
+    const key = `${module.file}#${name}#layout`;
+    const known = this.byKey.get(key);
+    if (known) return known;
+    const layout = this.claim(key, `${name}Layout`);
+    const fn = declaration.type === 'VariableDeclarator' ? declaration.init : declaration;
+    const edits = [{ start: startOf(hop), end: endOf(hop), text: '<>{children}</>' }];
+    const body = this.codeText(module, fn.body, new Map(), edits);
+    const block = fn.body.type === 'BlockStatement' ? body : `{\n  return ${body};\n}`;
+    this.locals.push({ name: layout, text: `function ${layout}({ children }: { children: React.ReactNode }) ${block}` });
+    return layout;
+  }
+
   /** A value as code of the gathered module. */
   valueText(value: Value): string {
     switch (value.kind) {

@@ -56,6 +56,7 @@ export const router = createBrowserRouter([
     },
     routes: ['/ → Home (with layout)', '/about → About (with layout)', '/reports → Reports (with layout)'],
     lines: {
+      'src/app/(shell)/error.tsx': ["'use client';", '  return <OopsRoute />;'],
       'src/app/providers.tsx': ["import { ThemeProvider } from '@/theme';", '    <ThemeProvider>{children}</ThemeProvider>'],
       'src/app/client-only.tsx': [
         "const Shell = dynamic(() => import('@/layouts/Shell'), { ssr: false });",
@@ -138,13 +139,43 @@ export default function AppRoutes() {
       <Route path="account" element={<Account />}>
         <Route path="settings" element={<Settings />} />
       </Route>
+      <Route path="admin/*" element={<AdminArea />} />
     </Routes>
+  );
+}
+import AdminArea from './AdminArea';
+`,
+      'src/AdminArea.tsx': `import { Routes, Route } from 'react-router-dom';
+import Dash from './pages/Dash';
+const Users = () => <p>users</p>;
+export default function AdminArea() {
+  return (
+    <section>
+      <nav>Admin</nav>
+      <Routes>
+        <Route index element={<Dash />} />
+        <Route path="users" element={<Users />} />
+      </Routes>
+    </section>
   );
 }
 `,
     },
-    routes: ['/ → Home', '/guides/:slug → Guide', '/account/settings → Settings (with layout)'],
-    lines: { 'src/app/providers.tsx': ['      <header>Site</header>', '      {children}'] },
+    routes: [
+      '/ → Home',
+      '/guides/:slug → Guide',
+      '/account/settings → Settings (with layout)',
+      '/admin → Dash (with layout)',
+      '/admin/users → Users (with layout)',
+    ],
+    lines: {
+      'src/app/providers.tsx': ['      <header>Site</header>', '      {children}'],
+      'src/app/client-only.tsx': [
+        'function AdminAreaLayout({ children }: { children: React.ReactNode }) {',
+        '      <>{children}</>',
+        '    <AdminAreaLayout>{children}</AdminAreaLayout>',
+      ],
+    },
   },
   {
     name: 'a feature-sliced entry in src/app with aliases only vite.config declares, and CRLF line endings',

@@ -5,11 +5,13 @@ import { findFirst, visit, type AnyNode } from './visit.js';
 export const ROUTER_PACKAGES = new Set(['react-router-dom', 'react-router']);
 
 /** Where the routes of an app are declared: the element or hook call that renders them. */
-export type RouterRoot =
-  | { kind: 'routes'; module: SourceModule; node: AnyNode }
-  | { kind: 'provider'; module: SourceModule; node: AnyNode }
-  | { kind: 'hook'; module: SourceModule; node: AnyNode }
-  | { kind: 'switch'; module: SourceModule; node: AnyNode };
+export interface RouterRoot {
+  kind: 'routes' | 'provider' | 'hook' | 'switch';
+  module: SourceModule;
+  node: AnyNode;
+  /** The component whose body holds the root, whose own variables the routes may name. */
+  component?: AnyNode;
+}
 
 /**
  * How the app reaches its routes from one module: `hop` is the element (or hook call) of that
@@ -42,7 +44,7 @@ export class RouterFinder {
   find(module: SourceModule, scope: AnyNode, isComponent = false): RouterPath | undefined {
     if (isComponent) {
       const hook = findFirst(scope, (node) => node.type === 'CallExpression' && this.routerExport(module, node.callee) === 'useRoutes');
-      if (hook) return { hop: hook, root: { kind: 'hook', module, node: hook } };
+      if (hook) return { hop: hook, root: { kind: 'hook', module, node: hook, component: scope } };
     }
     let found: RouterPath | undefined;
     visit(scope, (node) => {
@@ -51,6 +53,7 @@ export class RouterFinder {
       found = this.throughElement(module, node);
       if (found) return false;
     });
+    if (found && isComponent && !found.into) found.root.component ??= scope;
     return found;
   }
 

@@ -6,7 +6,7 @@ import { ProjectModules, type ModuleAlias, type SourceModule } from './project-m
 import { RouteTreeReader, type FoundRoute, type RouteNote } from './read-route-tree.js';
 import { SharedNames, quoted, type Replacement } from './shared-names.js';
 import { StaticValues } from './static-values.js';
-import { endOf, startOf } from './visit.js';
+import { endOf, startOf, visit, type AnyNode } from './visit.js';
 
 export type { RouteNote } from './read-route-tree.js';
 export type { ModuleAlias } from './project-modules.js';
@@ -91,7 +91,7 @@ export function discoverRoutes(project: string, compilerOptions: Record<string, 
   if (shell) {
     shellName = names.claimLocal(shell.module, shell.name);
     const hop = shell.path.hop;
-    const edits: Replacement[] = [{ start: startOf(hop), end: endOf(hop), text: routesJsx }];
+    const edits: Replacement[] = [{ start: startOf(hop), end: endOf(hop), text: routesJsx }, ...routeOnlyConstants(shell.declaration, hop)];
     shellText = shellDeclaration(names, shell, edits);
   } else {
     shellName = names.importName('synthesized:App', './App', 'default', 'App');
@@ -118,6 +118,30 @@ export function discoverRoutes(project: string, compilerOptions: Record<string, 
       stylesheets: sideEffectStylesheets(modules, [entryModuleSource, ...(shell ? [shell.module] : [])]),
     },
   };
+}
+
+/**
+ * The shell's own constants that only fed the routes (`const routes = [...authRoutes]` before
+ * `useRoutes(routes)`): they go with the hook, or the shell would still import every route module.
+ */
+function routeOnlyConstants(component: AnyNode, hop: AnyNode): Replacement[] {
+  const fn = component.type === 'VariableDeclarator' ? component.init : component;
+  if (hop.type !== 'CallExpression' || fn?.body?.type !== 'BlockStatement') return [];
+  const used = new Map<string, number>();
+  visit(fn.body, (node) => {
+    if (node.type === 'Identifier') used.set(node.name, (used.get(node.name) ?? 0) + 1);
+  });
+  const fed = new Set<string>();
+  visit(hop.arguments, (node) => {
+    if (node.type === 'Identifier') fed.add(node.name);
+  });
+  const removed: Replacement[] = [];
+  for (const statement of fn.body.body) {
+    const only = statement.type === 'VariableDeclaration' && statement.declarations.length === 1 ? statement.declarations[0] : undefined;
+    const name = only?.id.type === 'Identifier' ? only.id.name : undefined;
+    if (name && fed.has(name) && used.get(name) === 2) removed.push({ start: startOf(statement), end: endOf(statement), text: '' });
+  }
+  return removed;
 }
 
 function shellDeclaration(names: SharedNames, shell: NonNullable<RouterPath['into']>, edits: Replacement[]): string {

@@ -2,7 +2,7 @@ import path from 'node:path';
 import type { RouterFinder, RouterRoot } from './find-router.js';
 import type { SourceModule } from './project-modules.js';
 import { pascal, srcSpecifier, type SharedNames } from './shared-names.js';
-import type { Scope, StaticValues, Value } from './static-values.js';
+import { returnedExpression, type Scope, type StaticValues, type Value } from './static-values.js';
 import { findFirst, lineOf, type AnyNode } from './visit.js';
 
 /** One route as the gathered module declares it, its element printed with the gathered names. */
@@ -44,35 +44,54 @@ export class RouteTreeReader {
       case 'routes':
         return this.jsxChildren(root.module, root.node, new Map());
       case 'hook':
-        return this.list(this.values.evaluate(root.module, root.node.arguments[0]));
+        return this.list(this.values.evaluate(root.module, root.node.arguments[0], this.localScope(root.module, root.component)));
       case 'provider':
-        return this.providerRoutes(root.module, root.node);
+        return this.providerRoutes(root.module, root.node, root.component);
       case 'switch':
         return [];
     }
   }
 
   /** `<RouterProvider router={router} />`: the routes given to the router's factory. */
-  private providerRoutes(module: SourceModule, provider: AnyNode): FoundRoute[] {
+  private providerRoutes(module: SourceModule, provider: AnyNode, component?: AnyNode): FoundRoute[] {
     const attribute = provider.openingElement.attributes.find((item: AnyNode) => item.type === 'JSXAttribute' && item.name.name === 'router');
     const expression = attribute?.value?.type === 'JSXExpressionContainer' ? attribute.value.expression : undefined;
     let call: AnyNode | undefined = expression;
     let callModule = module;
+    const scope = this.localScope(module, component);
     if (expression?.type === 'Identifier') {
+      const local = component && localDeclarator(component, expression.name);
       const definition = this.values.define(module, expression.name);
-      if (definition.kind === 'local' && definition.declaration.type === 'VariableDeclarator') {
+      if (local) call = local.init;
+      else if (definition.kind === 'local' && definition.declaration.type === 'VariableDeclarator') {
         call = definition.declaration.init;
         callModule = definition.module;
       }
     }
-    while (call && ['TSAsExpression', 'TSNonNullExpression', 'ParenthesizedExpression'].includes(call.type)) call = call.expression;
+    call = unwrapMemo(call);
     if (call?.type !== 'CallExpression' || call.callee.type !== 'Identifier' || !FACTORIES.has(call.callee.name)) {
       this.note(module, provider, 'the router given to <RouterProvider> is not made by createBrowserRouter where it is declared');
       return [];
     }
     if (call.callee.name === 'createHashRouter') this.hashUrls = true;
     this.files.add(callModule.file);
-    return this.list(this.values.evaluate(callModule, call.arguments[0]));
+    return this.list(this.values.evaluate(callModule, call.arguments[0], callModule === module ? scope : new Map()));
+  }
+
+  /** What the component's own constants hold, for routes listed in its body (`const routes = [...]`). */
+  private localScope(module: SourceModule, component: AnyNode | undefined): Map<string, Value> {
+    const scope = new Map<string, Value>();
+    const fn = component?.type === 'VariableDeclarator' ? component.init : component;
+    if (fn?.body?.type !== 'BlockStatement') return scope;
+    for (const statement of fn.body.body) {
+      if (statement.type !== 'VariableDeclaration') continue;
+      for (const declarator of statement.declarations) {
+        if (declarator.id.type !== 'Identifier' || !declarator.init) continue;
+        const value = this.values.evaluate(module, unwrapMemo(declarator.init), scope);
+        if (value.kind !== 'code' && value.kind !== 'unknown') scope.set(declarator.id.name, value);
+      }
+    }
+    return scope;
   }
 
   private list(value: Value): FoundRoute[] {
@@ -223,6 +242,31 @@ export class RouteTreeReader {
   private note(module: SourceModule, node: AnyNode, reason: string): void {
     this.notes.push({ at: where(module, node), reason });
   }
+}
+
+/** `useMemo(() => x, [])` and the like hold `x`; casts and parentheses hold what they wrap. */
+function unwrapMemo(node: AnyNode | undefined): AnyNode | undefined {
+  let current = node;
+  for (;;) {
+    if (current && ['TSAsExpression', 'TSNonNullExpression', 'ParenthesizedExpression', 'TSSatisfiesExpression'].includes(current.type)) current = current.expression;
+    else if (current?.type === 'CallExpression' && ['useMemo', 'useState'].includes(current.callee.name ?? current.callee.property?.name)) {
+      const returned = current.arguments[0] && returnedExpression(current.arguments[0]);
+      if (!returned) return current;
+      current = returned;
+    } else return current;
+  }
+}
+
+/** A variable the component declares in its body, by name. */
+function localDeclarator(component: AnyNode, name: string): AnyNode | undefined {
+  const fn = component.type === 'VariableDeclarator' ? component.init : component;
+  if (fn?.body?.type !== 'BlockStatement') return undefined;
+  for (const statement of fn.body.body) {
+    if (statement.type !== 'VariableDeclaration') continue;
+    const found = statement.declarations.find((declarator: AnyNode) => declarator.id.type === 'Identifier' && declarator.id.name === name);
+    if (found) return found;
+  }
+  return undefined;
 }
 
 function where(module: SourceModule, node: AnyNode): string {

@@ -21,6 +21,8 @@ interface Case {
   routes: string[];
   /** Lines the named planned file must hold (providers, client-only…). */
   lines?: Record<string, string[]>;
+  /** Texts the named planned file must not hold. */
+  absent?: Record<string, string[]>;
   /** Route declarations left by hand: "file:line". */
   notes?: string[];
 }
@@ -74,7 +76,8 @@ ${RENDER('<BrowserRouter><App /></BrowserRouter>')}`,
       'src/App.tsx': `import { useRoutes } from 'react-router';
 import { routes } from './routes';
 export default function App() {
-  const element = useRoutes(routes);
+  const all = [...routes];
+  const element = useRoutes(all);
   return <main>{element}</main>;
 }
 `,
@@ -107,6 +110,7 @@ export const memberRoutes = [
       'src/app/client-only.tsx': ['    <Guard>{<Orders />}</Guard>', "const Orders = dynamic(() => import('@/components/Orders'), { ssr: false });"],
       'src/app/providers.tsx': ['  const element = <>{children}</>;', '  return <main>{element}</main>;'],
     },
+    absent: { 'src/app/providers.tsx': ['routes', 'const all'] },
     notes: ['src/routes/member.tsx:9'],
   },
   {
@@ -230,6 +234,10 @@ describe('routes found from the app entry', () => {
       for (const [file, lines] of Object.entries(testCase.lines ?? {})) {
         const text = plan.files.find((planned) => planned.path === file)?.text ?? '';
         for (const line of lines) assert.ok(text.split('\n').includes(line), `${file} lacks:\n${line}\n---\n${text}`);
+      }
+      for (const [file, texts] of Object.entries(testCase.absent ?? {})) {
+        const text = plan.files.find((planned) => planned.path === file)?.text ?? '';
+        for (const absent of texts) assert.ok(!text.includes(absent), `${file} holds ${absent}:\n${text}`);
       }
       assert.deepEqual(
         routes.notes.map((note) => note.at),

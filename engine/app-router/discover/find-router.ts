@@ -25,14 +25,23 @@ export interface RouterPath {
 
 /** The element the entry module renders: `createRoot(...).render(<App />)`, `hydrateRoot(el, <App />)`. */
 export function renderedElement(entry: SourceModule): AnyNode | undefined {
-  const call = findFirst(entry.program, (node) => {
+  // `const app = <App />; root.render(app)` renders the element the constant holds.
+  const jsxOf = (node: AnyNode | undefined): AnyNode | undefined => {
+    if (isJsx(node)) return node;
+    const binding = node?.type === 'Identifier' ? entry.bindings.get(node.name) : undefined;
+    const init = binding?.kind === 'local' && binding.declaration.type === 'VariableDeclarator' ? binding.declaration.init : undefined;
+    return isJsx(init) ? init : undefined;
+  };
+  let element: AnyNode | undefined;
+  findFirst(entry.program, (node) => {
     if (node.type !== 'CallExpression') return false;
     const callee = node.callee;
     const name = callee.type === 'MemberExpression' ? callee.property?.name : callee.type === 'Identifier' ? callee.name : undefined;
-    return (name === 'render' && isJsx(node.arguments[0])) || (name === 'hydrateRoot' && isJsx(node.arguments[1]));
+    if (name === 'render') element = jsxOf(node.arguments[0]);
+    else if (name === 'hydrateRoot') element = jsxOf(node.arguments[1]);
+    return element !== undefined;
   });
-  if (!call) return undefined;
-  return isJsx(call.arguments[0]) ? call.arguments[0] : call.arguments[1];
+  return element;
 }
 
 /** Follows the components the entry renders, through local imports, down to the router. */

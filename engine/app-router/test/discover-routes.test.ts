@@ -182,6 +182,32 @@ export default function AdminArea() {
     },
   },
   {
+    name: 'a /* route beside others in main.tsx, the element rendered from a constant: the mounted app becomes their layout',
+    files: {
+      'index.html': HTML,
+      'src/main.tsx': `import { BrowserRouter, Routes, Route } from 'react-router-dom';
+import App from './App';
+import About from './About';
+const app = (
+  <BrowserRouter>
+    <Routes>
+      <Route path="/*" element={<App />} />
+      <Route path="/about" element={<About />} />
+    </Routes>
+  </BrowserRouter>
+);
+${RENDER('app')}`,
+      'src/App.tsx': `import { Routes, Route } from 'react-router-dom';
+import Home from './Home';
+export default function App() {
+  return <div><nav>Nav</nav><Routes><Route index element={<Home />} /></Routes></div>;
+}
+`,
+    },
+    routes: ['/ → Home (with layout)', '/about → About'],
+    lines: { 'src/app/client-only.tsx': ['  return <div><nav>Nav</nav><>{children}</></div>;'] },
+  },
+  {
     name: 'a feature-sliced entry in src/app with aliases only vite.config declares, and CRLF line endings',
     files: {
       'index.html': HTML.replace('/src/main.tsx', '/src/app/main.tsx'),

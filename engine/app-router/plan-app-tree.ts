@@ -2,7 +2,7 @@ import jscodeshift from 'jscodeshift';
 import type { JSXElement } from 'jscodeshift';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import { findAll } from '../transforms/lib/find-all.js';
-import { pageTitle } from './lib/page-names.js';
+import { pageTitle, pascal } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';
@@ -423,10 +423,4 @@ function kebab(name: string): string {
     .replace(/[^A-Za-z0-9]+/g, '-')
     .replace(/^-|-$/g, '')
     .toLowerCase();
-}
-
-function pascal(name: string): string {
-  const cleaned = name.replace(/[^\p{ID_Continue}$]+(.)?/gu, (_, next: string | undefined) => (next ?? '').toUpperCase());
-  const start = cleaned.replace(/^[^\p{ID_Start}$_]+/u, '');
-  return start.charAt(0).toUpperCase() + start.slice(1);
 }

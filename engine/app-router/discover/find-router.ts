@@ -1,8 +1,8 @@
+import { isRouterModule } from '../../transforms/lib/router-modules.js';
 import type { SourceModule } from './project-modules.js';
 import type { StaticValues } from './static-values.js';
 import { findFirst, visit, type AnyNode } from './visit.js';
 
-export const ROUTER_PACKAGES = new Set(['react-router-dom', 'react-router']);
 
 /** Where the routes of an app are declared: the element or hook call that renders them. */
 export interface RouterRoot {
@@ -102,7 +102,7 @@ export class RouterFinder {
   routerExport(module: SourceModule, node: AnyNode): string | undefined {
     if (node.type !== 'Identifier' && node.type !== 'JSXIdentifier') return undefined;
     const definition = this.values.define(module, node.name);
-    return definition.kind === 'package' && ROUTER_PACKAGES.has(definition.specifier) ? definition.imported : undefined;
+    return definition.kind === 'package' && isRouterModule(definition.specifier) ? definition.imported : undefined;
   }
 
   /** The project component a JSX name renders, once per component. */

@@ -1,4 +1,5 @@
 import path from 'node:path';
+import { pascal } from '../lib/page-names.js';
 import type { SourceModule } from './project-modules.js';
 import type { Scope, StaticValues, Value } from './static-values.js';
 import { endOf, startOf, visit, type AnyNode } from './visit.js';
@@ -48,7 +49,7 @@ export class SharedNames {
     const key = `${module.file}#${name}`;
     const known = this.byKey.get(key);
     if (known) return known;
-    const shared = this.claim(key, name === '*default*' ? pascal(path.posix.basename(module.file).replace(/\.[^.]+$/, '')) : name);
+    const shared = this.claim(key, name === '*default*' ? pascal(path.posix.basename(module.file).replace(/\.[^.]+$/, '')) || 'Page' : name);
     this.locals.push({ name: shared, text: this.declarationText(module, name, shared) });
     return shared;
   }
@@ -257,10 +258,4 @@ function splice(text: string, start: number, end: number, edits: Replacement[]):
 
 export function quoted(text: string): string {
   return `'${text.replace(/\\/g, '\\\\').replace(/'/g, "\\'")}'`;
-}
-
-export function pascal(name: string): string {
-  const cleaned = name.replace(/[^A-Za-z0-9$]+(.)?/g, (_, next: string | undefined) => (next ?? '').toUpperCase());
-  const start = cleaned.replace(/^[^A-Za-z$_]+/, '');
-  return start.charAt(0).toUpperCase() + start.slice(1) || 'Page';
 }

@@ -31,3 +31,10 @@ export function pageComponentName(component: string): string {
 function capitalize(word: string): string {
   return word.charAt(0).toUpperCase() + word.slice(1);
 }
+
+/** A name as a component's: "reports-page" gives "ReportsPage"; empty when nothing of it can name one. */
+export function pascal(name: string): string {
+  const cleaned = name.replace(/[^\p{ID_Continue}$]+(.)?/gu, (_, next: string | undefined) => (next ?? '').toUpperCase());
+  const start = cleaned.replace(/^[^\p{ID_Start}$_]+/u, '');
+  return start.charAt(0).toUpperCase() + start.slice(1);
+}

@@ -15,6 +15,7 @@ export type ChecklistKind =
   | 'data-router'
   | 'route-hook'
   | 'unread-route'
+  | 'entry-import'
   | 'route-loader'
   | 'navigation-state'
   | 'location-state'
@@ -88,6 +89,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'unread-route': {
     what: 'A route declaration that could not be read before the app runs (a path or list computed at run time)',
     todo: 'Create the folder and page.tsx under src/app for this route by hand, the way the migration made its siblings.',
+  },
+  'entry-import': {
+    what: 'A module the entry (src/main.tsx) or App.tsx imported only to run it, which Next.js no longer loads',
+    todo: 'Import it where it should run: src/app/providers.tsx for code the browser runs at start (i18n set-up, polyfills, error reporting).',
   },
   'route-loader': {
     what: 'Route loader or action',

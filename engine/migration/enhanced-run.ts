@@ -1,5 +1,5 @@
 import type { AppTreePlan } from '../app-router/index.js';
-import { entryModule, type DiscoveredRoutes } from '../app-router/discover/index.js';
+import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
 import { safeLog } from '../kernel/safe-console.js';
 import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from './analysis.js';
 import { checklistReportLines } from './checklist-texts.js';
@@ -53,6 +53,7 @@ interface EnhancedRun extends RunState {
   pageMoves?: ReadonlyMap<string, string>;
   plan?: AppTreePlan;
   discovered?: DiscoveredRoutes;
+  entryImports?: EntryEffects['imports'];
   sourceFacts?: SourceFacts;
   tailwind: TailwindMajor;
   rewrite?: PackageJsonRewrite;
@@ -66,6 +67,14 @@ function unreadRouteEntries(discovered: DiscoveredRoutes | undefined): Checklist
   return (discovered?.notes ?? []).map((note) => {
     const [file, line] = note.at.split(':');
     return { kind: 'unread-route', file, line: Number(line) };
+  });
+}
+
+/** Modules the entry ran for their effect, which no generated file imports. */
+function entryImportEntries(imports: EntryEffects['imports'] = []): ChecklistEntry[] {
+  return imports.map(({ at, specifier }) => {
+    const [file, line] = at.split(':');
+    return { kind: 'entry-import', file, line: Number(line), name: specifier };
   });
 }
 
@@ -98,6 +107,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
       run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
       run.discovered = app?.discovered;
+      run.entryImports = app?.effects.imports ?? [];
       run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
       run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source))));
       run.stats.routesMigrated = run.plan.routes.length;
@@ -145,7 +155,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered)];
+      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered), ...entryImportEntries(run.entryImports)];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },
   },

@@ -13,7 +13,7 @@ import {
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, type DiscoveredRoutes } from '../app-router/discover/index.js';
+import { discoverRoutes, entryModule, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
 import { errorMessage } from '../kernel/error-message.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from './tsconfig.js';
@@ -30,6 +30,8 @@ export interface RouteSource {
   app: AppModule;
   /** Set when the routes were gathered from the modules the app's entry renders. */
   discovered?: DiscoveredRoutes;
+  /** What the entry and App.tsx import for their effect. */
+  effects: EntryEffects;
 }
 
 /**
@@ -46,7 +48,9 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
     const entryFile = path.join(source, 'src/main.tsx');
     const entryText = (await fs.pathExists(entryFile)) ? (await fs.readFile(entryFile, 'utf8')).replace(/\r\n?/g, '\n') : undefined;
     const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
-    if (app.routes.length > 0) return { app };
+    if (app.routes.length > 0) {
+      return { app, effects: readEntryEffects(source, await readAppCompilerOptions(source), [entryModule(source), 'src/App.tsx']) };
+    }
   }
   const discovery = discoverRoutes(source, await readAppCompilerOptions(source));
   if (discovery.kind === 'switch') throw new Error(SWITCH_REFUSAL(discovery.at));
@@ -54,7 +58,11 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
   const { routes } = discovery;
   console.log(DISCOVERED_ROUTES_NOTE(routes.entry, routes.routeFiles));
   if (routes.hashUrls) console.log(chalk.yellow(HASH_URLS_NOTE));
-  return { app: parseAppModule(path.join(source, routes.entry), routes.appText, undefined, routes.entryText), discovered: routes };
+  return {
+    app: parseAppModule(path.join(source, routes.entry), routes.appText, undefined, routes.entryText),
+    discovered: routes,
+    effects: routes.effects,
+  };
 }
 
 /** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
@@ -65,7 +73,7 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
   const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
   const planned = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
-  if (read.discovered?.stylesheets.length) importStylesheets(plan, read.discovered.stylesheets);
+  if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
     const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';

@@ -34,8 +34,8 @@ export interface DiscoveredRoutes {
   routeCount: number;
   nested: boolean;
   dynamic: boolean;
-  /** Global stylesheets the entry or the shell imports for their effect, beyond src/index.css and src/App.css: `@/app/styles/index.css`. */
-  stylesheets: string[];
+  /** What the entry and the shell's module import for their effect. */
+  effects: EntryEffects;
 }
 
 export type Discovery =
@@ -115,7 +115,7 @@ export function discoverRoutes(project: string, compilerOptions: Record<string, 
       routeCount: countRoutes(routes),
       nested: someRoute(routes, (route) => route.children.length > 0),
       dynamic: someRoute(routes, (route) => route.path?.includes(':') ?? false),
-      stylesheets: sideEffectStylesheets(modules, [entryModuleSource, ...(shell ? [shell.module] : [])]),
+      effects: entryEffects(modules, [entryModuleSource, ...(shell ? [shell.module] : [])]),
     },
   };
 }
@@ -165,18 +165,47 @@ function routeJsx(route: FoundRoute, routeName: string, indent: string): string 
 }
 
 const MERGED_STYLESHEETS = new Set(['src/index.css', 'src/App.css']);
+const STYLESHEET = /\.(css|scss|sass|less)$/;
 
-function sideEffectStylesheets(modules: ProjectModules, sources: SourceModule[]): string[] {
-  const sheets: string[] = [];
+/**
+ * What the entry (and the module of the app's shell) import only for their effect, as the Next.js
+ * app must load it: stylesheets, for the root layout to import (`@/app/styles/index.css`, or a
+ * package's own); any other module, which the entry ran at start and which now needs a hand.
+ */
+export interface EntryEffects {
+  stylesheets: string[];
+  imports: Array<{ at: string; specifier: string }>;
+}
+
+function entryEffects(modules: ProjectModules, sources: SourceModule[]): EntryEffects {
+  const effects: EntryEffects = { stylesheets: [], imports: [] };
   for (const source of sources) {
     for (const statement of source.program.body) {
-      if (statement.type !== 'ImportDeclaration' || statement.specifiers?.length || !/\.(css|scss|sass|less)$/.test(String(statement.source.value))) continue;
-      const file = modules.modulePath(source.file, String(statement.source.value));
-      if (file === undefined || MERGED_STYLESHEETS.has(file) || !file.startsWith('src/')) continue;
-      sheets.push(`@/${file.slice(4)}`);
+      if (statement.type !== 'ImportDeclaration' || statement.specifiers?.length || statement.importKind === 'type') continue;
+      const specifier = String(statement.source.value);
+      const file = modules.modulePath(source.file, specifier);
+      if (!STYLESHEET.test(specifier)) effects.imports.push({ at: `${source.file}:${statement.loc?.start.line ?? 0}`, specifier });
+      else if (file === undefined) effects.stylesheets.push(specifier);
+      else if (!MERGED_STYLESHEETS.has(file) && file.startsWith('src/')) effects.stylesheets.push(`@/${file.slice(4)}`);
     }
   }
-  return [...new Set(sheets)];
+  effects.stylesheets = [...new Set(effects.stylesheets)];
+  return effects;
+}
+
+/** The effects of the given project modules (the entry, App.tsx), those that exist and parse. */
+export function readEntryEffects(project: string, compilerOptions: Record<string, unknown>, files: ReadonlyArray<string | undefined>): EntryEffects {
+  const modules = new ProjectModules(project, projectAliases(project, compilerOptions));
+  const sources = files.flatMap((file) => {
+    try {
+      const module = file && fs.existsSync(path.join(project, file)) ? modules.load(file) : undefined;
+      return module ? [module] : [];
+    } catch {
+      // A module that does not parse fails the route pass in its own words.
+      return [];
+    }
+  });
+  return entryEffects(modules, sources);
 }
 
 function importLine(entry: { name: string; source: string; imported: string; typeOnly: boolean }): string {

@@ -4,7 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { writeTree } from '../../../test/support/tree.js';
-import { discoverRoutes } from '../discover/index.js';
+import { discoverRoutes, type EntryEffects } from '../discover/index.js';
 import { planAppTree, readAppModule } from '../index.js';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vandrel-discover-'));
@@ -21,6 +21,8 @@ interface Case {
   routes: string[];
   /** Lines the named planned file must hold (providers, client-only…). */
   lines?: Record<string, string[]>;
+  /** What the entry imports for its effect. */
+  effects?: EntryEffects;
   /** Texts the named planned file must not hold. */
   absent?: Record<string, string[]>;
   /** Route declarations left by hand: "file:line". */
@@ -35,6 +37,10 @@ const cases: Case[] = [
       'src/main.tsx': `import { RouterProvider } from 'react-router-dom';
 import { ThemeProvider } from './theme';
 import { router } from './router';
+import 'bootstrap/dist/css/bootstrap.min.css';
+import './styles/app.scss';
+import './index.css';
+import './i18n';
 ${RENDER('<ThemeProvider><RouterProvider router={router} /></ThemeProvider>')}`,
       'src/theme.tsx': 'export function ThemeProvider({ children }: { children: React.ReactNode }) { return <>{children}</>; }\n',
       'src/router/index.tsx': `import { createBrowserRouter } from 'react-router-dom';
@@ -57,6 +63,10 @@ export const router = createBrowserRouter([
 `,
     },
     routes: ['/ → Home (with layout)', '/about → About (with layout)', '/reports → Reports (with layout)'],
+    effects: {
+      stylesheets: ['bootstrap/dist/css/bootstrap.min.css', '@/styles/app.scss'],
+      imports: [{ at: 'src/main.tsx:7', specifier: './i18n' }],
+    },
     lines: {
       'src/app/(shell)/error.tsx': ["'use client';", '  return <OopsRoute />;'],
       'src/app/providers.tsx': ["import { ThemeProvider } from '@/theme';", '    <ThemeProvider>{children}</ThemeProvider>'],
@@ -261,6 +271,7 @@ describe('routes found from the app entry', () => {
         const text = plan.files.find((planned) => planned.path === file)?.text ?? '';
         for (const line of lines) assert.ok(text.split('\n').includes(line), `${file} lacks:\n${line}\n---\n${text}`);
       }
+      if (testCase.effects) assert.deepEqual(routes.effects, testCase.effects);
       for (const [file, texts] of Object.entries(testCase.absent ?? {})) {
         const text = plan.files.find((planned) => planned.path === file)?.text ?? '';
         for (const absent of texts) assert.ok(!text.includes(absent), `${file} holds ${absent}:\n${text}`);

@@ -3,7 +3,7 @@ import { lstat, mkdir, readFile, rm, symlink } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runLauncher } from '../../../test/support/engine.js';
-import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
+import { assertLinesInOrder, copyFixture, copyProject, recordedCreates } from './project-helpers.js';
 import { listFiles, treeDigest } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
@@ -86,5 +86,55 @@ describe('migrate: routes become the src/app tree', () => {
     assert.equal(forced.status, 0, forced.stderr);
     assert.ok((await lstat(path.join(root, 'next/src/app'))).isDirectory());
     assert.deepEqual(await listFiles(path.join(root, 'elsewhere')), []);
+  });
+});
+
+describe('migrate: routes found from the entry', () => {
+  const EXAMPLES = path.resolve(import.meta.dirname, '../../../examples');
+
+  test('a feature-sliced app keeps src/app as it was; the pages go in a root app/ folder', async () => {
+    const { root, project } = await copyProject(path.join(EXAMPLES, 'sliced-studio'), 'app');
+    roots.push(root);
+    const before = await treeDigest(project);
+    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assertLinesInOrder(result.stdout, [
+      '🧭 Routes found from src/app/main.tsx: src/app/App.tsx, src/app/main.tsx, src/app/router/router.tsx',
+      "📂 src/app holds the app's own files, so the Next.js pages go in a root app/ folder (Next.js then leaves src/app alone)",
+      '📊 Enhanced analysis found 4 routes',
+      '  📄 /classes/:classId → ClassDetailPage',
+      '🔗 Aliases only vite.config declared, now in tsconfig.json paths: @pages, @shared',
+    ]);
+    const target = path.join(root, 'next');
+    const read = (file: string) => readFile(path.join(target, file), 'utf8');
+    // The app's own files stay where they were, as the codemods leave them (a client directive added).
+    for (const own of ['src/app/layout.tsx', 'src/app/providers/index.tsx', 'src/app/App.tsx']) {
+      assert.equal((await read(own)).replace(/^'use client';\n\n/, ''), await readFile(path.join(project, own), 'utf8'), `${own} is the app's own`);
+    }
+    assert.ok((await listFiles(path.join(target, 'app'))).includes('classes/[classId]/page.tsx'));
+    assert.match(await read('app/classes/[classId]/page.tsx'), /from '\.\.\/\.\.\/client-only'/);
+    assert.match(await read('app/layout.tsx'), /^import '@\/app\/styles\/index\.css';$/m);
+    const tsconfig = JSON.parse(await read('tsconfig.json'));
+    assert.deepEqual(tsconfig.compilerOptions.paths['@pages/*'], ['./src/components/*']);
+    assert.ok(tsconfig.include.includes('app/**/*.tsx') && tsconfig.exclude.includes('src/app/router/router.tsx'));
+    assert.deepEqual(await treeDigest(project), before, 'the source project is byte for byte as it was');
+  });
+
+  test('a React Router 5 <Switch> app is refused, naming the file', async () => {
+    const { root, project } = await copyFixture('routes', 'app');
+    roots.push(root);
+    await rm(path.join(project, 'src/App.tsx'));
+    const { writeTree } = await import('../../../test/support/tree.js');
+    await writeTree(project, {
+      'src/main.tsx': `import { createRoot } from 'react-dom/client';
+import { BrowserRouter, Switch, Route } from 'react-router-dom';
+import Home from './Home';
+createRoot(document.getElementById('root')!).render(<BrowserRouter><Switch><Route path="/" component={Home} /></Switch></BrowserRouter>);
+`,
+    });
+    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    assert.equal(result.status, 1);
+    assert.match(result.stderr, /^❌ Migration failed: src\/main\.tsx:4: <Switch> is React Router 5/m);
+    assert.ok(!(await listFiles(root)).some((file) => file.startsWith('next/')), 'no target left behind');
   });
 });

@@ -114,7 +114,14 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     },
   },
   { name: 'copy project', run: (run) => run.copy!.finish() },
-  { name: 'remove vite files', run: (run) => removeViteFiles(run.target, run.files) },
+  {
+    name: 'remove vite files',
+    run(run) {
+      // Routes read from elsewhere leave App.tsx in place unless its component became the providers.
+      const ownApp = run.discovered !== undefined && run.discovered.shellFile !== 'src/App.tsx';
+      return removeViteFiles(run.target, run.files, new Set(ownApp ? ['src/App.tsx'] : []));
+    },
+  },
   {
     name: 'postcss config',
     async run(run) {

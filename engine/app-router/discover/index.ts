@@ -52,8 +52,11 @@ export function entryModule(project: string): string | undefined {
     for (const match of fs.readFileSync(html, 'utf8').matchAll(/<script\b[^>]*>/gi)) {
       if (!/type\s*=\s*["']module["']/i.test(match[0])) continue;
       const src = /src\s*=\s*["']([^"']+)["']/i.exec(match[0])?.[1];
-      const relative = src?.replace(/^\.?\//, '');
-      if (relative && /\.[jt]sx?$/.test(relative) && fs.existsSync(path.join(project, relative))) return relative;
+      const relative = src?.replace(/^\.?\//, '').replace(/\/$/, '');
+      // `src="/src"` names a folder's index module, as Vite resolves it.
+      const candidates = relative ? [relative, ...['.tsx', '.ts', '.jsx', '.js'].flatMap((ext) => [relative + ext, `${relative}/index${ext}`])] : [];
+      const found = candidates.find((candidate) => /\.[jt]sx?$/.test(candidate) && fs.statSync(path.join(project, candidate), { throwIfNoEntry: false })?.isFile());
+      if (found) return found;
     }
   }
   return ENTRY_FALLBACKS.find((candidate) => fs.existsSync(path.join(project, candidate)));
@@ -64,11 +67,16 @@ export function projectAliases(project: string, compilerOptions: Record<string, 
   return [...tsconfigAliases(compilerOptions), ...viteAliases(project)].sort((a, b) => b.find.length - a.find.length);
 }
 
+function projectModules(project: string, compilerOptions: Record<string, unknown>): ProjectModules {
+  const baseUrl = typeof compilerOptions.baseUrl === 'string' ? path.posix.normalize(compilerOptions.baseUrl).replace(/^\.\/|\/$/g, '') || '.' : undefined;
+  return new ProjectModules(project, projectAliases(project, compilerOptions), baseUrl);
+}
+
 /** Finds the app's router from its entry and gathers its routes; a module that does not parse throws, naming its file. */
 export function discoverRoutes(project: string, compilerOptions: Record<string, unknown> = {}): Discovery {
   const entry = entryModule(project);
   if (!entry) return { kind: 'none' };
-  const modules = new ProjectModules(project, projectAliases(project, compilerOptions));
+  const modules = projectModules(project, compilerOptions);
   const entryModuleSource = modules.load(entry);
   const rendered = entryModuleSource && renderedElement(entryModuleSource);
   if (!entryModuleSource || !rendered) return { kind: 'none', entry };
@@ -195,7 +203,7 @@ function entryEffects(modules: ProjectModules, sources: SourceModule[]): EntryEf
 
 /** The effects of the given project modules (the entry, App.tsx), those that exist and parse. */
 export function readEntryEffects(project: string, compilerOptions: Record<string, unknown>, files: ReadonlyArray<string | undefined>): EntryEffects {
-  const modules = new ProjectModules(project, projectAliases(project, compilerOptions));
+  const modules = projectModules(project, compilerOptions);
   const sources = files.flatMap((file) => {
     try {
       const module = file && fs.existsSync(path.join(project, file)) ? modules.load(file) : undefined;

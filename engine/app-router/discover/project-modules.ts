@@ -37,17 +37,21 @@ const EXTENSIONS = ['.tsx', '.ts', '.jsx', '.js'];
 export class ProjectModules {
   private readonly cache = new Map<string, SourceModule | null>();
 
+  /**
+   * `baseUrl` (relative to the project) lets `components/Header` name `src/components/Header`, as
+   * tsconfig's baseUrl does, where such a file exists.
+   */
   constructor(
     readonly root: string,
     private readonly aliases: readonly ModuleAlias[],
+    private readonly baseUrl?: string,
   ) {}
 
   /** The project file an import names, or undefined for a package or a file that is not there. */
   resolve(fromFile: string, specifier: string): string | undefined {
     const base = this.modulePath(fromFile, specifier);
     if (base === undefined) return undefined;
-    const candidates = [base, ...EXTENSIONS.map((ext) => base + ext), ...EXTENSIONS.map((ext) => `${base}/index${ext}`)];
-    return candidates.find((candidate) => this.isFile(candidate));
+    return this.candidates(base).find((candidate) => this.isFile(candidate));
   }
 
   /** Where an import points inside the project, without its extension: `./x` from src/a.tsx is `src/x`. */
@@ -62,7 +66,15 @@ export class ProjectModules {
       }
     }
     if (specifier.startsWith('/src/')) return specifier.slice(1);
+    if (this.baseUrl !== undefined) {
+      const underBase = path.posix.normalize(path.posix.join(this.baseUrl, specifier));
+      if (this.candidates(underBase).some((candidate) => this.isFile(candidate))) return underBase;
+    }
     return undefined;
+  }
+
+  private candidates(base: string): string[] {
+    return [base, ...EXTENSIONS.map((ext) => base + ext), ...EXTENSIONS.map((ext) => `${base}/index${ext}`)];
   }
 
   load(file: string): SourceModule | undefined {

@@ -71,12 +71,43 @@ export class RouteTreeReader {
     }
     call = unwrapMemo(call);
     if (call?.type !== 'CallExpression' || call.callee.type !== 'Identifier' || !FACTORIES.has(call.callee.name)) {
+      const guessed = this.routeListIn(this.routerModule(module, expression) ?? callModule);
+      if (guessed) return guessed;
       this.note(module, provider, 'the router given to <RouterProvider> is not made by createBrowserRouter where it is declared');
       return [];
     }
     if (call.callee.name === 'createHashRouter') this.hashUrls = true;
     this.files.add(callModule.file);
     return this.list(this.values.evaluate(callModule, call.arguments[0], callModule === module ? scope : new Map()));
+  }
+
+  /** The module that declares the router a `router={...}` expression names (`router.reactRouter` included). */
+  private routerModule(module: SourceModule, expression: AnyNode | undefined): SourceModule | undefined {
+    let root = expression;
+    while (root?.type === 'MemberExpression') root = root.object;
+    if (root?.type !== 'Identifier') return undefined;
+    const definition = this.values.define(module, root.name);
+    return definition.kind === 'local' ? definition.module : undefined;
+  }
+
+  /**
+   * A router built through the app's own helpers (`initRouter()` returning `{ reactRouter }`) is not
+   * followed; the one list of route objects its module declares is read instead.
+   */
+  private routeListIn(module: SourceModule): FoundRoute[] | undefined {
+    if (/\bcreateHashRouter\b/.test(module.text)) this.hashUrls = true;
+    for (const statement of module.program.body) {
+      const declaration = statement.type === 'ExportNamedDeclaration' ? statement.declaration : statement;
+      if (declaration?.type !== 'VariableDeclaration') continue;
+      for (const declarator of declaration.declarations as AnyNode[]) {
+        const list = declarator.init?.type === 'TSAsExpression' || declarator.init?.type === 'TSSatisfiesExpression' ? declarator.init.expression : declarator.init;
+        if (list?.type === 'ArrayExpression' && list.elements.length > 0 && list.elements.every(isRouteObject)) {
+          this.files.add(module.file);
+          return this.list(this.values.evaluate(module, list));
+        }
+      }
+    }
+    return undefined;
   }
 
   /** What the component's own constants hold, for routes listed in its body (`const routes = [...]`). */
@@ -243,6 +274,12 @@ export class RouteTreeReader {
   private note(module: SourceModule, node: AnyNode, reason: string): void {
     this.notes.push({ at: where(module, node), reason });
   }
+}
+
+const ROUTE_KEYS = new Set(['path', 'index', 'element', 'Component', 'children', 'lazy']);
+
+function isRouteObject(node: AnyNode | null): boolean {
+  return node?.type === 'ObjectExpression' && node.properties.some((property: AnyNode) => ROUTE_KEYS.has(property.key?.name));
 }
 
 /** `useMemo(() => x, [])` and the like hold `x`; casts and parentheses hold what they wrap. */

@@ -26,11 +26,15 @@ const VITE_FILES = [
 ];
 const APP_CSS = 'src/App.css';
 
-/** The Vite scaffolding the copy brought along (src/App.css aside, see removeAppCss). */
-export async function removeViteFiles(target: string, files: FileOperations): Promise<void> {
+/**
+ * The Vite scaffolding the copy brought along (src/App.css aside, see removeAppCss). `kept` are
+ * files of the list that are the app's own code here: an App.tsx that the routes render as a
+ * component, rather than one whose routes and shell went into src/app.
+ */
+export async function removeViteFiles(target: string, files: FileOperations, kept: ReadonlySet<string> = new Set()): Promise<void> {
   console.log(texts.VITE_CLEANUP_HEADING);
   for (const relative of VITE_FILES) {
-    if (relative === APP_CSS) continue;
+    if (relative === APP_CSS || kept.has(relative)) continue;
     const entry = path.join(target, relative);
     if (await fs.pathExists(entry)) await files.remove(entry);
   }

@@ -109,7 +109,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       run.discovered = app?.discovered;
       run.entryImports = app?.effects.imports ?? [];
       run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
-      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source))));
+      run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source), run.discovered?.notes)));
       run.stats.routesMigrated = run.plan.routes.length;
     },
   },

@@ -21,8 +21,10 @@ export async function movePagesToComponents(target: string, moves: ReadonlyMap<s
 }
 
 /** A run that found no route to migrate still builds the project, but must not pass for a full migration. */
-export async function routeProblems(source: string, routes: number, entry?: string): Promise<string[]> {
+export async function routeProblems(source: string, routes: number, entry?: string, notes: ReadonlyArray<{ at: string; reason: string }> = []): Promise<string[]> {
   if (routes > 0) return [];
+  // A router was found but none of its routes could be read: say where and why.
+  if (notes.length > 0) return notes.map((note) => `${note.at}: ${note.reason}, so no route was migrated`);
   if (await isFile(path.join(source, 'src/App.tsx'))) return [texts.NO_ROUTES_PROBLEM];
   return [entry ? texts.NO_ROUTER_PROBLEM(entry) : texts.NO_APP_PROBLEM];
 }

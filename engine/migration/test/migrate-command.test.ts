@@ -58,21 +58,21 @@ const BASIC_PACKAGE_JSON = `{
     "dev": "next dev",
     "build": "next build",
     "start": "next start",
-    "lint": "next lint",
+    "lint": "eslint",
     "type-check": "tsc --noEmit"
   },
   "dependencies": {
-    "react": "^18.3.1",
-    "react-dom": "^18.3.1",
-    "next": "^14.2.0"
+    "react": "^19.0.0",
+    "react-dom": "^19.0.0",
+    "next": "^16.0.0"
   },
   "devDependencies": {
     "tailwindcss": "^3.4.10",
     "@types/node": "^20.0.0",
-    "@types/react": "^18.2.0",
-    "@types/react-dom": "^18.2.0",
-    "eslint": "^8.57.0",
-    "eslint-config-next": "^14.2.0",
+    "@types/react": "^19.0.0",
+    "@types/react-dom": "^19.0.0",
+    "eslint": "^9.0.0",
+    "eslint-config-next": "^16.0.0",
     "typescript": "^5.0.0",
     "autoprefixer": "^10.4.0",
     "postcss": "^8.4.0"
@@ -318,6 +318,7 @@ describe('migrate --dry-run', () => {
       'package.json',
       ...GENERATED_APP_FILES,
       'next.config.js',
+      'eslint.config.mjs',
       'tsconfig.json',
       'next-env.d.ts',
       '.gitignore',

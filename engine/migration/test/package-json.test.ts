@@ -13,7 +13,6 @@ const REACT_19_DEV = {
   autoprefixer: '^10.4.0',
   postcss: '^8.4.0',
 };
-const REACT_18_DEV = { ...REACT_19_DEV, '@types/react': '^18.2.0', '@types/react-dom': '^18.2.0' };
 // Next 16 lints with the ESLint CLI; Next 15 still has `next lint`.
 const NEXT_SCRIPTS = {
   dev: 'next dev',
@@ -28,7 +27,7 @@ const TAILWIND_3: ProjectFacts = { tailwind: 3 };
 describe('package.json rewrite', () => {
   const cases: Array<{ name: string; input: Record<string, unknown>; facts: ProjectFacts; output: unknown }> = [
     {
-      name: 'React 18 and Tailwind 3: Next 16 keeps React 18 and the ESLint 9 of the app, members keep their place, PostCSS plugins added',
+      name: 'React 18 and Tailwind 3: Next 16 with React 19 and the ESLint 9 of the app, members keep their place, PostCSS plugins added',
       input: {
         name: 'shop',
         type: 'module',
@@ -51,14 +50,14 @@ describe('package.json rewrite', () => {
         name: 'shop',
         type: 'module',
         scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'eslint', 'type-check': 'tsc --noEmit' },
-        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', zod: '^3.0.0', next: '^16.0.0' },
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', zod: '^3.0.0', next: '^16.0.0' },
         devDependencies: {
-          '@types/react': '^18.2.0',
+          '@types/react': '^19.0.0',
           eslint: '^9.9.0',
           tailwindcss: '^3.4.0',
           vitest: '^2.0.0',
           '@types/node': '^20.0.0',
-          '@types/react-dom': '^18.2.0',
+          '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
           typescript: '^5.0.0',
           autoprefixer: '^10.4.0',
@@ -67,21 +66,21 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: 'React 17 is raised to the React 18 range Next accepts; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
+      name: 'React 17 is raised to React 19; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
       input: {
         dependencies: { react: '~17.0.2', 'react-dom': '^18.0.0' },
         devDependencies: { autoprefixer: '^10.0.0', postcss: '^8.0.0', eslint: '^8.57.0' },
       },
       facts: TAILWIND_3,
       output: {
-        dependencies: { react: '^18.2.0', 'react-dom': '^18.2.0', next: '^16.0.0' },
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', next: '^16.0.0' },
         devDependencies: {
           autoprefixer: '^10.0.0',
           postcss: '^8.0.0',
           eslint: '^9.0.0',
           '@types/node': '^20.0.0',
-          '@types/react': '^18.2.0',
-          '@types/react-dom': '^18.2.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
           typescript: '^5.0.0',
           tailwindcss: '^3.4.0',
@@ -130,8 +129,8 @@ describe('package.json rewrite', () => {
       input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', 'react-helmet-async': '^2.0.5' } },
       facts: { tailwind: 3, importedPackages: new Set(['react-helmet']) },
       output: {
-        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', next: '^16.0.0' },
-        devDependencies: REACT_18_DEV,
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', 'react-helmet': '^6.0.0', next: '^16.0.0' },
+        devDependencies: REACT_19_DEV,
         scripts: NEXT_SCRIPTS,
       },
     },

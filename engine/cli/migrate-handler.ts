@@ -6,6 +6,7 @@ import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced,
 import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy-run.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
+import type { NextMajor } from '../migration/next-major.js';
 import { assertUsableTarget, stageTarget, type StagedTarget } from '../migration/lib/staged-target.js';
 import {
   ENHANCED_RUN_LINE,
@@ -27,6 +28,8 @@ export interface MigrateCommandOptions {
   force?: boolean;
   enhanced?: boolean;
   legacy?: boolean;
+  /** Parsed by the command line; the current major when absent. */
+  next?: NextMajor;
 }
 
 function hasEntries(folder: string): boolean {
@@ -57,6 +60,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
       install: false,
       dryRun,
       displayTarget: target,
+      nextMajor: options.next,
     };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
     const outcome = await run(source, staged?.folder ?? target, runOptions);

@@ -1,5 +1,6 @@
-import { Command } from 'commander';
+import { Command, InvalidArgumentError } from 'commander';
 import { PACKAGE_METADATA } from '../kernel/metadata.js';
+import { CURRENT_NEXT_MAJOR, NEXT_MAJORS, parseNextMajor, type NextMajor } from '../migration/next-major.js';
 import { safeWrite } from '../kernel/safe-console.js';
 import type { ConvertCommandOptions } from './convert-handler.js';
 import type { MigrateCommandOptions } from './migrate-handler.js';
@@ -40,6 +41,11 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('-f, --force', 'Replace a target folder that is not empty (its old content is removed)')
     .option('-e, --enhanced', 'Use enhanced migration with improved pattern detection (default)')
     .option('--legacy', 'Use legacy migration mode')
+    .option(
+      '--next <major>',
+      `Next.js major to migrate to: ${NEXT_MAJORS.join(' or ')} (default: ${CURRENT_NEXT_MAJOR})`,
+      nextMajorArgument,
+    )
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
       const { migrateHandler } = await import('./migrate-handler.js');
       reportStatus(await migrateHandler(source, target, options));
@@ -61,4 +67,10 @@ export function createProgram(reportStatus: StatusSink): Command {
     });
 
   return program;
+}
+
+function nextMajorArgument(text: string): NextMajor {
+  const major = parseNextMajor(text);
+  if (major === undefined) throw new InvalidArgumentError(`Next.js ${NEXT_MAJORS.join(' and ')} are supported.`);
+  return major;
 }

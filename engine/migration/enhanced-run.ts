@@ -12,6 +12,7 @@ import {
   type SourceFacts,
 } from './enhanced/config-files.js';
 import { copyProject, listProjectFiles, type ProjectListing } from './enhanced/copy-project.js';
+import { writeEslintConfig } from './enhanced/eslint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './enhanced/package-json-step.js';
 import { movePagesToComponents, routeProblems } from './enhanced/pages.js';
 import { removeAppCss, removeViteFiles } from './enhanced/vite-cleanup.js';
@@ -20,7 +21,8 @@ import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { printLines } from './lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
 import type { ChecklistEntry } from './checklist-texts.js';
-import type { PackageJsonRewrite, TailwindMajor } from './package-json.js';
+import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
+import type { PackageJsonRewrite, ProjectFacts, TailwindMajor } from './package-json.js';
 import { planRoutes, readRoutes, runLayoutPass, runPagePass } from './passes.js';
 import {
   createRunState,
@@ -78,6 +80,13 @@ function entryImportEntries(imports: EntryEffects['imports'] = []): ChecklistEnt
   });
 }
 
+const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURRENT_NEXT_MAJOR;
+
+/** What the package.json rewrite needs to know beyond the manifest. */
+function projectFacts(run: EnhancedRun): ProjectFacts {
+  return { tailwind: run.tailwind, nextMajor: nextMajor(run), ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined };
+}
+
 /** The enhanced run, step by step; each step prints its own heading. */
 const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   { name: 'announce', run: (run) => safeLog(run.dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START) },
@@ -133,7 +142,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'package.json',
     async run(run) {
-      run.rewrite = await updatePackageJson(run, run.tailwind);
+      run.rewrite = await updatePackageJson(run, projectFacts(run));
       // Without a package.json to rewrite there is no project to go on with.
       if (run.rewrite === undefined || run.sourceFacts === undefined) return 'stop';
     },
@@ -154,9 +163,10 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   },
   {
     name: 'keep imported packages',
-    run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, run.tailwind, run.rewrite!),
+    run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, projectFacts(run), run.rewrite!),
   },
-  { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, run.files) },
+  { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files) },
+  { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
   { name: 'tsconfig', run: (run) => writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir) },
   { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },
   {

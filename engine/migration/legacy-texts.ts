@@ -48,8 +48,8 @@ export const VITE_CLEANUP_LIST = ['src/main.tsx', 'src/App.tsx', 'src/vite-env.d
 export const VITE_CONFIG_FILES = ['vite.config.js', 'vite.config.ts'];
 export const FINAL_CLEANUP_PATTERNS = ['**/main.tsx', '**/vite-env.d.ts', '**/App.tsx', '**/App.css'];
 
+/** React 18.2 is the lowest both Next lines accept; `next` itself takes the chosen line's range. */
 export const DEPENDENCIES_TO_ADD: ReadonlyArray<[string, string]> = [
-  ['next', '^14.0.0'],
   ['react', '^18.2.0'],
   ['react-dom', '^18.2.0'],
 ];
@@ -62,11 +62,11 @@ export const PACKAGES_TO_REMOVE = [
   'lovable-tagger',
   'react-helmet',
 ];
+/** `lint` is the chosen line's own (plain `eslint` from Next 16 on). */
 export const SCRIPTS: Record<string, string> = {
   dev: 'next dev',
   build: 'next build',
   start: 'next start',
-  lint: 'next lint',
 };
 export const FOLDERS_MOVED_UNDER_SRC = ['components', 'hooks', 'contexts', 'integrations', 'lib', 'pages'];
 export const UI_PROVIDERS = ['TooltipProvider', 'Toaster', 'QueryClientProvider'];

@@ -6,6 +6,8 @@ import {
   type TailwindMajor,
 } from '../app-router/index.js';
 
+import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
+
 export { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../app-router/index.js';
 
 /** Vite and React Router packages that a Next.js project does not use (typing packages come back below). */
@@ -37,39 +39,41 @@ const DROPPED_WHEN_UNIMPORTED: ReadonlyArray<[name: string, importedAs: string]>
   ['@types/react-helmet', 'react-helmet'],
 ];
 
-/** The Next.js line, its lint config and React typings chosen so their peer ranges accept the app's React. */
+/** What one Next.js major brings beside it: its lint config, an ESLint that config accepts, and the lint script. */
 interface NextLine {
   next: string;
   eslintConfigNext: string;
-  /** The lowest React release this Next line accepts as a peer. */
-  reactFloor: [major: number, minor: number];
-  reactRange: string;
-  reactTypes: string;
+  /** ESLint majors the line's lint config accepts; the app's own range is kept when it is one of them. */
+  eslintMajors: readonly number[];
+  lint: string;
+  /** The lowest React major the line moves an app to. */
+  reactMajor: 18 | 19;
 }
 
-const NEXT_FOR_REACT_18: NextLine = {
-  next: '^14.2.0',
-  eslintConfigNext: '^14.2.0',
-  reactFloor: [18, 2],
-  reactRange: '^18.2.0',
-  reactTypes: '^18.2.0',
+const NEXT_LINES: Record<NextMajor, NextLine> = {
+  // `next lint` is gone in 16: ESLint runs on its own, with the flat config eslint-config-next 16 ships,
+  // which takes ESLint 9 (some of its plugins do not list 10 as a peer yet).
+  // Next 16 still accepts React 18 as a peer but warns that its support goes in 17, and its App Router
+  // runs React 19 whatever the app declares: React 18 apps move to 19 with it.
+  16: { next: '^16.0.0', eslintConfigNext: '^16.0.0', eslintMajors: [9], lint: 'eslint', reactMajor: 19 },
+  15: { next: '^15.0.0', eslintConfigNext: '^15.0.0', eslintMajors: [8, 9], lint: 'next lint', reactMajor: 18 },
 };
 
-const NEXT_FOR_REACT_19: NextLine = {
-  next: '^15.0.0',
-  eslintConfigNext: '^15.0.0',
-  reactFloor: [19, 0],
-  reactRange: '^19.0.0',
-  reactTypes: '^19.0.0',
-};
+/** The React an app moves to: React 18.2 or 19, both of which Next 15 and 16 accept as peers. */
+interface ReactLine {
+  /** The lowest release of the line that Next accepts. */
+  floor: [major: number, minor: number];
+  range: string;
+  types: string;
+}
+
+const REACT_18: ReactLine = { floor: [18, 2], range: '^18.2.0', types: '^18.2.0' };
+const REACT_19: ReactLine = { floor: [19, 0], range: '^19.0.0', types: '^19.0.0' };
 
 /** Packages an app may keep whose older majors refuse React 19 as a peer: [name, first accepting major, range]. */
 const REACT_19_PEERS: ReadonlyArray<[name: string, major: number, range: string]> = [['react-helmet-async', 3, '^3.0.0']];
 
-/** eslint-config-next 14 accepts ESLint 7 and 8 only; 15 also accepts 9. */
-const ESLINT_FOR_NEXT_14 = '^8.57.0';
-
-export const NEXT_SCRIPTS: ReadonlyArray<[string, string]> = [
+const NEXT_SCRIPTS: ReadonlyArray<[string, string]> = [
   ['dev', 'next dev'],
   ['build', 'next build'],
   ['start', 'next start'],
@@ -77,11 +81,25 @@ export const NEXT_SCRIPTS: ReadonlyArray<[string, string]> = [
   ['type-check', 'tsc --noEmit'],
 ];
 
+/** The scripts of a Next line: only `lint` differs between them. */
+export function nextScripts(major: NextMajor): Array<[string, string]> {
+  return NEXT_SCRIPTS.map(([name, command]) => [name, name === 'lint' ? NEXT_LINES[major].lint : command]);
+}
+
+/** The `next` range a line installs. */
+export function nextRange(major: NextMajor): string {
+  return NEXT_LINES[major].next;
+}
+
 /** What the rewrite needs to know about the project beyond its package.json. */
 export interface ProjectFacts {
   tailwind: TailwindMajor;
   /** Bare package names the migrated sources import; undefined when they are not known yet. */
   importedPackages?: ReadonlySet<string>;
+  /** The Next.js major to move to; the current one when not given. */
+  nextMajor?: NextMajor;
+  /** The app has a flat ESLint config of its own, to which Next's plugin is added. */
+  ownEslintConfig?: boolean;
 }
 
 export interface PackageJsonRewrite {
@@ -109,20 +127,20 @@ function dependencyRecordOf(record: JsonRecord, name: string): JsonRecord | unde
   return undefined;
 }
 
-/** React 19 (or an open range such as "latest") gets Next 15; anything older is raised to React 18 and Next 14. */
-export function nextLineFor(source: JsonRecord): NextLine {
+/** React 19 (or an open range such as "latest") stays on 19; anything older is raised to the line's React, 18.2 at least. */
+function reactLineFor(source: JsonRecord, line: NextLine): ReactLine {
   const lowest = lowestVersion(declaredRange(source, 'react'));
-  return lowest === undefined || lowest[0] >= 19 ? NEXT_FOR_REACT_19 : NEXT_FOR_REACT_18;
+  return lowest === undefined || lowest[0] >= 19 || line.reactMajor === 19 ? REACT_19 : REACT_18;
 }
 
 /** The app's own range when its lowest release is one the Next line accepts, else the line's range. */
-function acceptedReactRange(range: unknown, line: NextLine): string {
+function acceptedReactRange(range: unknown, line: ReactLine): string {
   const lowest = lowestVersion(range);
-  if (typeof range !== 'string' || lowest === undefined) return line.reactRange;
+  if (typeof range !== 'string' || lowest === undefined) return line.range;
   const [major, minor] = lowest;
-  const [floorMajor, floorMinor] = line.reactFloor;
+  const [floorMajor, floorMinor] = line.floor;
   const sameMajor = major === floorMajor && minor >= floorMinor;
-  return sameMajor && /^[\^~]?\d/.test(range.trim()) ? range : line.reactRange;
+  return sameMajor && /^[\^~]?\d/.test(range.trim()) ? range : line.range;
 }
 
 function isRemoved(name: string, facts: ProjectFacts): boolean {
@@ -166,7 +184,9 @@ function addTailwindPackages(record: JsonRecord, devDeps: JsonRecord, tailwind: 
  */
 export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): PackageJsonRewrite {
   const record = structuredClone(source);
-  const line = nextLineFor(source);
+  const major = facts.nextMajor ?? CURRENT_NEXT_MAJOR;
+  const line = NEXT_LINES[major];
+  const react = reactLineFor(source, line);
   for (const key of ['dependencies', 'devDependencies']) {
     const deps = record[key];
     if (!isRecord(deps)) continue;
@@ -175,26 +195,26 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   const deps = recordMember(record, 'dependencies');
   setAll(deps, [
     ['next', line.next],
-    ['react', acceptedReactRange(deps.react, line)],
-    ['react-dom', acceptedReactRange(deps['react-dom'], line)],
+    ['react', acceptedReactRange(deps.react, react)],
+    ['react-dom', acceptedReactRange(deps['react-dom'], react)],
   ]);
   const devDeps = recordMember(record, 'devDependencies');
-  const eslint = line === NEXT_FOR_REACT_18 ? ESLINT_FOR_NEXT_14 : eslintFor15(declaredRange(record, 'eslint'));
-  // A package the app lists under dependencies is updated there rather than declared twice.
-  for (const [name, range] of [
+  const tooling: Array<[string, string]> = [
     ['@types/node', '^20.0.0'],
-    ['@types/react', line.reactTypes],
-    ['@types/react-dom', line.reactTypes],
-    ['eslint', eslint],
+    ['@types/react', react.types],
+    ['@types/react-dom', react.types],
+    ['eslint', eslintFor(line, declaredRange(record, 'eslint'))],
     ['eslint-config-next', line.eslintConfigNext],
     ['typescript', '^5.0.0'],
-  ]) {
-    ensurePackage(record, devDeps, name, range);
-  }
+  ];
+  // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
+  if (facts.ownEslintConfig && major >= 16) tooling.push(['@next/eslint-plugin-next', line.next]);
+  // A package the app lists under dependencies is updated there rather than declared twice.
+  for (const [name, range] of tooling) ensurePackage(record, devDeps, name, range);
   addTailwindPackages(record, devDeps, facts.tailwind);
-  if (line === NEXT_FOR_REACT_19) raiseForReact19(record);
+  if (react === REACT_19) raiseForReact19(record);
   const scripts = recordMember(record, 'scripts');
-  setAll(scripts, NEXT_SCRIPTS);
+  setAll(scripts, nextScripts(major));
   delete scripts.preview;
   return { record, wasModule: record.type === 'module' };
 }
@@ -207,10 +227,11 @@ function raiseForReact19(record: JsonRecord): void {
   }
 }
 
-/** ESLint 8 or 9 as the app had it (its plugins were chosen for it), else 9. */
-function eslintFor15(range: unknown): string {
+/** ESLint as the app had it when the line's lint config accepts that major (its plugins were chosen for it), else the newest accepted. */
+function eslintFor(line: NextLine, range: unknown): string {
   const major = lowestVersion(range)?.[0];
-  return typeof range === 'string' && (major === 8 || major === 9) ? range : '^9.0.0';
+  if (typeof range === 'string' && major !== undefined && line.eslintMajors.includes(major)) return range;
+  return `^${Math.max(...line.eslintMajors)}.0.0`;
 }
 
 /** Two-space JSON, every member on its own line, no line end after the closing brace. */

@@ -1,6 +1,7 @@
 import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { createMigrationStats, type MigrationStats } from './stats.js';
+import type { NextMajor } from './next-major.js';
 
 /**
  * How a run ended: declined at the question (nothing written), or finished, with what it could not
@@ -14,6 +15,8 @@ export interface MigrationOptions {
   dryRun?: boolean;
   /** The folder named in printed lines when the run writes into a staging folder in its place. */
   displayTarget?: string;
+  /** The Next.js major the project moves to; the current one when not given. */
+  nextMajor?: NextMajor;
 }
 
 /** What every step of one run works with: the folders, the mode, the one file layer and the counters. */

@@ -1,6 +1,7 @@
 import { PACKAGE_METADATA } from '../kernel/metadata.js';
 import type { Line } from '../kernel/styled-line.js';
 import type { TimeSavings } from './analysis.js';
+import type { NextMajor } from './next-major.js';
 import type { MigrationStats } from './stats.js';
 
 
@@ -117,7 +118,7 @@ export function postcssConfigName(esModule: boolean): string {
   return esModule ? 'postcss.config.mjs' : 'postcss.config.cjs';
 }
 
-const NEXT_CONFIG_BODY = [
+const NEXT_CONFIG_TYPESCRIPT = [
   "/** @type {import('next').NextConfig} */",
   'const nextConfig = {',
   '  typescript: {',
@@ -125,21 +126,72 @@ const NEXT_CONFIG_BODY = [
   '    // your project has TypeScript type errors.',
   "    ignoreBuildErrors: process.env.NODE_ENV === 'production',",
   '  },',
+];
+
+/** Next 15 still lints during `next build`; 16 has no `eslint` option at all and rejects it. */
+const NEXT_15_CONFIG_ESLINT = [
   '  eslint: {',
   '    // Allow production builds to successfully complete even if',
   '    // your project has ESLint errors.',
   "    ignoreDuringBuilds: process.env.NODE_ENV === 'production',",
   '  },',
-  '};',
-  '',
 ];
 
 /**
  * next.config as an ES module for "type": "module" packages, else in CommonJS. Typed routes stay
  * off: they reject every href that is a plain string variable, which migrated links are full of.
+ * Nothing in it is tied to a bundler, so Turbopack (the default from Next 16 on) builds it as it is.
  */
-export function nextConfigLines(esModule: boolean): string[] {
-  return [...NEXT_CONFIG_BODY, esModule ? 'export default nextConfig;' : 'module.exports = nextConfig;'];
+export function nextConfigLines(esModule: boolean, major: NextMajor): string[] {
+  return [
+    ...NEXT_CONFIG_TYPESCRIPT,
+    ...(major >= 16 ? [] : NEXT_15_CONFIG_ESLINT),
+    '};',
+    '',
+    esModule ? 'export default nextConfig;' : 'module.exports = nextConfig;',
+  ];
+}
+
+export const ESLINT_CONFIG_HEADING = '\n🧹 Setting up ESLint for Next.js...';
+export const ESLINT_CONFIG_NAME = 'eslint.config.mjs';
+export const ESLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: Next.js rules added to your ESLint config`;
+export const ESLINT_CONFIG_EXTENDED_DETAILS = 'Next.js rules added';
+export const ESLINT_CONFIG_KEPT_NOTE = (file: string) =>
+  `⚠️  ${file} kept as it is: add the rules of @next/eslint-plugin-next to it by hand`;
+
+/** Next's build output, which no lint run should read (eslint-config-next's own default ignores). */
+const NEXT_LINT_IGNORES = "['.next/**', 'out/**', 'build/**', 'next-env.d.ts']";
+
+/**
+ * The flat config eslint-config-next 16 documents, for an app without one of its own. A plain array
+ * rather than `defineConfig`, which only ESLint 9.22 and later export.
+ */
+export const ESLINT_CONFIG_LINES = [
+  "import nextVitals from 'eslint-config-next/core-web-vitals';",
+  "import nextTs from 'eslint-config-next/typescript';",
+  '',
+  'const eslintConfig = [',
+  '  ...nextVitals,',
+  '  ...nextTs,',
+  `  { ignores: ${NEXT_LINT_IGNORES} },`,
+  '];',
+  '',
+  'export default eslintConfig;',
+];
+
+export const eslintPluginImport = (name: string) => `import ${name} from '@next/eslint-plugin-next';`;
+export const eslintPluginRequire = (name: string) => `const ${name} = require('@next/eslint-plugin-next');`;
+
+/** The export of an app's own config (an array or one object) followed by Next's rules and ignores. */
+export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean): string[] {
+  return [
+    '// Next.js rules, added when the app moved to Next.js.',
+    `${esModule ? 'export default' : 'module.exports ='} [`,
+    `  ...[${appConfig}].flat(),`,
+    `  { ...${plugin}.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },`,
+    `  { ignores: ${NEXT_LINT_IGNORES} },`,
+    '];',
+  ];
 }
 
 export function nextConfigName(esModule: boolean): string {

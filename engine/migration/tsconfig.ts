@@ -1,6 +1,7 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import { parseJsonc } from './lib/parse-jsonc.js';
+import type { NextMajor } from './next-major.js';
 
 type JsonRecord = Record<string, unknown>;
 
@@ -32,6 +33,16 @@ const VITE_TYPES = /^(vite|vite-plugin-[^/]*)(\/|$)/;
 
 /** Only the app's sources and Next's generated types are checked; Vite and test-runner configs stay out. */
 const INCLUDE = ['next-env.d.ts', 'src/**/*.ts', 'src/**/*.tsx', '.next/types/**/*.ts'];
+
+/**
+ * What Next itself sets on its first `next dev` or `next build` when the file says otherwise, written
+ * up front so the file it finds is the one the migration wrote: from 16 on, the automatic JSX runtime
+ * and the types `next dev` generates in its own folder.
+ */
+const NEXT_LINE_SETTINGS: Record<NextMajor, { jsx: string; include: string[] }> = {
+  15: { jsx: 'preserve', include: INCLUDE },
+  16: { jsx: 'react-jsx', include: [...INCLUDE, '.next/dev/types/**/*.ts'] },
+};
 
 function isRecord(value: unknown): value is JsonRecord {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -106,7 +117,16 @@ export function viteOnlyPaths(app: JsonRecord, aliases: ReadonlyArray<{ find: st
 }
 
 /** The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`. */
-export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Record<string, string[]> = {}, appDir = 'src/app'): JsonRecord {
+export function nextTsconfig(
+  app: JsonRecord,
+  exclude: string[],
+  major: NextMajor,
+  extraPaths: Record<string, string[]> = {},
+  appDir = 'src/app',
+): JsonRecord {
+  const line = NEXT_LINE_SETTINGS[major];
+  // Routes in a root app/ folder are checked beside the sources.
+  const include = appDir === 'src/app' ? line.include : [...line.include.slice(0, 3), `${appDir}/**/*.ts`, `${appDir}/**/*.tsx`, ...line.include.slice(3)];
   const kept: JsonRecord = {};
   for (const name of KEPT_OPTIONS) if (name in app) kept[name] = app[name];
   if (Array.isArray(kept.types)) {
@@ -131,12 +151,12 @@ export function nextTsconfig(app: JsonRecord, exclude: string[], extraPaths: Rec
       moduleResolution: 'bundler',
       resolveJsonModule: true,
       isolatedModules: true,
-      jsx: 'preserve',
+      jsx: line.jsx,
       plugins: [{ name: 'next' }],
       baseUrl,
       paths: { ...paths, ...extraPaths, '@/*': [srcAlias(baseUrl)] },
     },
-    include: appDir === 'src/app' ? INCLUDE : [...INCLUDE.slice(0, 3), `${appDir}/**/*.ts`, `${appDir}/**/*.tsx`, ...INCLUDE.slice(3)],
+    include,
     exclude,
   };
 }

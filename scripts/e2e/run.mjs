@@ -1,11 +1,13 @@
 #!/usr/bin/env node
 // End-to-end run: migrate every example app with the built launcher, then let the real tools judge the
-// result: npm install, next build, tsc, next start with a request per route, and headless Chromium.
+// result: npm install, next build, tsc, npm run lint, next start with a request per route, headless
+// Chromium, and next dev with a request per route.
 // Usage: node scripts/e2e/run.mjs [app ...]   (no argument: every examples/<app>.e2e.json)
 import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import fs from 'node:fs/promises';
+import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -17,12 +19,14 @@ const OUT = path.join(ROOT, 'build/e2e');
 const VANDREL = path.join(ROOT, 'build/vandrel');
 const FONT_MOCK = path.join(ROOT, 'scripts/e2e/font-mock.cjs');
 const REUSE = process.env.E2E_REUSE === '1';
-const STEPS = ['migrate', 'checklist', 'install', 'build', 'tsc', 'serve', 'browser'];
+const STEPS = ['migrate', 'checklist', 'install', 'build', 'tsc', 'lint', 'serve', 'browser', 'dev'];
 
 const MINUTE = 60_000;
-const TIMEOUT = { migrate: 2 * MINUTE, install: 10 * MINUTE, build: 10 * MINUTE, tsc: 3 * MINUTE };
+const TIMEOUT = { migrate: 2 * MINUTE, install: 10 * MINUTE, build: 10 * MINUTE, tsc: 3 * MINUTE, lint: 5 * MINUTE };
 const SERVER_READY_MS = MINUTE;
 const REQUEST_MS = 20_000;
+// next dev compiles each route on its first request.
+const DEV_REQUEST_MS = 2 * MINUTE;
 const PAGE_LOAD_MS = 30_000;
 const TEXT_MS = 10_000;
 
@@ -86,8 +90,8 @@ function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
 }
 
 /** Starts a long-running server; returns its child process and a stop function that never hangs. */
-function startServer(command, args, { cwd, logFile }) {
-  const { child, collected } = spawnInGroup(command, args, { cwd });
+function startServer(command, args, { cwd, env, logFile }) {
+  const { child, collected } = spawnInGroup(command, args, { cwd, env });
   const exited = new Promise((resolve) => child.on('close', resolve));
   const stop = async () => {
     killGroup(child.pid, 'SIGTERM');
@@ -181,7 +185,8 @@ async function runTsc(projectDir, logFile) {
 async function stepMigrate(app) {
   const before = await hashTree(app.source);
   await fs.rm(app.target, { recursive: true, force: true });
-  const result = await run(VANDREL, ['migrate', app.source, app.target, '--yes'], {
+  const major = app.nextMajor ? ['--next', String(app.nextMajor)] : [];
+  const result = await run(VANDREL, ['migrate', app.source, app.target, '--yes', ...major], {
     cwd: ROOT,
     timeoutMs: TIMEOUT.migrate,
     logFile: app.log('migrate'),
@@ -211,7 +216,7 @@ async function stepBuild(app) {
   if (!next) return { ok: false, detail: 'node_modules/.bin/next missing after install' };
   const result = await run(next, ['build'], {
     cwd: app.target,
-    env: { NEXT_FONT_GOOGLE_MOCKED_RESPONSES: FONT_MOCK },
+    env: nextEnv(),
     timeoutMs: TIMEOUT.build,
     logFile: app.log('build'),
   });
@@ -222,12 +227,9 @@ async function stepBuild(app) {
 // Errors the original app already had are not the migration's: install the original beside the target
 // and count only target errors whose code and message the original does not report.
 async function stepTsc(app) {
-  const original = path.join(OUT, `${app.name}-original`);
-  await fs.rm(original, { recursive: true, force: true });
-  await fs.cp(app.source, original, { recursive: true, filter: (src) => path.basename(src) !== 'node_modules' });
-  const install = await npmInstall(original, app.log('install-original'));
-  if (install.code !== 0) return { ok: false, detail: `installing the original failed: ${firstErrorLine(install.output)}` };
-  const before = await runTsc(original, app.log('tsc-original'));
+  const original = await installedOriginal(app);
+  if (!original.ok) return { ok: false, detail: `installing the original failed: ${original.detail}` };
+  const before = original.tsc;
   const after = await runTsc(app.target, app.log('tsc'));
   if (after.code !== 0 && after.errors.length === 0) {
     return { ok: false, detail: `tsc exit ${after.code}: ${firstErrorLine(after.output)}` };
@@ -238,6 +240,47 @@ async function stepTsc(app) {
     return { ok: false, detail: `${introduced.length} new error(s), first: ${introduced[0].line.slice(0, 300)}` };
   }
   return { ok: true, detail: `${before.errors.length} error(s) before, none new` };
+}
+
+// One installed and type-checked copy of each original per run, shared by the app's variants.
+const originals = new Map();
+function installedOriginal(app) {
+  if (!originals.has(app.source)) originals.set(app.source, installOriginal(app));
+  return originals.get(app.source);
+}
+
+async function installOriginal(app) {
+  const dir = path.join(OUT, `${path.basename(app.source)}-original`);
+  await fs.rm(dir, { recursive: true, force: true });
+  await fs.cp(app.source, dir, { recursive: true, filter: (src) => path.basename(src) !== 'node_modules' });
+  const install = await npmInstall(dir, app.log('install-original'));
+  if (install.code !== 0) return { ok: false, detail: firstErrorLine(install.output) };
+  return { ok: true, dir, tsc: await runTsc(dir, app.log('tsc-original')) };
+}
+
+/** ESLint's own closing count, "N problems (E errors, W warnings)", or none when it found nothing. */
+function lintFindings(output) {
+  const match = /✖ (\d+ problems? \(\d+ errors?, \d+ warnings?\))/.exec(output);
+  return match ? match[1] : 'no findings';
+}
+
+// `npm run lint` must run to its end: ESLint ends with 1 for rule findings (fine, they are the app's to
+// weigh) and with 2 for a config error or a crash (the migration's fault). The original's own lint run,
+// where it has one, is shown beside it.
+async function stepLint(app) {
+  const result = await run('npm', ['run', 'lint'], { cwd: app.target, timeoutMs: TIMEOUT.lint, logFile: app.log('lint') });
+  const crashed = /Oops! Something went wrong|ESLint couldn't find|Cannot find (module|package)|TypeError|ConfigError/.test(result.output);
+  if (crashed || (result.code !== 0 && result.code !== 1)) {
+    return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
+  }
+  let detail = lintFindings(result.output);
+  const original = await installedOriginal(app);
+  const manifest = original.ok ? JSON.parse(await fs.readFile(path.join(original.dir, 'package.json'), 'utf8')) : {};
+  if (/\beslint\b/.test(manifest.scripts?.lint ?? '')) {
+    const before = await run('npm', ['run', 'lint'], { cwd: original.dir, timeoutMs: TIMEOUT.lint, logFile: app.log('lint-original') });
+    detail += `; the original: ${lintFindings(before.output)}`;
+  }
+  return { ok: true, detail };
 }
 
 async function stepServe(app, server) {
@@ -322,9 +365,10 @@ const more = (list, shown) => (list.length > shown ? ` (+${list.length - shown} 
 
 async function runApp(app, getBrowser) {
   // Nothing from an earlier run may pass for this one's output.
-  if (!REUSE) await fs.rm(path.join(OUT, 'logs', app.name), { recursive: true, force: true });
+  const logs = path.dirname(app.log('any'));
+  if (!REUSE) await fs.rm(logs, { recursive: true, force: true });
   await fs.rm(path.join(OUT, 'screenshots', app.name), { recursive: true, force: true });
-  await fs.mkdir(path.join(OUT, 'logs', app.name), { recursive: true });
+  await fs.mkdir(logs, { recursive: true });
   const results = {};
   const record = async (step, action) => {
     const started = Date.now();
@@ -352,6 +396,7 @@ async function runApp(app, getBrowser) {
   }
   const built = await record('build', () => stepBuild(app));
   await record('tsc', () => stepTsc(app));
+  if (app.steps.includes('lint')) await record('lint', () => stepLint(app));
   if (!built) return results;
 
   const port = await freePort();
@@ -360,6 +405,7 @@ async function runApp(app, getBrowser) {
     logFile: app.log('server'),
   });
   server.url = `http://127.0.0.1:${port}`;
+  server.port = port;
   try {
     let up = false;
     await record('serve', async () => {
@@ -374,21 +420,92 @@ async function runApp(app, getBrowser) {
   } finally {
     await server.stop();
   }
+  await record('dev', () => stepDev(app));
   return results;
 }
 
-async function waitForServer(server) {
+/** Waits until the server accepts connections (next dev answers a page only once it has compiled it). */
+async function waitForServer(server, name = 'next start') {
   const deadline = Date.now() + SERVER_READY_MS;
   while (Date.now() < deadline) {
-    if (server.child.exitCode !== null) throw new Error(`next start exited: ${firstErrorLine(server.output())}`);
-    try {
-      await fetch(server.url, { signal: AbortSignal.timeout(2000) });
-      return;
-    } catch {
-      await sleep(300);
-    }
+    if (server.child.exitCode !== null) throw new Error(`${name} exited: ${firstErrorLine(server.output())}`);
+    if (await accepts(server.port)) return;
+    await sleep(300);
   }
-  throw new Error(`next start did not answer within ${SERVER_READY_MS / 1000}s`);
+  throw new Error(`${name} did not answer within ${SERVER_READY_MS / 1000}s`);
+}
+
+function accepts(port) {
+  return new Promise((resolve) => {
+    const socket = net.connect(port, '127.0.0.1');
+    socket.once('connect', () => {
+      socket.destroy();
+      resolve(true);
+    });
+    socket.once('error', () => resolve(false));
+  });
+}
+
+// What next dev prints when a module does not compile (Turbopack and webpack alike).
+const DEV_COMPILE_ERROR = /Failed to compile|Module not found|Build error occurred|Parsing ecmascript source code failed|Error evaluating Node\.js code|⨯/;
+
+/**
+ * next dev starts, answers every route of the table with its status and compiles each page's scripts
+ * (fetched from its HTML, as a browser would) without printing a compile error.
+ */
+async function stepDev(app) {
+  const port = await freePort();
+  const server = startServer(binary(app.target, 'next'), ['dev', '-p', String(port), '-H', '127.0.0.1'], {
+    cwd: app.target,
+    env: nextEnv(),
+    logFile: app.log('dev'),
+  });
+  server.port = port;
+  const base = `http://127.0.0.1:${port}`;
+  try {
+    await waitForServer(server, 'next dev');
+    const failures = [];
+    const scripts = new Set();
+    for (const route of app.table.routes) {
+      try {
+        const response = await fetch(base + route.path, { signal: AbortSignal.timeout(DEV_REQUEST_MS) });
+        const html = await response.text();
+        if (response.status !== route.status) failures.push(`${route.path} answered ${response.status}, expected ${route.status}`);
+        for (const match of html.matchAll(/<script[^>]+src="(\/_next\/[^"]+)"/g)) scripts.add(match[1].replace(/&amp;/g, '&'));
+      } catch (error) {
+        failures.push(`${route.path}: ${error.message}`);
+      }
+    }
+    for (const script of scripts) {
+      const response = await fetch(base + script, { signal: AbortSignal.timeout(DEV_REQUEST_MS) }).catch((error) => error);
+      if (response instanceof Error) failures.push(`${script}: ${response.message}`);
+      else if ((await response.arrayBuffer(), response.status) !== 200) failures.push(`${script} answered ${response.status}`);
+    }
+    const compileError = server.output().split('\n').find((line) => DEV_COMPILE_ERROR.test(line));
+    if (compileError) failures.unshift(`compile error: ${compileError.trim().slice(0, 200)}`);
+    if (failures.length > 0) return { ok: false, detail: failures.slice(0, 3).join('; ') + more(failures, 3) };
+    return { ok: true, detail: `${app.table.routes.length} routes, ${scripts.size} scripts compiled` };
+  } finally {
+    await server.stop();
+  }
+}
+
+// ---- Google Fonts, offline ------------------------------------------------------------------------
+
+// Turbopack downloads the font files the mocked stylesheets name; this server hands it some bytes.
+let fontOrigin;
+function nextEnv() {
+  return { NEXT_FONT_GOOGLE_MOCKED_RESPONSES: FONT_MOCK, ...(fontOrigin ? { E2E_FONT_ORIGIN: fontOrigin } : {}) };
+}
+
+async function startFontServer() {
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'content-type': 'font/woff2' });
+    response.end(`e2e font ${request.url}`);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  fontOrigin = `http://127.0.0.1:${server.address().port}`;
+  return server;
 }
 
 // ---- the browser, started once and only when a server is up --------------------------------------
@@ -429,19 +546,34 @@ async function loadApps(names) {
   const unknown = names.filter((name) => !all.includes(name));
   if (unknown.length > 0) throw new Error(`no examples/<app>.e2e.json for: ${unknown.join(', ')} (known: ${all.join(', ')})`);
   const chosen = names.length > 0 ? names : all;
-  return Promise.all(
-    chosen.map(async (name) => ({
-      name,
-      source: path.join(EXAMPLES, name),
-      target: path.join(OUT, name),
-      table: JSON.parse(await fs.readFile(path.join(EXAMPLES, `${name}.e2e.json`), 'utf8')),
-      log: (step) => path.join(OUT, 'logs', name, `${step}.log`),
-    })),
+  const apps = await Promise.all(
+    chosen.map(async (name) => {
+      const table = JSON.parse(await fs.readFile(path.join(EXAMPLES, `${name}.e2e.json`), 'utf8'));
+      // A table's "alsoOnNext" names older Next majors the app is migrated to as well (`migrate --next`).
+      const variants = (table.alsoOnNext ?? []).map((major) => appRun(name, table, major));
+      return [appRun(name, table), ...variants];
+    }),
   );
+  return apps.flat();
+}
+
+function appRun(source, table, nextMajor) {
+  const name = nextMajor ? `${source}@next${nextMajor}` : source;
+  const folder = nextMajor ? `${source}-next${nextMajor}` : source;
+  return {
+    name,
+    nextMajor,
+    // Next 15 still lints through `next lint`, which this run does not judge.
+    steps: nextMajor && nextMajor < 16 ? STEPS.filter((step) => step !== 'lint') : STEPS,
+    source: path.join(EXAMPLES, source),
+    target: path.join(OUT, folder),
+    table,
+    log: (step) => path.join(OUT, 'logs', folder, `${step}.log`),
+  };
 }
 
 function verdict(app, results) {
-  const judged = REUSE ? STEPS.slice(STEPS.indexOf('build')) : STEPS;
+  const judged = REUSE ? app.steps.slice(app.steps.indexOf('build')) : app.steps;
   const passed = judged.every((step) => results[step]?.ok);
   if (app.table.expectedFailure) return passed ? 'XPASS' : 'XFAIL';
   return passed ? 'PASS' : 'FAIL';
@@ -460,7 +592,7 @@ function printSummary(rows) {
   for (const row of cells) console.log(line(row));
   for (const { app, result } of rows) {
     if (result === 'XFAIL') console.log(`XFAIL ${app.name}: expected to fail (${app.table.expectedFailure})`);
-    if (result === 'XPASS') console.log(`XPASS ${app.name}: passes now; remove "expectedFailure" from examples/${app.name}.e2e.json`);
+    if (result === 'XPASS') console.log(`XPASS ${app.name}: passes now; remove "expectedFailure" from examples/${path.basename(app.source)}.e2e.json`);
   }
 }
 
@@ -470,6 +602,7 @@ async function main() {
   const apps = await loadApps(names);
   const started = Date.now();
   const browser = browserLauncher();
+  const fonts = await startFontServer();
   const rows = [];
   try {
     for (const app of apps) {
@@ -478,6 +611,7 @@ async function main() {
     }
   } finally {
     await browser.close();
+    fonts.close();
   }
   printSummary(rows);
   console.log(`\nwhole run: ${((Date.now() - started) / 1000).toFixed(0)}s; logs in build/e2e/logs/<app>/`);

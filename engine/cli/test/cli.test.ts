@@ -36,6 +36,7 @@ Options:
   -e, --enhanced  Use enhanced migration with improved pattern detection
                   (default)
   --legacy        Use legacy migration mode
+  --next <major>  Next.js major to migrate to: 15 or 16 (default: 16)
   -h, --help      display help for command
 `;
 
@@ -88,6 +89,9 @@ describe('command-line errors: one line on standard error, status 1', () => {
     [['convert', '--outpt', 'x.tsx'], "error: unknown option '--outpt'\n(Did you mean --output?)\n"],
     [['convert', '--lesp'], "error: unknown option '--lesp'\n(Did you mean one of --help, --list?)\n"],
     [['migrate', 'app', '-x'], "error: unknown option '-x'\n"],
+    [['migrate', 'app', '--next', '14'], "error: option '--next <major>' argument '14' is invalid. Next.js 15 and 16 are supported.\n"],
+    [['migrate', 'app', '--next', '16.1'], "error: option '--next <major>' argument '16.1' is invalid. Next.js 15 and 16 are supported.\n"],
+    [['migrate', 'app', '--next'], "error: option '--next <major>' argument missing\n"],
     [['--yes', 'migrate', 'app'], "error: unknown option '--yes'\n"],
     [['convert', 'a.tsx', '-o'], "error: option '-o, --output <path>' argument missing\n"],
     [['convert', 'a.tsx', '--transform'], "error: option '-t, --transform <types>' argument missing\n"],

@@ -3,8 +3,10 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
 import type { FileOperations } from '../file-operations.js';
+import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
+import { findFlatConfig } from './eslint-config.js';
 import { detectTailwindMajor, parsePackageJson, serializeJson, type TailwindMajor } from '../package-json.js';
-import type { RunContext } from '../run-core.js';
+import type { RunState } from '../run-core.js';
 import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
 import * as texts from '../texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
@@ -25,12 +27,14 @@ export async function readSourceFacts(source: string): Promise<SourceFacts | und
   }
   const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
   const texts = await Promise.all(stylesheets.map((name) => fs.readFile(path.join(source, name), 'utf8').catch(() => '')));
-  return { manifest, tailwind: detectTailwindMajor(manifest, texts) };
+  return { manifest, tailwind: detectTailwindMajor(manifest, texts), eslintConfig: await findFlatConfig(source) };
 }
 
 export interface SourceFacts {
   manifest: Record<string, unknown>;
   tailwind: TailwindMajor;
+  /** The app's own flat ESLint config file, if it has one. */
+  eslintConfig?: string;
 }
 
 export async function writePostcssConfig(target: string, facts: SourceFacts | undefined, files: FileOperations): Promise<void> {
@@ -40,24 +44,25 @@ export async function writePostcssConfig(target: string, facts: SourceFacts | un
   await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));
 }
 
-export async function writeNextConfig(target: string, wasModule: boolean, files: FileOperations): Promise<void> {
+export async function writeNextConfig(target: string, wasModule: boolean, major: NextMajor, files: FileOperations): Promise<void> {
   console.log(texts.NEXT_CONFIG_HEADING);
   if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
-  await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule)));
+  await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule, major)));
 }
 
 /**
  * tsconfig.json for Next.js. `routeFiles` declared the routes that src/app now holds: they leave
  * the type check (and, imported by nothing, the build) rather than break on pages that moved.
  */
-export async function writeTsconfig(context: RunContext, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
+export async function writeTsconfig(context: RunState, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
   const { source, target, files } = context;
   console.log(texts.TSCONFIG_HEADING);
   const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
   const appOptions = await readAppCompilerOptions(source);
+  const major = context.options.nextMajor ?? CURRENT_NEXT_MAJOR;
   const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
   if (Object.keys(viteOnly).length > 0) console.log(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
-  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, viteOnly, appDir)));
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir)));
   await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 

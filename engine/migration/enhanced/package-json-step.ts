@@ -7,13 +7,13 @@ import {
   rewritePackageJson,
   serializeJson,
   type PackageJsonRewrite,
-  type TailwindMajor,
+  type ProjectFacts,
 } from '../package-json.js';
 import type { RunContext } from '../run-core.js';
 import * as texts from '../texts.js';
 
 /** Rewrites package.json; gives the rewrite, or undefined when there is no package.json to read. */
-export async function updatePackageJson(context: RunContext, tailwind: TailwindMajor): Promise<PackageJsonRewrite | undefined> {
+export async function updatePackageJson(context: RunContext, facts: ProjectFacts): Promise<PackageJsonRewrite | undefined> {
   const { source, target, dryRun, files } = context;
   console.log(texts.PACKAGE_JSON_HEADING);
   const targetFile = path.join(target, 'package.json');
@@ -28,7 +28,7 @@ export async function updatePackageJson(context: RunContext, tailwind: TailwindM
     console.log(chalk.green(texts.PACKAGE_JSON_COPIED));
   }
   // Read at the source even once copied: a fault in it is the source's to mend, so named there.
-  const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(sourceFile, 'utf8'), sourceFile), { tailwind });
+  const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(sourceFile, 'utf8'), sourceFile), facts);
   await files.write(targetFile, serializeJson(rewrite.record));
   return rewrite;
 }
@@ -41,13 +41,13 @@ export async function updatePackageJson(context: RunContext, tailwind: TailwindM
 export async function keepStillImportedPackages(
   context: RunContext,
   manifest: Record<string, unknown>,
-  tailwind: TailwindMajor,
+  facts: ProjectFacts,
   first: PackageJsonRewrite,
 ): Promise<void> {
   if (context.dryRun) return;
   console.log(texts.DEPENDENCIES_CHECKED_HEADING);
   const imported = await importedPackages(context.target);
-  const final = rewritePackageJson(manifest, { tailwind, importedPackages: imported });
+  const final = rewritePackageJson(manifest, { ...facts, importedPackages: imported });
   const text = serializeJson(final.record);
   if (text === serializeJson(first.record)) return;
   const before = new Set(declaredNames(first.record));

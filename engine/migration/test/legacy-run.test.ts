@@ -62,9 +62,9 @@ describe('legacy run, pure pieces', () => {
       },
       output: {
         name: 'x',
-        scripts: { dev: 'next dev', build: 'next build', start: 'next start', lint: 'next lint' },
+        scripts: { dev: 'next dev', build: 'next build', start: 'next start', lint: 'eslint' },
         type: 'module',
-        dependencies: { react: '^18.2.0', axios: '^1', next: '^14.0.0', 'react-dom': '^18.2.0' },
+        dependencies: { react: '^18.2.0', axios: '^1', next: '^16.0.0', 'react-dom': '^18.2.0' },
         devDependencies: { typescript: '^5' },
       },
     },
@@ -73,8 +73,8 @@ describe('legacy run, pure pieces', () => {
       input: { name: 'bare' },
       output: {
         name: 'bare',
-        scripts: { dev: 'next dev', build: 'next build', start: 'next start', lint: 'next lint' },
-        dependencies: { next: '^14.0.0', react: '^18.2.0', 'react-dom': '^18.2.0' },
+        scripts: { dev: 'next dev', build: 'next build', start: 'next start', lint: 'eslint' },
+        dependencies: { next: '^16.0.0', react: '^18.2.0', 'react-dom': '^18.2.0' },
       },
     },
   ];
@@ -128,7 +128,7 @@ const SHOP_PACKAGE_JSON = `{
     "dev": "next dev",
     "build": "next build",
     "start": "next start",
-    "lint": "next lint"
+    "lint": "eslint"
   },
   "dependencies": {
     "axios": "^1.7.7",
@@ -136,7 +136,7 @@ const SHOP_PACKAGE_JSON = `{
     "react": "^18.2.0",
     "react-dom": "^18.2.0",
     "react-router-dom": "^6.26.2",
-    "next": "^14.0.0"
+    "next": "^16.0.0"
   },
   "devDependencies": {
     "typescript": "^5.5.3"

@@ -58,21 +58,21 @@ const BASIC_PACKAGE_JSON = `{
     "dev": "next dev",
     "build": "next build",
     "start": "next start",
-    "lint": "next lint",
+    "lint": "eslint",
     "type-check": "tsc --noEmit"
   },
   "dependencies": {
-    "react": "^18.3.1",
-    "react-dom": "^18.3.1",
-    "next": "^14.2.0"
+    "react": "^19.0.0",
+    "react-dom": "^19.0.0",
+    "next": "^16.0.0"
   },
   "devDependencies": {
     "tailwindcss": "^3.4.10",
     "@types/node": "^20.0.0",
-    "@types/react": "^18.2.0",
-    "@types/react-dom": "^18.2.0",
-    "eslint": "^8.57.0",
-    "eslint-config-next": "^14.2.0",
+    "@types/react": "^19.0.0",
+    "@types/react-dom": "^19.0.0",
+    "eslint": "^9.0.0",
+    "eslint-config-next": "^16.0.0",
     "typescript": "^5.0.0",
     "autoprefixer": "^10.4.0",
     "postcss": "^8.4.0"
@@ -173,6 +173,7 @@ describe('migrate, real run', () => {
       [
         '.env',
         '.gitignore',
+        'eslint.config.mjs',
         'next-env.d.ts',
         'next.config.js',
         'package.json',
@@ -197,14 +198,18 @@ describe('migrate, real run', () => {
     const nextConfig = await read(path.join(target, 'next.config.js'));
     assert.ok(nextConfig.startsWith("/** @type {import('next').NextConfig} */\nconst nextConfig = {\n"));
     assert.ok(nextConfig.endsWith('};\n\nmodule.exports = nextConfig;'));
+    // Next 16 rejects the option `next lint` used to read; ESLint runs on its own, with Next's flat config.
+    assert.ok(!nextConfig.includes('eslint'));
+    assert.match(await read(path.join(target, 'eslint.config.mjs')), /^import nextVitals from 'eslint-config-next\/core-web-vitals';\n/);
     const tsconfig = await read(path.join(target, 'tsconfig.json'));
     const { compilerOptions, include, exclude } = JSON.parse(tsconfig);
     assert.deepEqual(exclude, ['node_modules']);
-    assert.deepEqual(include, ['next-env.d.ts', 'src/**/*.ts', 'src/**/*.tsx', '.next/types/**/*.ts']);
+    // As Next 16 itself would set it on its first run: the automatic JSX runtime, next dev's own types.
+    assert.deepEqual(include, ['next-env.d.ts', 'src/**/*.ts', 'src/**/*.tsx', '.next/types/**/*.ts', '.next/dev/types/**/*.ts']);
     // The app's rules come from tsconfig.app.json (comments, trailing commas) and its paths from tsconfig.json.
     assert.deepEqual(
       [compilerOptions.target, compilerOptions.lib, compilerOptions.strict, compilerOptions.noUnusedLocals, compilerOptions.jsx],
-      ['ES2020', ['ES2020', 'DOM', 'DOM.Iterable'], true, true, 'preserve'],
+      ['ES2020', ['ES2020', 'DOM', 'DOM.Iterable'], true, true, 'react-jsx'],
     );
     assert.ok(!('types' in compilerOptions) && !('verbatimModuleSyntax' in compilerOptions));
     assert.deepEqual(compilerOptions.paths, { '~/*': ['./src/lib/*'], '@/*': ['./src/*'] });
@@ -230,6 +235,25 @@ describe('migrate, real run', () => {
     assert.equal(await read(path.join(root, 'outside/shared.ts')), OUTSIDE_TEXT);
     assert.ok(!existsSync(path.join(root, 'escaped')), 'no page outside src/app');
     assert.ok(existsSync(path.join(target, 'src/app/escaped/page.tsx')), 'a climbing route path stays inside src/app');
+    const after = await treeDigest(root);
+    for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
+  });
+
+  test('--next 15: Next 15 and React 18 as the app had them, linted by `next lint` with its next.config option', async () => {
+    const { root, before } = await basicProject();
+    const result = runLauncher(['migrate', 'shop', 'out', '-y', '--next', '15'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const target = path.join(root, 'out');
+    const { dependencies, devDependencies, scripts } = JSON.parse(await read(path.join(target, 'package.json')));
+    assert.deepEqual(
+      [dependencies.next, dependencies.react, devDependencies['eslint-config-next'], devDependencies['@types/react'], scripts.lint],
+      ['^15.0.0', '^18.3.1', '^15.0.0', '^18.2.0', 'next lint'],
+    );
+    assert.match(await read(path.join(target, 'next.config.js')), /\n  eslint: \{\n    \/\/ Allow production builds/);
+    assert.ok(!existsSync(path.join(target, 'eslint.config.mjs')), '`next lint` finds its own config');
+    const { compilerOptions, include } = JSON.parse(await read(path.join(target, 'tsconfig.json')));
+    assert.equal(compilerOptions.jsx, 'preserve');
+    assert.ok(!include.includes('.next/dev/types/**/*.ts'));
     const after = await treeDigest(root);
     for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
   });
@@ -294,6 +318,7 @@ describe('migrate --dry-run', () => {
       'package.json',
       ...GENERATED_APP_FILES,
       'next.config.js',
+      'eslint.config.mjs',
       'tsconfig.json',
       'next-env.d.ts',
       '.gitignore',

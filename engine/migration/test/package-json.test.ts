@@ -2,37 +2,32 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { detectTailwindMajor, parsePackageJson, rewritePackageJson, serializeJson, type ProjectFacts } from '../package-json.js';
 
-const NEXT_15_DEV = {
+const REACT_19_DEV = {
   '@types/node': '^20.0.0',
   '@types/react': '^19.0.0',
   '@types/react-dom': '^19.0.0',
   eslint: '^9.0.0',
-  'eslint-config-next': '^15.0.0',
+  'eslint-config-next': '^16.0.0',
   typescript: '^5.0.0',
   tailwindcss: '^3.4.0',
   autoprefixer: '^10.4.0',
   postcss: '^8.4.0',
 };
-const NEXT_14_DEV = {
-  ...NEXT_15_DEV,
-  '@types/react': '^18.2.0',
-  '@types/react-dom': '^18.2.0',
-  eslint: '^8.57.0',
-  'eslint-config-next': '^14.2.0',
-};
+// Next 16 lints with the ESLint CLI; Next 15 still has `next lint`.
 const NEXT_SCRIPTS = {
   dev: 'next dev',
   build: 'next build',
   start: 'next start',
-  lint: 'next lint',
+  lint: 'eslint',
   'type-check': 'tsc --noEmit',
 };
+const NEXT_15_SCRIPTS = { ...NEXT_SCRIPTS, lint: 'next lint' };
 const TAILWIND_3: ProjectFacts = { tailwind: 3 };
 
 describe('package.json rewrite', () => {
   const cases: Array<{ name: string; input: Record<string, unknown>; facts: ProjectFacts; output: unknown }> = [
     {
-      name: 'React 18 and Tailwind 3: Next 14.2 with ESLint 8, members keep their place, PostCSS plugins added',
+      name: 'React 18 and Tailwind 3: Next 16 with React 19 and the ESLint 9 of the app, members keep their place, PostCSS plugins added',
       input: {
         name: 'shop',
         type: 'module',
@@ -54,16 +49,16 @@ describe('package.json rewrite', () => {
       output: {
         name: 'shop',
         type: 'module',
-        scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'next lint', 'type-check': 'tsc --noEmit' },
-        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', zod: '^3.0.0', next: '^14.2.0' },
+        scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'eslint', 'type-check': 'tsc --noEmit' },
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', zod: '^3.0.0', next: '^16.0.0' },
         devDependencies: {
-          '@types/react': '^18.2.0',
-          eslint: '^8.57.0',
+          '@types/react': '^19.0.0',
+          eslint: '^9.9.0',
           tailwindcss: '^3.4.0',
           vitest: '^2.0.0',
           '@types/node': '^20.0.0',
-          '@types/react-dom': '^18.2.0',
-          'eslint-config-next': '^14.2.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
           typescript: '^5.0.0',
           autoprefixer: '^10.4.0',
           postcss: '^8.4.0',
@@ -71,19 +66,22 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: 'React 17 is raised to the React 18 range Next 14.2 accepts',
-      input: { dependencies: { react: '~17.0.2', 'react-dom': '^18.0.0' }, devDependencies: { autoprefixer: '^10.0.0', postcss: '^8.0.0' } },
+      name: 'React 17 is raised to React 19; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
+      input: {
+        dependencies: { react: '~17.0.2', 'react-dom': '^18.0.0' },
+        devDependencies: { autoprefixer: '^10.0.0', postcss: '^8.0.0', eslint: '^8.57.0' },
+      },
       facts: TAILWIND_3,
       output: {
-        dependencies: { react: '^18.2.0', 'react-dom': '^18.2.0', next: '^14.2.0' },
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', next: '^16.0.0' },
         devDependencies: {
           autoprefixer: '^10.0.0',
           postcss: '^8.0.0',
+          eslint: '^9.0.0',
           '@types/node': '^20.0.0',
-          '@types/react': '^18.2.0',
-          '@types/react-dom': '^18.2.0',
-          eslint: '^8.57.0',
-          'eslint-config-next': '^14.2.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
           typescript: '^5.0.0',
           tailwindcss: '^3.4.0',
         },
@@ -91,20 +89,20 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: 'React 19 and Tailwind 4: Next 15, the Vite plugin of Tailwind gives way to its PostCSS plugin',
+      name: 'React 19 and Tailwind 4: Next 16, the Vite plugin of Tailwind gives way to its PostCSS plugin',
       input: {
         dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', 'react-router': '^7.0.0', tailwindcss: '^4.1.3' },
         devDependencies: { '@tailwindcss/vite': '^4.1.3', '@vitejs/plugin-react-swc': '^3.0.0', eslint: '^9.20.0' },
       },
       facts: { tailwind: 4 },
       output: {
-        dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', tailwindcss: '^4.1.3', next: '^15.0.0' },
+        dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', tailwindcss: '^4.1.3', next: '^16.0.0' },
         devDependencies: {
           eslint: '^9.20.0',
           '@types/node': '^20.0.0',
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
-          'eslint-config-next': '^15.0.0',
+          'eslint-config-next': '^16.0.0',
           typescript: '^5.0.0',
           '@tailwindcss/postcss': '^4.1.3',
           postcss: '^8.4.0',
@@ -121,8 +119,8 @@ describe('package.json rewrite', () => {
       facts: { tailwind: 3, importedPackages: new Set(['react', 'react-router-dom', 'react-helmet-async', '@vitejs/plugin-react', 'typescript']) },
       output: {
         // react-helmet-async 2 refuses React 19 as a peer; 3 takes it.
-        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^15.0.0', 'react-dom': '^19.0.0' },
-        devDependencies: { '@vitejs/plugin-react': '^4.0.0', ...NEXT_15_DEV },
+        dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: { '@vitejs/plugin-react': '^4.0.0', ...REACT_19_DEV },
         scripts: NEXT_SCRIPTS,
       },
     },
@@ -131,8 +129,8 @@ describe('package.json rewrite', () => {
       input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', 'react-helmet-async': '^2.0.5' } },
       facts: { tailwind: 3, importedPackages: new Set(['react-helmet']) },
       output: {
-        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', next: '^14.2.0' },
-        devDependencies: NEXT_14_DEV,
+        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', 'react-helmet': '^6.0.0', next: '^16.0.0' },
+        devDependencies: REACT_19_DEV,
         scripts: NEXT_SCRIPTS,
       },
     },
@@ -143,8 +141,8 @@ describe('package.json rewrite', () => {
       output: {
         name: 'bare',
         type: 'commonjs',
-        dependencies: { next: '^15.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
-        devDependencies: NEXT_15_DEV,
+        dependencies: { next: '^16.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: REACT_19_DEV,
         scripts: NEXT_SCRIPTS,
       },
     },
@@ -153,9 +151,51 @@ describe('package.json rewrite', () => {
       input: { dependencies: null, devDependencies: ['vite'], scripts: 'none' },
       facts: TAILWIND_3,
       output: {
-        dependencies: { next: '^15.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
-        devDependencies: NEXT_15_DEV,
+        dependencies: { next: '^16.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: REACT_19_DEV,
         scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'an app with a flat ESLint config of its own also gets the Next plugin its config will import',
+      input: { dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0' }, devDependencies: { eslint: '^9.25.0', 'eslint-plugin-react-refresh': '^0.4.19' } },
+      facts: { tailwind: 3, ownEslintConfig: true },
+      output: {
+        dependencies: { react: '^19.1.0', 'react-dom': '^19.1.0', next: '^16.0.0' },
+        devDependencies: {
+          eslint: '^9.25.0',
+          'eslint-plugin-react-refresh': '^0.4.19',
+          '@types/node': '^20.0.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
+          typescript: '^5.0.0',
+          '@next/eslint-plugin-next': '^16.0.0',
+          tailwindcss: '^3.4.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_SCRIPTS,
+      },
+    },
+    {
+      name: 'Next 15: `next lint`, React 18 kept, ESLint 8 kept (eslint-config-next 15 takes it), no separate plugin',
+      input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1' }, devDependencies: { eslint: '^8.57.0' } },
+      facts: { tailwind: 3, nextMajor: 15, ownEslintConfig: true },
+      output: {
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', next: '^15.0.0' },
+        devDependencies: {
+          eslint: '^8.57.0',
+          '@types/node': '^20.0.0',
+          '@types/react': '^18.2.0',
+          '@types/react-dom': '^18.2.0',
+          'eslint-config-next': '^15.0.0',
+          typescript: '^5.0.0',
+          tailwindcss: '^3.4.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_15_SCRIPTS,
       },
     },
   ];

@@ -43,7 +43,7 @@ export function importMetaEnvTypes(text: string, file: string): Map<string, { ty
   if (!text.includes('ImportMetaEnv')) return types;
   let program: AnyNode;
   try {
-    program = bareParse(file.endsWith('x') ? 'tsx' : 'ts', text).program;
+    program = (bareParse(file.endsWith('x') ? 'tsx' : 'ts', text) as AnyNode).program;
   } catch {
     // A declaration file the parser rejects declares nothing here; the variables are typed string.
     return types;
@@ -173,7 +173,7 @@ export function planStandIns({ files, sources, targetOf, readText }: StandInInpu
   const env = planEnvDeclaration(sources);
   if (env.length > 0) {
     // A .d.ts beside a module of the same name would be taken for that module's declarations.
-    plan.envFile = claim(freeName(isTaken, (suffix) => (suffix === '' ? 'src/env.d.ts' : `src/process-env${suffix}.d.ts`)));
+    plan.envFile = claim(isTaken('src/env.d.ts') ? freeName(isTaken, (suffix) => `src/process-env${suffix}.d.ts`) : 'src/env.d.ts');
     plan.envText = envDeclarationModule(env);
     plan.envCount = env.length;
   }

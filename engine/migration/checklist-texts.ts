@@ -116,15 +116,15 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   },
   'virtual-module': {
     what: 'Import of a Vite virtual module (virtual:…)',
-    todo: 'A Vite plugin provides this module and Next.js runs no Vite plugins. Use the Next.js counterpart of the plugin, or remove the import.',
+    todo: 'A Vite plugin provided this module and Next.js runs no Vite plugins. The import now reads a stand-in with the same exports in src/vite-stand-ins/ (for virtual:pwa-register, one that registers the service worker of public/, if any): check it does what the plugin did, or use the Next.js counterpart of the plugin.',
   },
   'url-import': {
     what: 'Vite ?url import',
-    todo: 'Move the file to public/ and refer to it by its path, or import it without the suffix (Next.js gives an object with src).',
+    todo: 'Where the file is in the project and named by a relative path, it is copied to public/ and the import reads a module beside it that exports its address: remove the copy or the original. Otherwise, move the file to public/ and refer to it by its path.',
   },
   'raw-import': {
     what: 'Vite ?raw import',
-    todo: 'Read the file with fs in a server component, or paste the text into a module that exports it as a string.',
+    todo: 'Where the file is in the project and named by a relative path, the import reads a module beside it (`<file>.raw.ts`) that exports its text as it was: edit that module when the file changes. Otherwise, read the file with fs in a server component, or put its text into a module that exports it as a string.',
   },
   'worker-import': {
     what: 'Vite ?worker import',

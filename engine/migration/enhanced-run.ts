@@ -39,6 +39,7 @@ import { confirmStep } from './steps/confirm-step.js';
 import { installDependencies as installWith } from './steps/install-step.js';
 import { manualHours, runPreflight } from './steps/preflight.js';
 import { runTransformPass } from './transform-pass.js';
+import { writeViteStandIns } from './steps/vite-stand-ins-step.js';
 import * as texts from './texts.js';
 
 export type { MigrationOptions, RunOutcome } from './run-core.js';
@@ -161,6 +162,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       return runTransformPass(run, run.stats);
     },
   },
+  { name: 'vite stand-ins', run: (run) => writeViteStandIns(run, run.listing!.files, run.pageMoves!) },
   {
     name: 'keep imported packages',
     run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, projectFacts(run), run.rewrite!),

@@ -9,6 +9,7 @@ import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistK
 import type { FileOperations } from './file-operations.js';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
+import { ROUTER_COMPAT_TYPE_NAMES } from '../transforms/templates.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -60,6 +61,7 @@ const CONVERTED_ROUTER_NAMES = new Set([
   'useLocation',
   'useParams',
   'useSearchParams',
+  ...ROUTER_COMPAT_TYPE_NAMES,
 ]);
 
 /**

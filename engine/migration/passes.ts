@@ -15,6 +15,7 @@ import {
 import type { ProjectAnalysis } from './analysis.js';
 import { discoverRoutes, entryModule, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
 import { errorMessage } from '../kernel/error-message.js';
+import { bareParse } from '../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from './tsconfig.js';
 import { isFolder } from './lib/is-file.js';
@@ -47,7 +48,7 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
     const appText = (await fs.readFile(appFile, 'utf8')).replace(/\r\n?/g, '\n');
     const entryFile = path.join(source, 'src/main.tsx');
     const entryText = (await fs.pathExists(entryFile)) ? (await fs.readFile(entryFile, 'utf8')).replace(/\r\n?/g, '\n') : undefined;
-    const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText);
+    const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText, entryFile);
     if (app.routes.length > 0) {
       return { app, effects: readEntryEffects(source, await readAppCompilerOptions(source), [entryModule(source), 'src/App.tsx']) };
     }
@@ -118,20 +119,33 @@ const ROUTER_MODULES = ['router.tsx', 'router/index.tsx', 'routes.tsx', 'routes/
 function parseAppModule(
   appFile: string,
   appText: string,
-  router?: { text: string; folder: string },
+  router?: { text: string; folder: string; file?: string },
   entryText?: string,
+  entryFile?: string,
 ): AppModule {
   try {
     return readAppModule(appText, router, entryText);
   } catch (error) {
-    throw new Error(`${appFile}: ${errorMessage(error)}`);
+    // The parser's message gives a line and column: of the first of the modules that does not parse.
+    const modules: Array<[string | undefined, string | undefined]> = [[appFile, appText], [router?.file, router?.text], [entryFile, entryText]];
+    const culprit = modules.find(([file, text]) => file !== undefined && text !== undefined && !parses(text))?.[0];
+    throw new Error(`${culprit ?? appFile}: ${errorMessage(error)}`);
   }
 }
 
-async function readRouterModule(source: string): Promise<{ text: string; folder: string } | undefined> {
+function parses(text: string): boolean {
+  try {
+    bareParse('tsx', text);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function readRouterModule(source: string): Promise<{ text: string; folder: string; file: string } | undefined> {
   for (const relative of ROUTER_MODULES) {
     const file = path.join(source, 'src', relative);
-    if (await fs.pathExists(file)) return { text: await fs.readFile(file, 'utf8'), folder: path.posix.dirname(relative) };
+    if (await fs.pathExists(file)) return { text: (await fs.readFile(file, 'utf8')).replace(/\r\n?/g, '\n'), folder: path.posix.dirname(relative), file };
   }
   return undefined;
 }

@@ -17,7 +17,7 @@ import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindin
 import { isRouterModule } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
-import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES } from './templates.js';
+import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES, ROUTER_COMPAT_TYPE_NAMES } from './templates.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
@@ -35,7 +35,7 @@ const HOOK_REPLACEMENTS: Record<string, string[]> = {
 };
 
 // The router names this codemod rewrites every use of; any other import of the router stays.
-const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', ...ROUTER_COMPAT_NAMES];
+const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', ...ROUTER_COMPAT_NAMES, ...ROUTER_COMPAT_TYPE_NAMES];
 
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
@@ -105,7 +105,7 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);
   };
-  const compatNames = imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported));
+  const compatNames = imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported) || ROUTER_COMPAT_TYPE_NAMES.includes(entry.imported));
   if (navigationNames.includes('useSearchParams') && unwrapSearchParamsPair(j, root)) {
     compatNames.push({ imported: SET_SEARCH_PARAMS_HOOK, local: SET_SEARCH_PARAMS_HOOK });
   }
@@ -169,6 +169,8 @@ function rewriteNavigator(j: JSCodeshift, binding: RouterBinding): void {
     binding.property.shorthand = name === 'router';
   } else {
     (binding.declarator.node.init as AnyNode).callee.name = 'useRouter';
+    // `navigate: NavigateFunction` held the hook's function; the router it holds now has its own type.
+    delete (binding.id.node as AnyNode).typeAnnotation;
   }
   binding.id.node.name = name;
   for (const reference of binding.references) {
@@ -254,6 +256,8 @@ function rewriteLocation(j: JSCodeshift, binding: RouterBinding): string[] {
   if (!Array.isArray(declaration.parentPath?.value)) {
     (binding.declarator.node.init as AnyNode).callee.name = 'usePathname';
     binding.id.node.name = 'pathname';
+    // `location: Location` now holds the path name alone.
+    delete (binding.id.node as AnyNode).typeAnnotation;
     return hooks;
   }
   // Declarators sharing the statement (`navigate = useNavigate()`) keep their place around it.
@@ -336,7 +340,12 @@ function renameShorthand(property: AnyNode, name: string): void {
 /** `import { NavLink } from '@/components/router-compat';` for the names with no Next.js counterpart. */
 function addRouterCompatImport(j: JSCodeshift, root: Collection, names: NamedImport[]): void {
   if (names.length === 0) return;
-  const specifiers = names.map(({ imported, local }) => buildNamedSpecifier(j, imported, local));
+  const specifiers = names.map(({ imported, local }) => {
+    const specifier = buildNamedSpecifier(j, imported, local);
+    // A type stays a type import: it must vanish from the built code.
+    if (ROUTER_COMPAT_TYPE_NAMES.includes(imported)) (specifier as AnyNode).importKind = 'type';
+    return specifier;
+  });
   insertAtModuleTop(root, [j.importDeclaration(specifiers, j.stringLiteral(ROUTER_COMPAT_IMPORT))]);
 }
 

@@ -1,0 +1,59 @@
+import fs from 'fs-extra';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
+import type { RunState } from '../run-core.js';
+import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from '../stand-in-texts.js';
+import { planStandIns, rewriteSpecifiers, type SourceText } from '../vite-stand-ins.js';
+
+const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
+// Only these texts can hold what the step looks for.
+const MAY_NEED = /import\.meta|virtual:|\?raw|\?url|ImportMetaEnv/;
+
+/**
+ * Writes what stands in for Vite in the target: the types of the renamed environment variables, a
+ * module for each virtual module and `?raw` / `?url` import, and the imports rewritten to them. Runs
+ * after the codemods, so a rewrite changes only the specifier of the file they left. The sources are
+ * read from the source project, which no step changes.
+ */
+export async function writeViteStandIns(run: RunState, files: readonly string[], pageMoves: ReadonlyMap<string, string>): Promise<void> {
+  const scripts = files.filter((file) => SCRIPT.test(file));
+  const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => fs.readFile(path.join(run.source, file), 'utf8').catch(() => ''));
+  const sources: SourceText[] = scripts.map((file, index) => ({ file, text: texts[index] })).filter(({ text }) => MAY_NEED.test(text));
+  if (sources.length === 0) return;
+  const targetOf = (file: string) => pageMoves.get(file) ?? file;
+  const plan = planStandIns({
+    files,
+    sources,
+    targetOf,
+    readText: (file) => {
+      try {
+        return readFileSync(path.join(run.source, file), 'utf8');
+      } catch {
+        return undefined;
+      }
+    },
+  });
+  if (plan.envFile === undefined && plan.writes.length === 0) return;
+  console.log(STAND_IN_HEADING);
+  const inTarget = (file: string) => path.join(run.target, file);
+  if (plan.envFile !== undefined) {
+    await run.files.write(inTarget(plan.envFile), plan.envText!);
+    console.log(envDeclarationAdded(plan.envFile, plan.envCount));
+  }
+  for (const { from, to } of plan.copies) {
+    await run.files.copy(path.join(run.source, from), inTarget(to));
+    console.log(publicCopyAdded(from, to));
+  }
+  for (const { file, text, specifier } of plan.writes) {
+    await run.files.write(inTarget(file), text);
+    console.log(standInAdded(file, specifier));
+  }
+  for (const [file, rewrites] of plan.rewrites) {
+    // A dry run changed nothing: the source's text shows the same imports.
+    const current = run.dryRun ? path.join(run.source, file) : inTarget(targetOf(file));
+    const text = await fs.readFile(current, 'utf8');
+    const changed = rewriteSpecifiers(text, rewrites);
+    if (changed !== text) await run.files.replace(inTarget(targetOf(file)), changed, `imports ${[...rewrites.values()].join(', ')}`);
+  }
+}

@@ -1,0 +1,146 @@
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { readFile, rm } from 'node:fs/promises';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { runLauncher } from '../../../test/support/engine.js';
+import { readTree, treeDigest, writeTree } from '../../../test/support/tree.js';
+import { planEnvDeclaration, rewriteSpecifiers } from '../vite-stand-ins.js';
+import { copyFixture, recordedCreates } from './project-helpers.js';
+
+const roots: string[] = [];
+after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
+
+async function basicWith(extra: Record<string, string>) {
+  const { root, project } = await copyFixture('basic');
+  roots.push(root);
+  await writeTree(project, extra);
+  return { root, project, before: await treeDigest(project) };
+}
+
+describe('process.env declarations', () => {
+  const cases: Array<{ name: string; sources: Record<string, string>; expected: string[] }> = [
+    {
+      name: 'typed as ImportMetaEnv declared them, optional kept, unread ones left out',
+      sources: {
+        'src/vite-env.d.ts':
+          "interface ImportMetaEnv {\n  readonly VITE_API: string;\n  readonly VITE_MODE?: 'a' | 'b';\n  readonly VITE_UNUSED: string;\n}\n",
+        'src/config.ts': "export const api: string = import.meta.env.VITE_API;\nexport const mode = import.meta.env?.VITE_MODE ?? 'a';\n",
+      },
+      expected: ['NEXT_PUBLIC_API: string', "NEXT_PUBLIC_MODE?: 'a' | 'b'"],
+    },
+    {
+      name: 'string when undeclared or typed with a name of the app (inside declare global too)',
+      sources: {
+        'src/env-types.ts': 'import type { Region } from "./region";\ndeclare global {\n  interface ImportMetaEnv { VITE_REGION: Region }\n}\nexport {};\n',
+        'src/a.tsx': 'const r = import.meta.env.VITE_REGION;\nconst k = import.meta.env.VITE_KEY;\nconst m = import.meta.env.MODE;\n',
+      },
+      expected: ['NEXT_PUBLIC_KEY: string', 'NEXT_PUBLIC_REGION: string'],
+    },
+  ];
+  for (const { name, sources, expected } of cases) {
+    test(name, () => {
+      const declared = planEnvDeclaration(Object.entries(sources).map(([file, text]) => ({ file, text })));
+      assert.deepEqual(declared.map((entry) => `${entry.name}${entry.optional ? '?' : ''}: ${entry.type}`), expected);
+    });
+  }
+});
+
+test('a specifier rewrite changes only the specifier, CRLF and quotes kept', () => {
+  const text = "import { registerSW } from 'virtual:pwa-register';\r\nimport notes from \"./notes.md?raw\";\r\nconst x = 'virtual:pwa-register';\r\n";
+  const rewritten = rewriteSpecifiers(text, new Map([['virtual:pwa-register', '@/vite-stand-ins/pwa-register'], ['./notes.md?raw', './notes.md.raw']]));
+  assert.equal(
+    rewritten,
+    "import { registerSW } from '@/vite-stand-ins/pwa-register';\r\nimport notes from \"./notes.md.raw\";\r\nconst x = 'virtual:pwa-register';\r\n",
+  );
+});
+
+const VITE_ONLY = {
+  'src/vite-env.d.ts': '/// <reference types="vite/client" />\ninterface ImportMetaEnv {\n  readonly VITE_API_URL: string;\n}\n',
+  // Taken: the declaration must not shadow or be shadowed by it.
+  'src/env.ts': 'export const here = true;\n',
+  'src/config.ts': 'export const apiUrl: string = import.meta.env.VITE_API_URL;\n',
+  'src/components/Offline.tsx': [
+    "import { registerSW } from 'virtual:pwa-register';",
+    "import { useRegisterSW } from 'virtual:pwa-register/react';",
+    "import { icons } from 'virtual:icon-set';",
+    "import terms from '../content/terms.md?raw';",
+    "import manual from '../content/manual.pdf?url';",
+    'registerSW({ immediate: true });',
+    'export const Offline = () => { useRegisterSW(); return <a href={manual} title={terms}>{String(icons)}</a>; };',
+    '',
+  ].join('\r\n'),
+  'src/content/terms.md': 'Be kind.\n',
+  'src/content/manual.pdf': '%PDF-1.4\n',
+  'public/sw.js': "self.addEventListener('install', () => self.skipWaiting());\n",
+};
+
+describe('migrate: what stands in for Vite', () => {
+  test('a real run writes the declaration and the stand-ins, rewrites the imports and still lists them', async () => {
+    const { root, project, before } = await basicWith(VITE_ONLY);
+    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const out = readTree(path.join(root, 'out'));
+    assert.ok(!('src/env.d.ts' in out), 'src/env.d.ts would shadow src/env.ts');
+    assert.match(out['src/process-env.d.ts'], /interface ProcessEnv \{\n {4}NEXT_PUBLIC_API_URL: string;\n/);
+    assert.match(out['src/vite-stand-ins/pwa-register.ts'], /SERVICE_WORKER: string \| undefined = "\/sw\.js";/);
+    assert.match(out['src/vite-stand-ins/pwa-register-react.ts'], /export function useRegisterSW\(/);
+    assert.match(out['src/vite-stand-ins/icon-set.ts'], /export const icons: any = undefined;/);
+    assert.equal(out['src/content/terms.md.raw.ts'].split('\n')[1], 'export default "Be kind.\\n";');
+    assert.equal(out['public/content/manual.pdf'], '%PDF-1.4\n');
+    assert.match(out['src/content/manual.pdf.url.ts'], /\/content\/manual\.pdf`;/);
+    const offline = out['src/components/Offline.tsx'];
+    for (const specifier of ['@/vite-stand-ins/pwa-register', '@/vite-stand-ins/pwa-register-react', '@/vite-stand-ins/icon-set', '../content/terms.md.raw', '../content/manual.pdf.url']) {
+      assert.ok(offline.includes(`from '${specifier}';\r\n`), specifier);
+    }
+    assert.ok(!offline.includes('virtual:') && !offline.includes('?raw') && !offline.includes('?url'));
+    const checklist = out['MIGRATION_CHECKLIST.md'];
+    for (const line of [1, 2, 3, 4, 5]) assert.ok(checklist.includes(`\`src/components/Offline.tsx:${line}\``), `line ${line}`);
+    assert.deepEqual(await treeDigest(project), before);
+  });
+
+  test('a dry run records every stand-in and the rewritten import, and writes nothing', async () => {
+    const { root, project, before } = await basicWith(VITE_ONLY);
+    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    const creates = recordedCreates(result.stdout);
+    for (const file of ['src/process-env.d.ts', 'src/vite-stand-ins/pwa-register.ts', 'src/content/terms.md.raw.ts', 'public/content/manual.pdf']) {
+      assert.ok(creates.includes(`out/${file}`), file);
+    }
+    assert.match(result.stdout, /out\/src\/components\/Offline\.tsx.*\n?.*imports @\/vite-stand-ins\/pwa-register/);
+    assert.ok(!existsSync(path.join(root, 'out')));
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
+/** Every text of the basic fixture's sources with CRLF line endings and an empty first line. */
+async function crlfTexts(project: string, files: string[]): Promise<Record<string, string>> {
+  const texts: Record<string, string> = {};
+  for (const file of files) texts[file] = `\r\n${(await readFile(path.join(project, file), 'utf8')).replace(/\n/g, '\r\n')}`;
+  return texts;
+}
+
+describe('migrate: CRLF line endings', () => {
+  const SOURCES = ['src/App.tsx', 'src/main.tsx', 'src/pages/Home.tsx', 'src/pages/About.tsx', 'src/components/Home.tsx', 'src/contexts/ThemeContext.tsx'];
+
+  test('a project whose sources have CRLF endings and an empty first line migrates as with LF', async () => {
+    const lf = await basicWith(VITE_ONLY);
+    const crlfProject = await copyFixture('basic');
+    roots.push(crlfProject.root);
+    await writeTree(crlfProject.project, { ...VITE_ONLY, ...(await crlfTexts(crlfProject.project, SOURCES)) });
+    const lfText = Object.fromEntries(await Promise.all(SOURCES.map(async (file) => [file, `\n${await readFile(path.join(lf.project, file), 'utf8')}`])));
+    await writeTree(lf.project, lfText);
+    const before = await treeDigest(crlfProject.project);
+    for (const { root } of [lf, crlfProject]) assert.equal(runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root }).status, 0);
+    const normalised = (root: string) => Object.fromEntries(Object.entries(readTree(path.join(root, 'out'))).map(([file, text]) => [file, text.replace(/\r\n/g, '\n')]));
+    assert.deepEqual(normalised(crlfProject.root), normalised(lf.root));
+    assert.deepEqual(await treeDigest(crlfProject.project), before);
+  });
+
+  test('a module of the route reading that does not parse is named in the failure', async () => {
+    const { root } = await basicWith({ 'src/main.tsx': "\r\nimport App from './App';\r\nexport const broken = <div>;\r\n" });
+    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 1);
+    assert.match(result.stderr + result.stdout, /❌ Migration failed: .*shop\/src\/main\.tsx: .*\(3:\d+\)/);
+  });
+});

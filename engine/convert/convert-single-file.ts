@@ -1,4 +1,5 @@
 import chalk from 'chalk';
+import { replaceFile } from '../kernel/replace-file.js';
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
@@ -81,10 +82,11 @@ export async function convertSingleFile(
       console.log(chalk.blue(texts.TRANSFORMED_MARKER));
       console.log(chain.content);
     }
-  } else if (chain.changes) {
+  } else if (chain.changes || outputPath) {
+    // An output file is written even when nothing changed, so it always holds the converted text.
     const target = outputPath ?? inputPath;
     await fs.ensureDir(path.dirname(target));
-    await fs.writeFile(target, chain.content, 'utf8');
+    await replaceFile(target, chain.content);
     const saved = outputPath ? `💾 Converted file saved to: ${outputPath}` : `💾 File updated in place: ${inputPath}`;
     console.log(chalk.green(saved));
   }

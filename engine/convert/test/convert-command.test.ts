@@ -1,6 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { runLauncher } from '../../../test/support/engine.js';
@@ -249,15 +250,39 @@ describe('convert command', () => {
     assert.notEqual(read(folder, 'Home.tsx'), fixture('Home.tsx'));
   });
 
-  test('a file needing no change is not written, not even to --output', () => {
+  test('a file needing no change is still written to --output, as it is', () => {
     const folder = freshFolder();
     const result = runLauncher(['convert', 'Price.tsx', '-o', 'out/Price.tsx'], { cwd: folder });
     assert.equal(result.status, 0);
     assert.equal(
       result.stdout,
-      lines(opening('Price.tsx'), CONTEXT_SKIPPED, 'ℹ️  No changes needed - file is already compatible', DONE),
+      lines(opening('Price.tsx'), CONTEXT_SKIPPED, 'ℹ️  No changes needed - file is already compatible', '💾 Converted file saved to: out/Price.tsx', DONE),
     );
-    assert.equal(existsSync(path.join(folder, 'out')), false);
+    assert.equal(read(folder, 'out/Price.tsx'), fixture('Price.tsx'));
+  });
+
+  test('on a full disk an in-place conversion fails and leaves the file byte for byte as it was', (t) => {
+    const disk = path.join(work, `full-${++caseNumber}`);
+    mkdirSync(disk);
+    if (spawnSync('mount', ['-t', 'tmpfs', '-o', 'size=16k', 'tmpfs', disk]).status !== 0) {
+      t.skip('no tmpfs can be mounted here');
+      return;
+    }
+    try {
+      writeFileSync(path.join(disk, 'Home.tsx'), fixture('Home.tsx'));
+      try {
+        writeFileSync(path.join(disk, 'filler'), Buffer.alloc(64 * 1024));
+      } catch {
+        // The filler stops where the disk is full, which is the point.
+      }
+      const result = runLauncher(['convert', 'Home.tsx'], { cwd: disk });
+      assert.equal(result.status, 1);
+      assert.match(result.stderr, /Home\.tsx: ENOSPC.*; .*Home\.tsx was left as it was/);
+      assert.equal(read(disk, 'Home.tsx'), fixture('Home.tsx'));
+      assert.deepEqual(readdirSync(disk).sort(), ['Home.tsx', 'filler']);
+    } finally {
+      spawnSync('umount', [disk]);
+    }
   });
 
   test('CRLF line breaks count as a change and come back as line feeds', () => {

@@ -71,12 +71,12 @@ process.stdin.on('end', () => process.exit(0));
 setTimeout(() => process.exit(9), 20000);
 )";
 
-// Reports the first SIGINT or SIGTERM, waits half a second for any further ones, then
+// Reports the first SIGINT, SIGTERM or SIGHUP, waits half a second for any further ones, then
 // reports how many arrived and ends with status 7. Ends by itself with status 9 when no
 // signal comes, so a launcher that died early leaves no engine behind.
 constexpr std::string_view kSignalEngine = R"(
 let received = 0;
-for (const name of ['SIGINT', 'SIGTERM']) {
+for (const name of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
   process.on(name, () => {
     received += 1;
     if (received > 1) return;
@@ -365,8 +365,8 @@ TEST_F(LauncherTest, FatalErrorsPanicWithStatusTwoAndLeaveNoFile) {
 }
 
 TEST_F(LauncherTest, RelaysOnlyTheFirstInterruptOrTerminateSignal) {
-  for (const int first_signal : {SIGINT, SIGTERM}) {
-    const std::string name = first_signal == SIGINT ? "SIGINT" : "SIGTERM";
+  for (const int first_signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const std::string name = first_signal == SIGINT ? "SIGINT" : first_signal == SIGTERM ? "SIGTERM" : "SIGHUP";
     SCOPED_TRACE(name);
     LauncherProcess launcher = start(kSignalEngine, {});
     ASSERT_EQ(launcher.read_line(), "ready");
@@ -376,6 +376,7 @@ TEST_F(LauncherTest, RelaysOnlyTheFirstInterruptOrTerminateSignal) {
     // Neither reaches the engine nor ends the launcher.
     ASSERT_EQ(::kill(launcher.pid(), SIGINT), 0);
     ASSERT_EQ(::kill(launcher.pid(), SIGTERM), 0);
+    ASSERT_EQ(::kill(launcher.pid(), SIGHUP), 0);
 
     const Ending ending = launcher.finish();
     EXPECT_EQ(ending.status, 7);

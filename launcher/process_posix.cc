@@ -61,10 +61,12 @@ sigset_t relayed_signals() {
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
+  // A closing terminal hangs up: the engine must get to clean up as after ^C.
+  sigaddset(&set, SIGHUP);
   return set;
 }
 
-// Blocks SIGINT and SIGTERM in the launcher, so they stay pending instead of ending it,
+// Blocks SIGINT, SIGTERM and SIGHUP in the launcher, so they stay pending instead of ending it,
 // and starts a thread that takes the first one and passes it to the child. Later ones
 // stay blocked and pending for good. The thread is never joined; it ends with the process.
 void start_signal_relay(std::shared_ptr<ChildHandle> child) {
@@ -99,6 +101,7 @@ void start_signal_relay(std::shared_ptr<ChildHandle> child) {
   sigemptyset(&unblocked);
   bool ready = ::sigaction(SIGINT, &default_action, nullptr) == 0 &&
                ::sigaction(SIGTERM, &default_action, nullptr) == 0 &&
+               ::sigaction(SIGHUP, &default_action, nullptr) == 0 &&
                ::sigprocmask(SIG_SETMASK, &unblocked, nullptr) == 0;
   for (const int fd : inherited_fds) {
     ready = ready && ::fcntl(fd, F_SETFD, 0) == 0;

@@ -13,13 +13,14 @@ export function onInterrupt(cleanup: () => void): () => void {
 }
 
 /**
- * An interrupt or terminate signal ends the engine with one line on standard error and the status
+ * An interrupt, terminate or hang-up signal ends the engine with one line on standard error and the status
  * shells give a command that such a signal stopped (128 + its number), so a script can tell a cut-off
  * run from a finished one.
  */
 export function exitOnInterrupt(): void {
   let stopping = false;
-  for (const signal of ['SIGINT', 'SIGTERM'] as const) {
+  // SIGHUP too: closing the terminal must not leave a half-made staging folder behind.
+  for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'] as const) {
     // Kept subscribed: a ^C reaches the engine both from the terminal and through the launcher,
     // and the second one must not cut the first one's line short.
     process.on(signal, () => {

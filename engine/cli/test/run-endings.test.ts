@@ -50,8 +50,8 @@ describe('a reader that stops reading early', () => {
   }
 });
 
-describe('an interrupt or terminate signal', () => {
-  for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143]] as const) {
+describe('an interrupt, terminate or hang-up signal', () => {
+  for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143], ['SIGHUP', 129]] as const) {
     test(`${signal} stops the run with a line on standard error and status ${status}`, async () => {
       const { root, source } = await basicProject();
       // Without --yes the run waits at its question, which is as far as it gets before the signal.

@@ -181,7 +181,7 @@ describe('migrate: nothing lost, nothing written astray', () => {
     });
   }
 
-  for (const signal of ['SIGINT', 'SIGTERM'] as const) {
+  for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143], ['SIGHUP', 129]] as const) {
     test(`${signal} while the question waits removes the staging folder`, async () => {
       const before = await project();
       const child = spawn(LAUNCHER, ['migrate', 'shop', TARGET], { cwd: before.root, env: plainEnv() });
@@ -196,7 +196,7 @@ describe('migrate: nothing lost, nothing written astray', () => {
         });
       });
       child.kill(signal);
-      assert.equal(await ended, signal === 'SIGINT' ? 130 : 143);
+      assert.equal(await ended, status);
       assert.match(stderr, new RegExp(`Interrupted by ${signal}`));
       child.stdin.destroy();
       await assertNothingAstray(before, false);

@@ -87,6 +87,7 @@ export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
   `📝 ${page} moved to ${destination}: src/components already has a module of that name`;
 export const LARGE_FILE_SKIPPED = (file: string, kilobytes: number) =>
   `⚠️  ${file} copied unchanged: at ${kilobytes} KB it is too large to transform`;
+export const NOT_UTF8_SKIPPED = (file: string) => `⚠️  ${file} copied unchanged: it is not UTF-8 text, which the codemods would damage`;
 export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
 export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
 export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;

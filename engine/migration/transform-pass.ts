@@ -7,7 +7,7 @@ import { errorMessage } from '../kernel/error-message.js';
 import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
 import type { RunContext } from './passes.js';
 import type { MigrationStats } from './stats.js';
-import { LARGE_FILE_SKIPPED, TRANSFORM_HEADING } from './texts.js';
+import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_HEADING } from './texts.js';
 import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
 
@@ -25,10 +25,13 @@ const READ_AHEAD = 16;
 // Files handed to the workers and not yet written: enough to keep every worker busy, few enough to hold.
 const IN_FLIGHT = 64;
 
+const STRICT_UTF8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+
 /** One source as the pass found it: skipped, too large, unreadable, or its text. */
 type Source =
   | { kind: 'missing' }
   | { kind: 'large'; size: number }
+  | { kind: 'not-utf8' }
   | { kind: 'unreadable'; error: unknown }
   | { kind: 'text'; text: string };
 
@@ -82,6 +85,10 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
         if (source.kind === 'missing') return;
         if (source.kind === 'large') {
           console.log(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(source.size / 1024))));
+          return;
+        }
+        if (source.kind === 'not-utf8') {
+          console.log(chalk.yellow(NOT_UTF8_SKIPPED(relative)));
           return;
         }
         console.log(`Transforming ${relative}...`);
@@ -149,9 +156,16 @@ async function readSource(fullPath: string): Promise<Source> {
     return { kind: 'missing' };
   }
   if (size > LARGEST_TRANSFORMED_BYTES) return { kind: 'large', size };
+  let bytes: Buffer;
   try {
-    return { kind: 'text', text: await readFile(fullPath, 'utf8') };
+    bytes = await readFile(fullPath);
   } catch (error) {
     return { kind: 'unreadable', error };
+  }
+  try {
+    // Bytes that are not UTF-8 would come back as U+FFFD from a rewrite: such a file keeps its bytes.
+    return { kind: 'text', text: STRICT_UTF8.decode(bytes) };
+  } catch {
+    return { kind: 'not-utf8' };
   }
 }

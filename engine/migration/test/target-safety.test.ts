@@ -53,6 +53,8 @@ interface Case {
 }
 
 // Past the size the codemods take on, and with what they would change (an import.meta.env read).
+// "Café" in Latin-1, in a file a codemod would rewrite (it reads the browser): a rewrite would turn é into U+FFFD.
+const LATIN1_SOURCE = Buffer.from("import { useState } from 'react';\nexport const Caption = () => { const [t] = useState('Caf\xe9'); return <p onClick={() => alert(t)}>{t}</p>; };\n", 'latin1');
 const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport const rows = [\n${'  { id: 1, name: "row" },\n'.repeat(24_000)}];\n`;
 
 const nonEmptyTarget = (root: string) => writeTree(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
@@ -159,6 +161,19 @@ const cases: Case[] = [
     stdout: /⚠️ {2}src\/data\/catalog\.ts copied unchanged: at \d+ KB it is too large to transform\n/,
     target: 'migrated',
     check: async (target) => assert.equal(await readFile(path.join(target, 'src/data/catalog.ts'), 'utf8'), LARGE_SOURCE),
+  },
+  {
+    name: 'a source that is not UTF-8 is copied byte for byte, with a warning, never rewritten',
+    setup: async (_root, source) => {
+      await mkdir(path.join(source, 'src/legacy'), { recursive: true });
+      await writeFile(path.join(source, 'src/legacy/Caption.tsx'), LATIN1_SOURCE);
+    },
+    args: ['-y'],
+    status: 0,
+    stderr: '',
+    stdout: /⚠️ {2}src\/legacy\/Caption\.tsx copied unchanged: it is not UTF-8 text, which the codemods would damage\n/,
+    target: 'migrated',
+    check: async (target) => assert.deepEqual(await readFile(path.join(target, 'src/legacy/Caption.tsx')), LATIN1_SOURCE),
   },
 ];
 

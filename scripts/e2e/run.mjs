@@ -206,10 +206,20 @@ async function stepChecklist(app) {
 
 async function stepInstall(app) {
   const result = await npmInstall(app.target, app.log('install'));
-  if (/ERESOLVE/.test(result.output)) return { ok: false, detail: `ERESOLVE: ${firstErrorLine(result.output)}` };
+  if (/ERESOLVE/.test(result.output) && !(await peerOverrideLeftValidTree(app, result.output))) {
+    return { ok: false, detail: `ERESOLVE: ${firstErrorLine(result.output)}` };
+  }
   if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
   if (app.table.sameVersions) return compareVersions(app);
   return { ok: true };
+}
+
+// Reconciling a kept lock, npm meets the old tree's peer ranges (react-dom 18 wanting React 18) while it
+// moves React to 19, and warns that it overrode them; that is fine when nothing is left conflicting.
+async function peerOverrideLeftValidTree(app, output) {
+  if (!/^npm warn ERESOLVE overriding peer dependency/m.test(output) || /npm error/.test(output)) return false;
+  const tree = await run('npm', ['ls', '--all'], { cwd: app.target, timeoutMs: TIMEOUT.install, logFile: app.log('install-tree') });
+  return tree.code === 0;
 }
 
 // A table's "sameVersions": every package whose range the migration left as the app wrote it is installed
@@ -222,7 +232,11 @@ async function compareVersions(app) {
     return { ...manifest.dependencies, ...manifest.devDependencies };
   };
   const [before, after] = await Promise.all([ranges(original.dir), ranges(app.target)]);
-  const untouched = Object.keys(before).filter((name) => after[name] === before[name]);
+  // A package a new or raised one depends on (next pins its postcss) may move within the app's range.
+  const lock = JSON.parse(await fs.readFile(path.join(app.target, 'package-lock.json'), 'utf8'));
+  const changed = Object.keys(after).filter((name) => after[name] !== before[name]);
+  const carried = new Set(changed.flatMap((name) => Object.keys(lock.packages?.[`node_modules/${name}`]?.dependencies ?? {})));
+  const untouched = Object.keys(before).filter((name) => after[name] === before[name] && !carried.has(name));
   if (untouched.length === 0) return { ok: false, detail: 'the migration changed every range: nothing to compare' };
   const [was, is] = await Promise.all([topLevelVersions(original.dir), topLevelVersions(app.target)]);
   const drifted = untouched.filter((name) => !was.has(name) || was.get(name) !== is.get(name));

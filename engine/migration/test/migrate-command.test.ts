@@ -321,6 +321,7 @@ describe('migrate --dry-run', () => {
       '.env',
       '.eslintrc.cjs',
       '.gitignore',
+      'package-lock.json',
       'package.json',
       'postcss.config.js',
       'src/.hidden.ts',

@@ -23,6 +23,18 @@ const NEXT_SCRIPTS = {
 };
 const NEXT_15_SCRIPTS = { ...NEXT_SCRIPTS, lint: 'next lint' };
 const TAILWIND_3: ProjectFacts = { tailwind: 3 };
+// Ranges Next 16 takes as they are: they come out exactly as they went in.
+const KEPT_DEV_DEPENDENCIES = {
+  '@types/node': '22.15.3',
+  '@types/react': '^19.1.8',
+  '@types/react-dom': '19.1.6',
+  '@tailwindcss/postcss': '4.1.10',
+  eslint: '9.25.1',
+  'eslint-config-next': '~16.1.0',
+  postcss: '8.4.38',
+  tailwindcss: '4.1.10',
+  typescript: '5.4.5',
+};
 
 describe('package.json rewrite', () => {
   // `raised`: [name, from, to] of each range of the app's own that changed; every other one must stay.
@@ -235,32 +247,12 @@ describe('package.json rewrite', () => {
       name: 'kept: every range Next accepts stays as written, exact pins and React 19 typings included',
       input: {
         dependencies: { react: '19.1.0', 'react-dom': '~19.1.0', zod: '3.22.4', 'react-router-dom': '^7.6.2' },
-        devDependencies: {
-          '@types/node': '22.15.3',
-          '@types/react': '^19.1.8',
-          '@types/react-dom': '19.1.6',
-          '@tailwindcss/postcss': '4.1.10',
-          eslint: '9.25.1',
-          'eslint-config-next': '~16.1.0',
-          postcss: '8.4.38',
-          tailwindcss: '4.1.10',
-          typescript: '5.4.5',
-        },
+        devDependencies: KEPT_DEV_DEPENDENCIES,
       },
       facts: { tailwind: 4 },
       output: {
         dependencies: { react: '19.1.0', 'react-dom': '~19.1.0', zod: '3.22.4', next: '^16.0.0' },
-        devDependencies: {
-          '@types/node': '22.15.3',
-          '@types/react': '^19.1.8',
-          '@types/react-dom': '19.1.6',
-          '@tailwindcss/postcss': '4.1.10',
-          eslint: '9.25.1',
-          'eslint-config-next': '~16.1.0',
-          postcss: '8.4.38',
-          tailwindcss: '4.1.10',
-          typescript: '5.4.5',
-        },
+        devDependencies: KEPT_DEV_DEPENDENCIES,
         scripts: NEXT_SCRIPTS,
       },
       raised: [],

@@ -7,27 +7,23 @@ import {
 } from '../app-router/index.js';
 
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
+import { RAISE_REASONS } from './texts.js';
 
 export { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../app-router/index.js';
 
-/** Vite and React Router packages that a Next.js project does not use (typing packages come back below). */
+/** Vite and React Router packages that a Next.js project does not use. */
 export const REMOVED_PACKAGES = [
   'vite',
   '@vitejs/plugin-react',
   '@vitejs/plugin-react-swc',
   'react-router-dom',
   'react-router',
-  '@types/node',
-  'typescript',
   'vite-tsconfig-paths',
   '@tailwindcss/vite',
 ];
 
 /** Families of Vite build plugins, removed like the names above. */
 const REMOVED_PATTERNS = [/^@vitejs\//, /^vite-plugin-/];
-
-/** Removed packages that come back in their own Next-compatible version whatever the imports say. */
-const REPLACED_PACKAGES = new Set(['@types/node', 'typescript']);
 
 /**
  * Head-tag packages the codemods usually convert away; they go once the migrated imports are known
@@ -102,10 +98,25 @@ export interface ProjectFacts {
   ownEslintConfig?: boolean;
 }
 
+/** A range of the app's own that Next needed higher (or of another major), and why. */
+export interface RaisedRange {
+  name: string;
+  from: string;
+  to: string;
+  reason: string;
+}
+
 export interface PackageJsonRewrite {
   record: JsonRecord;
   /** The source declared `"type": "module"`, so configuration files are written as ES modules. */
   wasModule: boolean;
+  /** The app's ranges the rewrite changed, in the order it changed them; every other range the app declared stays. */
+  raised: RaisedRange[];
+}
+
+/** Whether a package stays or goes depends on the migrated imports, which the first rewrite does not know yet. */
+export function keptOnlyIfImported(name: string): boolean {
+  return DROPPED_WHEN_UNIMPORTED.some(([dropped]) => dropped === name);
 }
 
 /** A member that is missing or not a record becomes a new, empty record. */
@@ -133,14 +144,22 @@ function reactLineFor(source: JsonRecord, line: NextLine): ReactLine {
   return lowest === undefined || lowest[0] >= 19 || line.reactMajor === 19 ? REACT_19 : REACT_18;
 }
 
-/** The app's own range when its lowest release is one the Next line accepts, else the line's range. */
-function acceptedReactRange(range: unknown, line: ReactLine): string {
+/**
+ * Whether the app's own range stays: a plain semver range (`^5.4.5`, `~19.1.0`, `5.6.2`) whose lowest
+ * release is at least `floor` and, with `onlyMajor`, in that major. Anything else (`latest`, a tag, a
+ * lower release) takes the range Next needs.
+ */
+function keepsRange(range: unknown, floor: readonly [number, number], onlyMajor?: number): range is string {
   const lowest = lowestVersion(range);
-  if (typeof range !== 'string' || lowest === undefined) return line.range;
+  if (typeof range !== 'string' || lowest === undefined || !/^[\^~]?\d/.test(range.trim())) return false;
   const [major, minor] = lowest;
-  const [floorMajor, floorMinor] = line.floor;
-  const sameMajor = major === floorMajor && minor >= floorMinor;
-  return sameMajor && /^[\^~]?\d/.test(range.trim()) ? range : line.range;
+  if (onlyMajor !== undefined && major !== onlyMajor) return false;
+  return major > floor[0] || (major === floor[0] && minor >= floor[1]);
+}
+
+/** The app's own range when it is of the given major, else `^{major}.0.0`. */
+function sameMajorOr(range: unknown, major: number): string {
+  return keepsRange(range, [major, 0], major) ? range : `^${major}.0.0`;
 }
 
 function isRemoved(name: string, facts: ProjectFacts): boolean {
@@ -149,81 +168,100 @@ function isRemoved(name: string, facts: ProjectFacts): boolean {
   if (headPackage) return imported !== undefined && !imported.has(headPackage[1]);
   if (!REMOVED_PACKAGES.includes(name) && !REMOVED_PATTERNS.some((pattern) => pattern.test(name))) return false;
   // A router import the codemods left, or a test-runner config importing a Vite plugin, keeps its package.
-  return REPLACED_PACKAGES.has(name) || !facts.importedPackages?.has(name);
+  return !facts.importedPackages?.has(name);
 }
 
-/** Sets a package where the app already declares it, else in the given record. */
-function ensurePackage(record: JsonRecord, fallback: JsonRecord, name: string, range: string): void {
-  (dependencyRecordOf(record, name) ?? fallback)[name] = range;
+/** TypeScript below this makes `next build` warn that it may be incompatible. */
+const TYPESCRIPT_FLOOR: [number, number] = [5, 1];
+
+/**
+ * Sets ranges on a manifest and notes each range of the app's own that it changes. A package the app
+ * declares stays where it is, under dependencies or devDependencies; a new one goes to `fallback`.
+ */
+class RangeSetter {
+  readonly raised: RaisedRange[] = [];
+
+  constructor(private readonly record: JsonRecord) {}
+
+  /** Gives the package `range`, noting the change (and `reason`) when the app declared it otherwise. */
+  set(fallback: JsonRecord, name: string, range: string, reason: string): void {
+    const deps = dependencyRecordOf(this.record, name);
+    if (deps === undefined) {
+      fallback[name] = range;
+      return;
+    }
+    if (deps[name] !== range) this.raised.push({ name, from: String(deps[name]), to: range, reason });
+    deps[name] = range;
+  }
+
+  /** Adds the package only when the app does not declare it at all. */
+  ensurePresent(fallback: JsonRecord, name: string, range: string): void {
+    if (dependencyRecordOf(this.record, name) === undefined) fallback[name] = range;
+  }
 }
 
-/** Sets a package only when the app does not declare it at all. */
-function ensurePresent(record: JsonRecord, fallback: JsonRecord, name: string, range: string): void {
-  if (dependencyRecordOf(record, name) === undefined) fallback[name] = range;
-}
+const TAILWIND_RANGES: Record<TailwindMajor, string> = { 3: '^3.4.0', 4: '^4.0.0' };
 
 /** The PostCSS side of Tailwind: v3 runs as a PostCSS plugin with autoprefixer, v4 through @tailwindcss/postcss. */
-function addTailwindPackages(record: JsonRecord, devDeps: JsonRecord, tailwind: TailwindMajor): void {
-  const declared = lowestVersion(declaredRange(record, 'tailwindcss'));
-  if (tailwind === 4) {
-    const range = declared?.[0] === 4 ? (declaredRange(record, 'tailwindcss') as string) : '^4.0.0';
-    ensurePackage(record, devDeps, 'tailwindcss', range);
-    ensurePresent(record, devDeps, '@tailwindcss/postcss', range);
-    ensurePresent(record, devDeps, 'postcss', '^8.4.0');
-    return;
-  }
-  if (declared?.[0] !== 3) ensurePackage(record, devDeps, 'tailwindcss', '^3.4.0');
-  ensurePresent(record, devDeps, 'autoprefixer', '^10.4.0');
-  ensurePresent(record, devDeps, 'postcss', '^8.4.0');
+function addTailwindPackages(record: JsonRecord, ranges: RangeSetter, devDeps: JsonRecord, tailwind: TailwindMajor): void {
+  const declared = declaredRange(record, 'tailwindcss');
+  const range = keepsRange(declared, [tailwind, 0], tailwind) ? declared : TAILWIND_RANGES[tailwind];
+  ranges.set(devDeps, 'tailwindcss', range, RAISE_REASONS.tailwind(tailwind));
+  if (tailwind === 4) ranges.ensurePresent(devDeps, '@tailwindcss/postcss', range);
+  else ranges.ensurePresent(devDeps, 'autoprefixer', '^10.4.0');
+  ranges.ensurePresent(devDeps, 'postcss', '^8.4.0');
 }
 
 /**
  * Turns a Vite project's manifest into a Next.js one that installs without peer conflicts; the
- * input record is left untouched. `type` is kept: the app's own .js configuration files
- * (tailwind, eslint) were written for it, and the generated configuration follows it.
+ * input record is left untouched. Every range the app declared stays as written unless Next needs
+ * a higher one (each such change is listed in `raised`), so a kept lock file still pins the rest.
+ * `type` is kept: the app's own .js configuration files (tailwind, eslint) were written for it, and
+ * the generated configuration follows it.
  */
 export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): PackageJsonRewrite {
   const record = structuredClone(source);
   const major = facts.nextMajor ?? CURRENT_NEXT_MAJOR;
   const line = NEXT_LINES[major];
   const react = reactLineFor(source, line);
+  const ranges = new RangeSetter(record);
   for (const key of ['dependencies', 'devDependencies']) {
     const deps = record[key];
     if (!isRecord(deps)) continue;
     for (const name of Object.keys(deps)) if (isRemoved(name, facts)) delete deps[name];
   }
   const deps = recordMember(record, 'dependencies');
-  setAll(deps, [
-    ['next', line.next],
-    ['react', acceptedReactRange(deps.react, react)],
-    ['react-dom', acceptedReactRange(deps['react-dom'], react)],
-  ]);
+  const declared = (name: string) => declaredRange(record, name);
+  const reactRange = (name: string) => (keepsRange(declared(name), react.floor, react.floor[0]) ? (declared(name) as string) : react.range);
+  const typesRange = (name: string) => (keepsRange(declared(name), [react.floor[0], 0], react.floor[0]) ? (declared(name) as string) : react.types);
+  ranges.set(deps, 'next', sameMajorOr(declared('next'), major), RAISE_REASONS.next(major));
+  ranges.set(deps, 'react', reactRange('react'), RAISE_REASONS.react(major));
+  ranges.set(deps, 'react-dom', reactRange('react-dom'), RAISE_REASONS.react(major));
   const devDeps = recordMember(record, 'devDependencies');
-  const tooling: Array<[string, string]> = [
-    ['@types/node', '^20.0.0'],
-    ['@types/react', react.types],
-    ['@types/react-dom', react.types],
-    ['eslint', eslintFor(line, declaredRange(record, 'eslint'))],
-    ['eslint-config-next', line.eslintConfigNext],
-    ['typescript', '^5.0.0'],
-  ];
+  ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
+  ranges.set(devDeps, '@types/react', typesRange('@types/react'), RAISE_REASONS.reactTypes);
+  ranges.set(devDeps, '@types/react-dom', typesRange('@types/react-dom'), RAISE_REASONS.reactTypes);
+  ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
+  ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
+  const typescript = declared('typescript');
+  ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
   // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
-  if (facts.ownEslintConfig && major >= 16) tooling.push(['@next/eslint-plugin-next', line.next]);
-  // A package the app lists under dependencies is updated there rather than declared twice.
-  for (const [name, range] of tooling) ensurePackage(record, devDeps, name, range);
-  addTailwindPackages(record, devDeps, facts.tailwind);
-  if (react === REACT_19) raiseForReact19(record);
+  if (facts.ownEslintConfig && major >= 16) {
+    ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
+  }
+  addTailwindPackages(record, ranges, devDeps, facts.tailwind);
+  if (react === REACT_19) raiseForReact19(record, ranges);
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, nextScripts(major));
   delete scripts.preview;
-  return { record, wasModule: record.type === 'module' };
+  return { record, wasModule: record.type === 'module', raised: ranges.raised };
 }
 
-function raiseForReact19(record: JsonRecord): void {
+function raiseForReact19(record: JsonRecord, ranges: RangeSetter): void {
   for (const [name, major, range] of REACT_19_PEERS) {
     const deps = dependencyRecordOf(record, name);
     const declared = lowestVersion(deps?.[name]);
-    if (deps && declared && declared[0] < major) deps[name] = range;
+    if (deps && declared && declared[0] < major) ranges.set(deps, name, range, RAISE_REASONS.react19Peer);
   }
 }
 

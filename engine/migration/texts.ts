@@ -79,7 +79,8 @@ export const LAYOUT_HEADING = '\n📝 Enhanced layout and context provider setup
 export const TRANSFORM_HEADING = '\n🔄 Enhanced component transformations...';
 export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configuration...';
 export const NEXT_CONFIG_ESM_NOTE = '📝 Writing next.config.mjs as an ES module due to original "type": "module"';
-export const LOCKFILE_NOTE = '📝 package-lock.json not copied: npm install writes a new one for the rewritten package.json';
+export const LOCKFILE_KEPT_NOTE = (file: string) =>
+  `📝 ${file} kept: the next install keeps the versions it pins for the packages the migration left as they were, and resolves the rest anew`;
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
 export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
@@ -91,6 +92,19 @@ export const NOT_UTF8_SKIPPED = (file: string) => `⚠️  ${file} copied unchan
 export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
 export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
 export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;
+export const RANGE_RAISED_NOTE = ({ name, from, to, reason }: { name: string; from: string; to: string; reason: string }) =>
+  `⬆️  ${name} ${from} → ${to}: ${reason}`;
+/** Why a range of the app's own had to change; every other range stays as the app wrote it. */
+export const RAISE_REASONS = {
+  next: (major: NextMajor) => `the app moves to Next.js ${major}`,
+  react: (major: NextMajor) => (major >= 16 ? `Next.js ${major} renders with React 19` : `Next.js ${major} needs React 18.2 or later`),
+  reactTypes: 'the typings follow the React the app moves to',
+  eslint: (major: NextMajor, eslintMajors: readonly number[]) =>
+    `eslint-config-next ${major} takes ESLint ${eslintMajors.join(' or ')}`,
+  typescript: 'Next.js warns below TypeScript 5.1',
+  tailwind: (major: 3 | 4) => `the stylesheets are written for Tailwind CSS ${major}`,
+  react19Peer: 'its older majors refuse React 19 as a peer',
+};
 export const TSCONFIG_HEADING = '\n📝 Creating TypeScript configuration...';
 export const SUPABASE_NOTE = '📁 Detected Supabase folder - excluding from TypeScript compilation';
 export const SUPABASE_DETAILS = 'Supabase folder excluded from TypeScript compilation';

@@ -3,7 +3,7 @@
 // result: npm install, next build, tsc, npm run lint, next start with a request per route, headless
 // Chromium, and next dev with a request per route.
 // Usage: node scripts/e2e/run.mjs [app ...]   (no argument: every examples/<app>.e2e.json)
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import fs from 'node:fs/promises';
@@ -206,9 +206,58 @@ async function stepChecklist(app) {
 
 async function stepInstall(app) {
   const result = await npmInstall(app.target, app.log('install'));
-  if (/ERESOLVE/.test(result.output)) return { ok: false, detail: `ERESOLVE: ${firstErrorLine(result.output)}` };
+  if (/ERESOLVE/.test(result.output) && !(await peerOverrideLeftValidTree(app, result.output))) {
+    return { ok: false, detail: `ERESOLVE: ${firstErrorLine(result.output)}` };
+  }
   if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
+  if (app.table.sameVersions) return compareVersions(app);
   return { ok: true };
+}
+
+// Reconciling a kept lock, npm meets the old tree's peer ranges (react-dom 18 wanting React 18) while it
+// moves React to 19, and warns that it overrode them; that is fine when nothing is left conflicting.
+async function peerOverrideLeftValidTree(app, output) {
+  if (!/^npm warn ERESOLVE overriding peer dependency/m.test(output) || /npm error/.test(output)) return false;
+  const tree = await run('npm', ['ls', '--all'], { cwd: app.target, timeoutMs: TIMEOUT.install, logFile: app.log('install-tree') });
+  return tree.code === 0;
+}
+
+// A table's "sameVersions": every package whose range the migration left as the app wrote it is installed
+// at the version the installed original has (the one its lock file pins), not the newest of its range.
+async function compareVersions(app) {
+  const original = await installedOriginal(app);
+  if (!original.ok) return { ok: false, detail: `installing the original failed: ${original.detail}` };
+  const ranges = async (dir) => {
+    const manifest = JSON.parse(await fs.readFile(path.join(dir, 'package.json'), 'utf8'));
+    return { ...manifest.dependencies, ...manifest.devDependencies };
+  };
+  const [before, after] = await Promise.all([ranges(original.dir), ranges(app.target)]);
+  // A package a new or raised one depends on (next pins its postcss) may move within the app's range.
+  const lock = JSON.parse(await fs.readFile(path.join(app.target, 'package-lock.json'), 'utf8'));
+  const changed = Object.keys(after).filter((name) => after[name] !== before[name]);
+  const carried = new Set(changed.flatMap((name) => Object.keys(lock.packages?.[`node_modules/${name}`]?.dependencies ?? {})));
+  const untouched = Object.keys(before).filter((name) => after[name] === before[name] && !carried.has(name));
+  if (untouched.length === 0) return { ok: false, detail: 'the migration changed every range: nothing to compare' };
+  const [was, is] = await Promise.all([topLevelVersions(original.dir), topLevelVersions(app.target)]);
+  const drifted = untouched.filter((name) => !was.has(name) || was.get(name) !== is.get(name));
+  if (drifted.length > 0) {
+    return { ok: false, detail: `versions drifted: ${drifted.map((name) => `${name} ${was.get(name)} → ${is.get(name)}`).join(', ')}` };
+  }
+  return { ok: true, detail: `${untouched.length} untouched package(s) at the original's versions` };
+}
+
+/** name → version of what `npm ls` finds at the top level (it prints its JSON even when it exits 1). */
+function topLevelVersions(dir) {
+  return new Promise((resolve, reject) => {
+    execFile('npm', ['ls', '--json', '--depth=0'], { cwd: dir, maxBuffer: 16 * 1024 * 1024 }, (error, stdout) => {
+      try {
+        const { dependencies = {} } = JSON.parse(stdout);
+        resolve(new Map(Object.entries(dependencies).map(([name, info]) => [name, info.version])));
+      } catch {
+        reject(new Error(`npm ls in ${dir} printed no JSON${error ? `: ${error.message.split('\n')[0]}` : ''}`));
+      }
+    });
+  });
 }
 
 async function stepBuild(app) {

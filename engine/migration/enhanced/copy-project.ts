@@ -4,7 +4,6 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
-import { isFile } from '../lib/is-file.js';
 import { isSameOrInside } from '../lib/real-path.js';
 import * as texts from '../texts.js';
 
@@ -17,12 +16,14 @@ const COPY_EXCLUSIONS = [
   '**/main.tsx',
   '**/index.html',
   '**/*.log',
-  // A lock file would pin the old dependency tree next to the rewritten package.json.
-  'package-lock.json',
-  'npm-shrinkwrap.json',
 ];
 
-const LOCK_FILE = 'package-lock.json';
+/**
+ * Lock files are copied as they are: the package manager reconciles one with the rewritten
+ * package.json on its next install, keeping the pinned versions of every package whose range the
+ * migration left alone and resolving only the ranges it changed.
+ */
+const LOCK_FILES = ['package-lock.json', 'npm-shrinkwrap.json', 'yarn.lock', 'pnpm-lock.yaml', 'bun.lock', 'bun.lockb'];
 /** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
@@ -53,7 +54,7 @@ export async function copyProject(
     await copyEnvFile(path.join(source, relative), path.join(target, relative), relative, files, print);
   }
   await copyBatch();
-  if (await isFile(path.join(source, LOCK_FILE))) print(chalk.yellow(texts.LOCKFILE_NOTE));
+  for (const lockFile of LOCK_FILES) if (listing.files.includes(lockFile)) print(chalk.blue(texts.LOCKFILE_KEPT_NOTE(lockFile)));
 }
 
 export interface ProjectListing {

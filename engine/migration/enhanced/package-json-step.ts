@@ -3,10 +3,12 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { importedPackages } from '../lib/imported-packages.js';
 import {
+  keptOnlyIfImported,
   parsePackageJson,
   rewritePackageJson,
   serializeJson,
   type PackageJsonRewrite,
+  type RaisedRange,
   type ProjectFacts,
 } from '../package-json.js';
 import type { RunContext } from '../run-core.js';
@@ -30,6 +32,9 @@ export async function updatePackageJson(context: RunContext, facts: ProjectFacts
   // Read at the source even once copied: a fault in it is the source's to mend, so named there.
   const rewrite = rewritePackageJson(parsePackageJson(await fs.readFile(sourceFile, 'utf8'), sourceFile), facts);
   await files.write(targetFile, serializeJson(rewrite.record));
+  // A package that stays only if the migrated files import it is reported once that is known; a dry
+  // run never knows, so it reports every change now.
+  printRaised(rewrite.raised.filter(({ name }) => dryRun || !keptOnlyIfImported(name)));
   return rewrite;
 }
 
@@ -48,11 +53,16 @@ export async function keepStillImportedPackages(
   console.log(texts.DEPENDENCIES_CHECKED_HEADING);
   const imported = await importedPackages(context.target);
   const final = rewritePackageJson(manifest, { ...facts, importedPackages: imported });
+  printRaised(final.raised.filter(({ name }) => keptOnlyIfImported(name)));
   const text = serializeJson(final.record);
   if (text === serializeJson(first.record)) return;
   const before = new Set(declaredNames(first.record));
   for (const name of declaredNames(final.record)) if (!before.has(name)) console.log(chalk.yellow(texts.DEPENDENCY_KEPT_NOTE(name)));
   await context.files.write(path.join(context.target, 'package.json'), text);
+}
+
+function printRaised(raised: readonly RaisedRange[]): void {
+  for (const change of raised) console.log(chalk.yellow(texts.RANGE_RAISED_NOTE(change)));
 }
 
 function declaredNames(record: Record<string, unknown>): string[] {

@@ -67,13 +67,13 @@ const BASIC_PACKAGE_JSON = `{
     "next": "^16.0.0"
   },
   "devDependencies": {
+    "@types/node": "^22.5.0",
     "tailwindcss": "^3.4.10",
-    "@types/node": "^20.0.0",
+    "typescript": "^5.5.3",
     "@types/react": "^19.0.0",
     "@types/react-dom": "^19.0.0",
     "eslint": "^9.0.0",
     "eslint-config-next": "^16.0.0",
-    "typescript": "^5.0.0",
     "autoprefixer": "^10.4.0",
     "postcss": "^8.4.0"
   }
@@ -136,6 +136,8 @@ describe('migrate, real run', () => {
       '📁 Enhanced file analysis and copying...',
       '🗑️ Enhanced Vite cleanup...',
       '📦 Enhanced package.json updates...',
+      '⬆️  react ^18.3.1 → ^19.0.0: Next.js 16 renders with React 19',
+      '⬆️  react-dom ^18.3.1 → ^19.0.0: Next.js 16 renders with React 19',
       '📂 Enhanced directory restructuring...',
       '📄 Enhanced page migration to app router...',
       '📝 Enhanced layout and context provider setup...',
@@ -176,6 +178,7 @@ describe('migrate, real run', () => {
         'eslint.config.mjs',
         'next-env.d.ts',
         'next.config.js',
+        'package-lock.json',
         'package.json',
         'postcss.config.cjs',
         ...GENERATED_APP_FILES,
@@ -218,7 +221,6 @@ describe('migrate, real run', () => {
       await read(path.join(target, '.env')),
       'NEXT_PUBLIC_API_URL=http://localhost:3000\n# VITE_ in a comment stays\nexport NEXT_PUBLIC_MODE=shop\nOTHER=1\n',
     );
-    assert.ok(result.stdout.includes('package-lock.json not copied'));
     // The copied .gitignore is kept and learns Next's build output.
     assert.equal(
       await read(path.join(target, '.gitignore')),
@@ -259,6 +261,31 @@ describe('migrate, real run', () => {
   });
 });
 
+describe('migrate, lock files', () => {
+  // npm, yarn, pnpm and bun each reconcile their own lock with the rewritten package.json on the next
+  // install, keeping what it pins for the ranges the migration left alone; so every lock goes across as it is.
+  test('each lock file is copied byte for byte and named in a note; the source stays as it was', async () => {
+    const { root, project } = await copyFixture('basic');
+    roots.push(root);
+    const locks: Record<string, Buffer> = {
+      'package-lock.json': await readFile(path.join(project, 'package-lock.json')),
+      'yarn.lock': Buffer.from('# yarn lockfile v1\r\n\r\nreact@^18.3.1:\r\n  version "18.3.1"\r\n'),
+      'pnpm-lock.yaml': Buffer.from("lockfileVersion: '9.0'\n"),
+      'bun.lock': Buffer.from('{\n  "lockfileVersion": 1,\n}\n'),
+      'bun.lockb': Buffer.from([0x23, 0x21, 0x2f, 0x75, 0x73, 0x72, 0x00, 0xff, 0xfe, 0x0a]),
+    };
+    for (const [name, bytes] of Object.entries(locks)) await writeFile(path.join(project, name), bytes);
+    const before = await treeDigest(project);
+    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    for (const [name, bytes] of Object.entries(locks)) {
+      assert.ok((await readFile(path.join(root, 'out', name))).equals(bytes), `${name} is copied unchanged`);
+      assert.ok(result.stdout.includes(`📝 ${name} kept: the next install keeps the versions it pins`), `${name} is named`);
+    }
+    assert.deepEqual(await treeDigest(project), before);
+  });
+});
+
 describe('migrate, pages beside components', () => {
   test('a pages folder named like a components folder is merged into it, not put in its place', async () => {
     const { root, project } = await copyFixture('basic');
@@ -294,6 +321,7 @@ describe('migrate --dry-run', () => {
       '.env',
       '.eslintrc.cjs',
       '.gitignore',
+      'package-lock.json',
       'package.json',
       'postcss.config.js',
       'src/.hidden.ts',

@@ -8,7 +8,7 @@ const REACT_19_DEV = {
   '@types/react-dom': '^19.0.0',
   eslint: '^9.0.0',
   'eslint-config-next': '^16.0.0',
-  typescript: '^5.0.0',
+  typescript: '^5.1.0',
   tailwindcss: '^3.4.0',
   autoprefixer: '^10.4.0',
   postcss: '^8.4.0',
@@ -23,11 +23,30 @@ const NEXT_SCRIPTS = {
 };
 const NEXT_15_SCRIPTS = { ...NEXT_SCRIPTS, lint: 'next lint' };
 const TAILWIND_3: ProjectFacts = { tailwind: 3 };
+// Ranges Next 16 takes as they are: they come out exactly as they went in.
+const KEPT_DEV_DEPENDENCIES = {
+  '@types/node': '22.15.3',
+  '@types/react': '^19.1.8',
+  '@types/react-dom': '19.1.6',
+  '@tailwindcss/postcss': '4.1.10',
+  eslint: '9.25.1',
+  'eslint-config-next': '~16.1.0',
+  postcss: '8.4.38',
+  tailwindcss: '4.1.10',
+  typescript: '5.4.5',
+};
 
 describe('package.json rewrite', () => {
-  const cases: Array<{ name: string; input: Record<string, unknown>; facts: ProjectFacts; output: unknown }> = [
+  // `raised`: [name, from, to] of each range of the app's own that changed; every other one must stay.
+  const cases: Array<{
+    name: string;
+    input: Record<string, unknown>;
+    facts: ProjectFacts;
+    output: unknown;
+    raised?: Array<[string, string, string]>;
+  }> = [
     {
-      name: 'React 18 and Tailwind 3: Next 16 with React 19 and the ESLint 9 of the app, members keep their place, PostCSS plugins added',
+      name: 'React 18 and Tailwind 3: Next 16 with React 19 and the ESLint 9, TypeScript and Node typings of the app, members keep their place, PostCSS plugins added',
       input: {
         name: 'shop',
         type: 'module',
@@ -52,18 +71,23 @@ describe('package.json rewrite', () => {
         scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'eslint', 'type-check': 'tsc --noEmit' },
         dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', zod: '^3.0.0', next: '^16.0.0' },
         devDependencies: {
+          '@types/node': '^22.0.0',
           '@types/react': '^19.0.0',
           eslint: '^9.9.0',
           tailwindcss: '^3.4.0',
+          typescript: '^5.5.0',
           vitest: '^2.0.0',
-          '@types/node': '^20.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
-          typescript: '^5.0.0',
           autoprefixer: '^10.4.0',
           postcss: '^8.4.0',
         },
       },
+      raised: [
+        ['react', '^18.3.1', '^19.0.0'],
+        ['react-dom', '^18.3.1', '^19.0.0'],
+        ['@types/react', '^18.3.0', '^19.0.0'],
+      ],
     },
     {
       name: 'React 17 is raised to React 19; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
@@ -82,11 +106,16 @@ describe('package.json rewrite', () => {
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
-          typescript: '^5.0.0',
+          typescript: '^5.1.0',
           tailwindcss: '^3.4.0',
         },
         scripts: NEXT_SCRIPTS,
       },
+      raised: [
+        ['react', '~17.0.2', '^19.0.0'],
+        ['react-dom', '^18.0.0', '^19.0.0'],
+        ['eslint', '^8.57.0', '^9.0.0'],
+      ],
     },
     {
       name: 'React 19 and Tailwind 4: Next 16, the Vite plugin of Tailwind gives way to its PostCSS plugin',
@@ -103,7 +132,7 @@ describe('package.json rewrite', () => {
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
-          typescript: '^5.0.0',
+          typescript: '^5.1.0',
           '@tailwindcss/postcss': '^4.1.3',
           postcss: '^8.4.0',
         },
@@ -120,9 +149,21 @@ describe('package.json rewrite', () => {
       output: {
         // react-helmet-async 2 refuses React 19 as a peer; 3 takes it.
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-helmet-async': '^3.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
-        devDependencies: { '@vitejs/plugin-react': '^4.0.0', ...REACT_19_DEV },
+        devDependencies: {
+          '@vitejs/plugin-react': '^4.0.0',
+          typescript: '~5.4.0',
+          '@types/node': '^20.0.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          eslint: '^9.0.0',
+          'eslint-config-next': '^16.0.0',
+          tailwindcss: '^3.4.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
+        },
         scripts: NEXT_SCRIPTS,
       },
+      raised: [['react-helmet-async', '^2.0.0', '^3.0.0']],
     },
     {
       name: 'head-tag packages go once no migrated file imports them',
@@ -133,6 +174,10 @@ describe('package.json rewrite', () => {
         devDependencies: REACT_19_DEV,
         scripts: NEXT_SCRIPTS,
       },
+      raised: [
+        ['react', '^18.3.1', '^19.0.0'],
+        ['react-dom', '^18.3.1', '^19.0.0'],
+      ],
     },
     {
       name: 'missing records are created; with no React declared the newest line is taken',
@@ -169,7 +214,7 @@ describe('package.json rewrite', () => {
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
-          typescript: '^5.0.0',
+          typescript: '^5.1.0',
           '@next/eslint-plugin-next': '^16.0.0',
           tailwindcss: '^3.4.0',
           autoprefixer: '^10.4.0',
@@ -190,13 +235,84 @@ describe('package.json rewrite', () => {
           '@types/react': '^18.2.0',
           '@types/react-dom': '^18.2.0',
           'eslint-config-next': '^15.0.0',
-          typescript: '^5.0.0',
+          typescript: '^5.1.0',
           tailwindcss: '^3.4.0',
           autoprefixer: '^10.4.0',
           postcss: '^8.4.0',
         },
         scripts: NEXT_15_SCRIPTS,
       },
+    },
+    {
+      name: 'kept: every range Next accepts stays as written, exact pins and React 19 typings included',
+      input: {
+        dependencies: { react: '19.1.0', 'react-dom': '~19.1.0', zod: '3.22.4', 'react-router-dom': '^7.6.2' },
+        devDependencies: KEPT_DEV_DEPENDENCIES,
+      },
+      facts: { tailwind: 4 },
+      output: {
+        dependencies: { react: '19.1.0', 'react-dom': '~19.1.0', zod: '3.22.4', next: '^16.0.0' },
+        devDependencies: KEPT_DEV_DEPENDENCIES,
+        scripts: NEXT_SCRIPTS,
+      },
+      raised: [],
+    },
+    {
+      name: 'raised: ranges below what Next needs, or of another major, or not a version at all',
+      input: {
+        dependencies: { next: '^14.2.0', react: '18.2.0', 'react-dom': 'latest' },
+        devDependencies: { '@types/react': '^18.2.0', 'eslint-config-next': '14.2.3', eslint: '^10.0.0', tailwindcss: '^3.4.1', typescript: '~4.9.5' },
+      },
+      facts: { tailwind: 4 },
+      output: {
+        dependencies: { next: '^16.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: {
+          '@types/react': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
+          eslint: '^9.0.0',
+          tailwindcss: '^4.0.0',
+          typescript: '^5.1.0',
+          '@types/node': '^20.0.0',
+          '@types/react-dom': '^19.0.0',
+          '@tailwindcss/postcss': '^4.0.0',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_SCRIPTS,
+      },
+      raised: [
+        ['next', '^14.2.0', '^16.0.0'],
+        ['react', '18.2.0', '^19.0.0'],
+        ['react-dom', 'latest', '^19.0.0'],
+        ['@types/react', '^18.2.0', '^19.0.0'],
+        ['eslint', '^10.0.0', '^9.0.0'],
+        ['eslint-config-next', '14.2.3', '^16.0.0'],
+        ['typescript', '~4.9.5', '^5.1.0'],
+        ['tailwindcss', '^3.4.1', '^4.0.0'],
+      ],
+    },
+    {
+      name: 'Next 15 keeps an exact React 18.2 and its typings; React 18.1 is below what Next 15 takes',
+      input: {
+        dependencies: { react: '18.2.0', 'react-dom': '18.1.0' },
+        devDependencies: { '@types/react': '18.2.66', eslint: '8.57.0', typescript: '5.4.5' },
+      },
+      facts: { tailwind: 3, nextMajor: 15 },
+      output: {
+        dependencies: { react: '18.2.0', 'react-dom': '^18.2.0', next: '^15.0.0' },
+        devDependencies: {
+          '@types/react': '18.2.66',
+          eslint: '8.57.0',
+          typescript: '5.4.5',
+          '@types/node': '^20.0.0',
+          '@types/react-dom': '^18.2.0',
+          'eslint-config-next': '^15.0.0',
+          tailwindcss: '^3.4.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_15_SCRIPTS,
+      },
+      raised: [['react-dom', '18.1.0', '^18.2.0']],
     },
   ];
 
@@ -206,6 +322,8 @@ describe('package.json rewrite', () => {
       const result = rewritePackageJson(c.input, c.facts);
       assert.equal(serializeJson(result.record), serializeJson(c.output));
       assert.equal(result.wasModule, c.input.type === 'module');
+      assert.deepEqual(result.raised.map(({ name, from, to }) => [name, from, to]), c.raised ?? []);
+      for (const { reason } of result.raised) assert.ok(reason.length > 0);
       assert.deepEqual(c.input, before, 'the input record is left as it was');
     });
   }

@@ -67,7 +67,15 @@ const REACT_18: ReactLine = { floor: [18, 2], range: '^18.2.0', types: '^18.2.0'
 const REACT_19: ReactLine = { floor: [19, 0], range: '^19.0.0', types: '^19.0.0' };
 
 /** Packages an app may keep whose older majors refuse React 19 as a peer: [name, first accepting major, range]. */
-const REACT_19_PEERS: ReadonlyArray<[name: string, major: number, range: string]> = [['react-helmet-async', 3, '^3.0.0']];
+type PeerRaise = [name: string, major: number, range: string];
+const REACT_19_PEERS: ReadonlyArray<PeerRaise> = [['react-helmet-async', 3, '^3.0.0']];
+/** ESLint plugins of the Vite template whose older majors take ESLint 8 only, with the first major that takes 9. */
+const ESLINT_9_PEERS: ReadonlyArray<PeerRaise> = [
+  ['@typescript-eslint/eslint-plugin', 8, '^8.0.0'],
+  ['@typescript-eslint/parser', 8, '^8.0.0'],
+  ['typescript-eslint', 8, '^8.0.0'],
+  ['eslint-plugin-react-hooks', 5, '^5.0.0'],
+];
 
 const NEXT_SCRIPTS: ReadonlyArray<[string, string]> = [
   ['dev', 'next dev'],
@@ -250,18 +258,20 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
   }
   addTailwindPackages(record, ranges, devDeps, facts.tailwind);
-  if (react === REACT_19) raiseForReact19(record, ranges);
+  if (react === REACT_19) raisePeers(record, ranges, REACT_19_PEERS, RAISE_REASONS.react19Peer);
+  if ((lowestVersion(declared('eslint'))?.[0] ?? 0) >= 9) raisePeers(record, ranges, ESLINT_9_PEERS, RAISE_REASONS.eslint9Peer);
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, nextScripts(major));
   delete scripts.preview;
   return { record, wasModule: record.type === 'module', raised: ranges.raised };
 }
 
-function raiseForReact19(record: JsonRecord, ranges: RangeSetter): void {
-  for (const [name, major, range] of REACT_19_PEERS) {
+/** Raises each package the app declares below the major that accepts what the migration moved to. */
+function raisePeers(record: JsonRecord, ranges: RangeSetter, peers: ReadonlyArray<PeerRaise>, reason: string): void {
+  for (const [name, major, range] of peers) {
     const deps = dependencyRecordOf(record, name);
     const declared = lowestVersion(deps?.[name]);
-    if (deps && declared && declared[0] < major) ranges.set(deps, name, range, RAISE_REASONS.react19Peer);
+    if (deps && declared && declared[0] < major) ranges.set(deps, name, range, reason);
   }
 }
 

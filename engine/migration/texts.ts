@@ -104,6 +104,7 @@ export const RAISE_REASONS = {
   typescript: 'Next.js warns below TypeScript 5.1',
   tailwind: (major: 3 | 4) => `the stylesheets are written for Tailwind CSS ${major}`,
   react19Peer: 'its older majors refuse React 19 as a peer',
+  eslint9Peer: 'its older majors refuse ESLint 9 as a peer',
 };
 export const TSCONFIG_HEADING = '\n📝 Creating TypeScript configuration...';
 export const SUPABASE_NOTE = '📁 Detected Supabase folder - excluding from TypeScript compilation';

@@ -140,6 +140,46 @@ describe('package.json rewrite', () => {
       },
     },
     {
+      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay",
+      input: {
+        dependencies: { react: '^19.0.0' },
+        devDependencies: {
+          eslint: '^8.55.0',
+          '@typescript-eslint/eslint-plugin': '^6.14.0',
+          '@typescript-eslint/parser': '^6.14.0',
+          'eslint-plugin-react-hooks': '^4.6.0',
+          'eslint-plugin-react-refresh': '^0.4.5',
+          typescript: '^5.2.2',
+        },
+      },
+      facts: { tailwind: 3 },
+      output: {
+        dependencies: { react: '^19.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: {
+          eslint: '^9.0.0',
+          '@typescript-eslint/eslint-plugin': '^8.0.0',
+          '@typescript-eslint/parser': '^8.0.0',
+          'eslint-plugin-react-hooks': '^5.0.0',
+          'eslint-plugin-react-refresh': '^0.4.5',
+          typescript: '^5.2.2',
+          '@types/node': '^20.0.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
+          tailwindcss: '^3.4.0',
+          autoprefixer: '^10.4.0',
+          postcss: '^8.4.0',
+        },
+        scripts: NEXT_SCRIPTS,
+      },
+      raised: [
+        ['eslint', '^8.55.0', '^9.0.0'],
+        ['@typescript-eslint/eslint-plugin', '^6.14.0', '^8.0.0'],
+        ['@typescript-eslint/parser', '^6.14.0', '^8.0.0'],
+        ['eslint-plugin-react-hooks', '^4.6.0', '^5.0.0'],
+      ],
+    },
+    {
       name: 'packages that migrated files still import stay, a kept react-helmet-async takes a React 19 major; other Vite packages go',
       input: {
         dependencies: { react: '^19.0.0', 'react-router-dom': '^7.1.0', 'react-router': '^7.1.0', 'react-helmet-async': '^2.0.0' },

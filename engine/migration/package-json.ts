@@ -49,9 +49,10 @@ interface NextLine {
 const NEXT_LINES: Record<NextMajor, NextLine> = {
   // `next lint` is gone in 16: ESLint runs on its own, with the flat config eslint-config-next 16 ships,
   // which takes ESLint 9 (some of its plugins do not list 10 as a peer yet).
-  // Next 16 still accepts React 18 as a peer but warns that its support goes in 17, and its App Router
-  // runs React 19 whatever the app declares: React 18 apps move to 19 with it.
-  16: { next: '^16.0.0', eslintConfigNext: '^16.0.0', eslintMajors: [9], lint: 'eslint', reactMajor: 19 },
+  // Next 16 accepts React 18.2 as a peer (it warns that its support goes in 17) and its App Router runs
+  // the React 19 it bundles whatever the app declares. React 18 apps keep 18: many of their packages
+  // still refuse React 19 as a peer, and an install that fails is worse than a warning.
+  16: { next: '^16.0.0', eslintConfigNext: '^16.0.0', eslintMajors: [9], lint: 'eslint', reactMajor: 18 },
   15: { next: '^15.0.0', eslintConfigNext: '^15.0.0', eslintMajors: [8, 9], lint: 'next lint', reactMajor: 18 },
 };
 

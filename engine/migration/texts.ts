@@ -97,7 +97,7 @@ export const RANGE_RAISED_NOTE = ({ name, from, to, reason }: { name: string; fr
 /** Why a range of the app's own had to change; every other range stays as the app wrote it. */
 export const RAISE_REASONS = {
   next: (major: NextMajor) => `the app moves to Next.js ${major}`,
-  react: (major: NextMajor) => (major >= 16 ? `Next.js ${major} renders with React 19` : `Next.js ${major} needs React 18.2 or later`),
+  react: (major: NextMajor) => `Next.js ${major} needs React 18.2 or later`,
   reactTypes: 'the typings follow the React the app moves to',
   eslint: (major: NextMajor, eslintMajors: readonly number[]) =>
     `eslint-config-next ${major} takes ESLint ${eslintMajors.join(' or ')}`,

@@ -62,16 +62,16 @@ const BASIC_PACKAGE_JSON = `{
     "type-check": "tsc --noEmit"
   },
   "dependencies": {
-    "react": "^19.0.0",
-    "react-dom": "^19.0.0",
+    "react": "^18.3.1",
+    "react-dom": "^18.3.1",
     "next": "^16.0.0"
   },
   "devDependencies": {
     "@types/node": "^22.5.0",
     "tailwindcss": "^3.4.10",
     "typescript": "^5.5.3",
-    "@types/react": "^19.0.0",
-    "@types/react-dom": "^19.0.0",
+    "@types/react": "^18.2.0",
+    "@types/react-dom": "^18.2.0",
     "eslint": "^9.0.0",
     "eslint-config-next": "^16.0.0",
     "autoprefixer": "^10.4.0",
@@ -136,8 +136,6 @@ describe('migrate, real run', () => {
       '📁 Enhanced file analysis and copying...',
       '🗑️ Enhanced Vite cleanup...',
       '📦 Enhanced package.json updates...',
-      '⬆️  react ^18.3.1 → ^19.0.0: Next.js 16 renders with React 19',
-      '⬆️  react-dom ^18.3.1 → ^19.0.0: Next.js 16 renders with React 19',
       '📂 Enhanced directory restructuring...',
       '📄 Enhanced page migration to app router...',
       '📝 Enhanced layout and context provider setup...',

@@ -13,6 +13,7 @@ const REACT_19_DEV = {
   autoprefixer: '^10.4.0',
   postcss: '^8.4.0',
 };
+const REACT_18_DEV = { ...REACT_19_DEV, '@types/react': '^18.2.0', '@types/react-dom': '^18.2.0' };
 // Next 16 lints with the ESLint CLI; Next 15 still has `next lint`.
 const NEXT_SCRIPTS = {
   dev: 'next dev',
@@ -46,7 +47,7 @@ describe('package.json rewrite', () => {
     raised?: Array<[string, string, string]>;
   }> = [
     {
-      name: 'React 18 and Tailwind 3: Next 16 with React 19 and the ESLint 9, TypeScript and Node typings of the app, members keep their place, PostCSS plugins added',
+      name: 'React 18 and Tailwind 3: Next 16 keeping React 18 and the ESLint 9, TypeScript and Node typings of the app, members keep their place, PostCSS plugins added',
       input: {
         name: 'shop',
         type: 'module',
@@ -69,42 +70,38 @@ describe('package.json rewrite', () => {
         name: 'shop',
         type: 'module',
         scripts: { dev: 'next dev', build: 'next build', test: 'vitest', start: 'next start', lint: 'eslint', 'type-check': 'tsc --noEmit' },
-        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', zod: '^3.0.0', next: '^16.0.0' },
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', zod: '^3.0.0', next: '^16.0.0' },
         devDependencies: {
           '@types/node': '^22.0.0',
-          '@types/react': '^19.0.0',
+          '@types/react': '^18.3.0',
           eslint: '^9.9.0',
           tailwindcss: '^3.4.0',
           typescript: '^5.5.0',
           vitest: '^2.0.0',
-          '@types/react-dom': '^19.0.0',
+          '@types/react-dom': '^18.2.0',
           'eslint-config-next': '^16.0.0',
           autoprefixer: '^10.4.0',
           postcss: '^8.4.0',
         },
       },
-      raised: [
-        ['react', '^18.3.1', '^19.0.0'],
-        ['react-dom', '^18.3.1', '^19.0.0'],
-        ['@types/react', '^18.3.0', '^19.0.0'],
-      ],
+      raised: [],
     },
     {
-      name: 'React 17 is raised to React 19; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
+      name: 'React 17 is raised to React 18.2, the lowest Next 16 takes; ESLint 8, which eslint-config-next 16 refuses, becomes 9',
       input: {
         dependencies: { react: '~17.0.2', 'react-dom': '^18.0.0' },
         devDependencies: { autoprefixer: '^10.0.0', postcss: '^8.0.0', eslint: '^8.57.0' },
       },
       facts: TAILWIND_3,
       output: {
-        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', next: '^16.0.0' },
+        dependencies: { react: '^18.2.0', 'react-dom': '^18.2.0', next: '^16.0.0' },
         devDependencies: {
           autoprefixer: '^10.0.0',
           postcss: '^8.0.0',
           eslint: '^9.0.0',
           '@types/node': '^20.0.0',
-          '@types/react': '^19.0.0',
-          '@types/react-dom': '^19.0.0',
+          '@types/react': '^18.2.0',
+          '@types/react-dom': '^18.2.0',
           'eslint-config-next': '^16.0.0',
           typescript: '^5.1.0',
           tailwindcss: '^3.4.0',
@@ -112,8 +109,8 @@ describe('package.json rewrite', () => {
         scripts: NEXT_SCRIPTS,
       },
       raised: [
-        ['react', '~17.0.2', '^19.0.0'],
-        ['react-dom', '^18.0.0', '^19.0.0'],
+        ['react', '~17.0.2', '^18.2.0'],
+        ['react-dom', '^18.0.0', '^18.2.0'],
         ['eslint', '^8.57.0', '^9.0.0'],
       ],
     },
@@ -210,14 +207,11 @@ describe('package.json rewrite', () => {
       input: { dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', 'react-helmet-async': '^2.0.5' } },
       facts: { tailwind: 3, importedPackages: new Set(['react-helmet']) },
       output: {
-        dependencies: { react: '^19.0.0', 'react-dom': '^19.0.0', 'react-helmet': '^6.0.0', next: '^16.0.0' },
-        devDependencies: REACT_19_DEV,
+        dependencies: { react: '^18.3.1', 'react-dom': '^18.3.1', 'react-helmet': '^6.0.0', next: '^16.0.0' },
+        devDependencies: REACT_18_DEV,
         scripts: NEXT_SCRIPTS,
       },
-      raised: [
-        ['react', '^18.3.1', '^19.0.0'],
-        ['react-dom', '^18.3.1', '^19.0.0'],
-      ],
+      raised: [],
     },
     {
       name: 'missing records are created; with no React declared the newest line is taken',
@@ -305,15 +299,15 @@ describe('package.json rewrite', () => {
       },
       facts: { tailwind: 4 },
       output: {
-        dependencies: { next: '^16.0.0', react: '^19.0.0', 'react-dom': '^19.0.0' },
+        dependencies: { next: '^16.0.0', react: '18.2.0', 'react-dom': '^18.2.0' },
         devDependencies: {
-          '@types/react': '^19.0.0',
+          '@types/react': '^18.2.0',
           'eslint-config-next': '^16.0.0',
           eslint: '^9.0.0',
           tailwindcss: '^4.0.0',
           typescript: '^5.1.0',
           '@types/node': '^20.0.0',
-          '@types/react-dom': '^19.0.0',
+          '@types/react-dom': '^18.2.0',
           '@tailwindcss/postcss': '^4.0.0',
           postcss: '^8.4.0',
         },
@@ -321,9 +315,7 @@ describe('package.json rewrite', () => {
       },
       raised: [
         ['next', '^14.2.0', '^16.0.0'],
-        ['react', '18.2.0', '^19.0.0'],
-        ['react-dom', 'latest', '^19.0.0'],
-        ['@types/react', '^18.2.0', '^19.0.0'],
+        ['react-dom', 'latest', '^18.2.0'],
         ['eslint', '^10.0.0', '^9.0.0'],
         ['eslint-config-next', '14.2.3', '^16.0.0'],
         ['typescript', '~4.9.5', '^5.1.0'],

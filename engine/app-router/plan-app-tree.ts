@@ -6,7 +6,9 @@ import { pageTitle } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';
-import { decodeEntities, readPageHead, type PageHead } from './page-metadata.js';
+import type { DocumentHead } from './document-head.js';
+import { readPageHead, type PageHead } from './page-metadata.js';
+import { rootLayoutParts } from './root-layout.js';
 import {
   EMPTY_PAGE_LINES,
   ERROR_PAGE_LINES,
@@ -19,7 +21,6 @@ import {
   dynamicLine,
   joinLines,
   layoutExportText,
-  pageDescription,
   providersModuleLines,
   redirectPageLines,
   routeExportText,
@@ -45,6 +46,16 @@ export interface AppTreePlan {
   withProviders: boolean;
   /** The folder Next.js reads the routes from, relative to the project (src/app unless the app's own files live there). */
   appDir?: string;
+  /** What the plan leaves for the user to look at, by place in the source project. */
+  notes: PlanNote[];
+}
+
+/** A place in the source project that the plan could not carry over as it was. */
+export interface PlanNote {
+  kind: 'inline-script';
+  /** Relative to the source project, posix. */
+  file: string;
+  line: number;
 }
 
 interface Place {
@@ -63,17 +74,18 @@ interface ElementInfo {
 
 /**
  * Plans src/app from what src/App.tsx declares. `moduleTexts` gives the source text of the page
- * modules by the import source App.tsx uses, for their Helmet titles. `renamedPages` names the pages
- * that moved into src/components under another name, by module path (`Home` → `HomePage`).
+ * modules by the import source App.tsx uses, for their Helmet titles. `head` is what index.html
+ * says about the document. `renamedPages` names the pages that moved into src/components under
+ * another name, by module path (`Home` → `HomePage`).
  */
 export function planAppTree(
   app: AppModule,
   moduleTexts: ReadonlyMap<string, string> = new Map(),
-  appName?: string,
+  head?: DocumentHead,
   renamedPages: ReadonlyMap<string, string> = new Map(),
 ): AppTreePlan {
   const relocated = relocatePages(app, moduleTexts, renamedPages);
-  const planner = new TreePlanner(relocated.app, relocated.moduleTexts, appName);
+  const planner = new TreePlanner(relocated.app, relocated.moduleTexts, head);
   planner.walk(relocated.app.routes, { url: '/', folder: [], layouts: [] });
   return planner.finish();
 }
@@ -94,7 +106,7 @@ class TreePlanner {
   constructor(
     private readonly app: AppModule,
     private readonly moduleTexts: ReadonlyMap<string, string>,
-    private readonly appName?: string,
+    private readonly head?: DocumentHead,
   ) {
     this.bindings = new Map(app.imports);
     this.taken = new Set([...app.imports.keys(), ...app.locals.keys(), 'dynamic', 'React', 'Providers']);
@@ -194,10 +206,10 @@ class TreePlanner {
   }
 
   private metadata(url: string, main: string | undefined): PageMetadataText {
+    // A description only where the page gave one: the root layout's, from index.html, stands for the rest.
     const head = this.headOf(main);
-    if (head.title) return { title: head.title, absolute: true, description: head.description ?? pageDescription(head.title) };
-    const title = pageTitle(url);
-    return { title, absolute: false, description: head.description ?? pageDescription(title) };
+    if (head.title) return { title: head.title, absolute: true, description: head.description };
+    return { title: pageTitle(url), absolute: false, description: head.description };
   }
 
   private headOf(main: string | undefined): PageHead {
@@ -293,7 +305,7 @@ class TreePlanner {
     if (this.notFound) {
       const { exportName, layouts, head } = this.notFound;
       const title = head.title ?? '404 - Page Not Found';
-      const metadata = { title, absolute: Boolean(head.title), description: head.description ?? 'The page you are looking for does not exist.' };
+      const metadata = { title, absolute: Boolean(head.title), description: head.description };
       this.files.set('src/app/not-found.tsx', joinLines(appNotFoundLines(exportName, layouts, metadata)));
     } else this.files.set('src/app/not-found.tsx', joinLines(NOT_FOUND_PAGE_LINES));
     // A root route's own error element, if any, stands in place of the generic one.
@@ -308,9 +320,10 @@ class TreePlanner {
       });
       this.files.set('src/app/client-only.tsx', `${joinLines(text)}\n`);
     }
-    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(withProviders, this.appName)));
+    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(rootLayoutParts(this.head, withProviders, this.head?.title))));
     const files = [...this.files].map(([path, text]) => ({ path, text }));
-    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders };
+    const notes = (this.head?.inlineScriptLines ?? []).map((line): PlanNote => ({ kind: 'inline-script', file: 'index.html', line }));
+    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders, notes };
   }
 
   /** The providers module: the shell with the imports and declarations it uses, all static. */
@@ -379,13 +392,6 @@ function withChildren(element: string, isComponent: (name: string) => boolean): 
   node.closingElement = j.jsxClosingElement(node.openingElement.name);
   node.children = [j.jsxExpressionContainer(j.identifier('children'))];
   return root.toSource().replace(/;\s*$/, '');
-}
-
-/** The `<title>` of the app's index.html, the name its pages' titles end with. */
-export function documentTitle(html: string): string | undefined {
-  const title = /<title>([^<]*)<\/title>/i.exec(html)?.[1];
-  const text = title === undefined ? '' : decodeEntities(title).replace(/\s+/g, ' ').trim();
-  return text || undefined;
 }
 
 /** A route path joined to its parent's URL: absolute paths stand alone, relative ones append. */

@@ -20,6 +20,7 @@ export type ChecklistKind =
   | 'location-state'
   | 'router-other'
   | 'dynamic-title'
+  | 'inline-script'
   | 'virtual-module'
   | 'url-import'
   | 'raw-import'
@@ -108,6 +109,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'dynamic-title': {
     what: 'Page title computed at run time (Helmet)',
     todo: 'Static metadata cannot hold it. Export generateMetadata from the page.tsx of the route, or set document.title in an effect.',
+  },
+  'inline-script': {
+    what: 'Inline <script> in index.html',
+    todo: 'Next.js builds the document itself, so index.html and its scripts are gone. Move the code into a module the app imports, or into a <Script> of next/script in src/app/layout.tsx.',
   },
   'virtual-module': {
     what: 'Import of a Vite virtual module (virtual:…)',

@@ -145,7 +145,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered)];
+      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered), ...run.plan!.notes];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },
   },

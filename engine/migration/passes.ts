@@ -1,15 +1,16 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
-  documentTitle,
   extractContextFromApp,
   isProjectModule,
   planAppTree,
   planGlobalsCss,
   readAppModule,
+  readDocumentHead,
   sourceCandidates,
   type AppModule,
   type AppTreePlan,
+  type DocumentHead,
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
@@ -62,8 +63,8 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
   if (read === undefined) return planAppTree(EMPTY_APP);
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
-  const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
-  const planned = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
+  const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
+  const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.discovered?.stylesheets.length) importStylesheets(plan, read.discovered.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
@@ -73,6 +74,23 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
     console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
   return plan;
+}
+
+/**
+ * The head without icons and a manifest that public/ does not hold: Vite served them as a broken
+ * link, while Next.js would also answer every page's request for them with a 404 error.
+ */
+async function withPublicFiles(source: string, head: DocumentHead): Promise<DocumentHead> {
+  const missing = async (url: string) =>
+    url.startsWith('/') && !url.startsWith('//') && !(await fs.pathExists(path.join(source, 'public', decodeURI(url.split(/[?#]/)[0]!))));
+  const present = async (icons: DocumentHead['icons']) =>
+    (await Promise.all(icons.map(async (icon) => ((await missing(icon.url)) ? undefined : icon)))).filter((icon) => icon !== undefined);
+  return {
+    ...head,
+    icons: await present(head.icons),
+    appleIcons: await present(head.appleIcons),
+    manifest: head.manifest !== undefined && (await missing(head.manifest)) ? undefined : head.manifest,
+  };
 }
 
 /**

@@ -25,11 +25,15 @@ function metadataLines({ title, absolute, description }: PageMetadataText): stri
   ];
 }
 
-/** A server page that exports its metadata and renders the route's client-only element. */
-export function clientPageLines(exportName: string, metadata: PageMetadataText): string[] {
+// A page or layout that reads the search parameters renders per request, where the server has them.
+const PER_REQUEST_LINES: readonly string[] = [``, `export const dynamic = 'force-dynamic';`];
+
+/** A server page that exports its metadata and renders the route's element from the client module. */
+export function clientPageLines(exportName: string, metadata: PageMetadataText, perRequest = false): string[] {
   return [
     `import type { Metadata } from 'next';`,
     `import { ${exportName} } from '@/app/client-only';`,
+    ...(perRequest ? PER_REQUEST_LINES : []),
     ``,
     ...metadataLines(metadata),
     ``,
@@ -55,9 +59,10 @@ export function routeErrorLines(exportName: string): string[] {
   ];
 }
 
-export function routeLayoutLines(exportName: string): string[] {
+export function routeLayoutLines(exportName: string, perRequest = false): string[] {
   return [
     `import { ${exportName} } from '@/app/client-only';`,
+    ...(perRequest ? PER_REQUEST_LINES : []),
     ``,
     `export default function Layout({ children }: { children: React.ReactNode }) {`,
     `  return <${exportName}>{children}</${exportName}>;`,
@@ -96,9 +101,9 @@ export interface ClientOnlyParts {
 export const CLIENT_ONLY_HEADER_LINES: readonly string[] = [
   `'use client';`,
   ``,
-  `// Every page, layout and the providers load in the browser only: the app's modules may read`,
-  `// window or localStorage while they load or render. To render a page on the server, import its`,
-  `// component directly in its page.tsx instead.`,
+  `// Pages, layouts and the providers render on the server too, and hydrate in the browser. Those loaded`,
+  `// with dynamic(..., { ssr: false }) read the browser (window, localStorage, the time) while they load`,
+  `// or render, so they load in the browser only: MIGRATION_CHECKLIST.md says where.`,
   `import dynamic from 'next/dynamic';`,
 ];
 
@@ -125,6 +130,12 @@ export function layoutExportText(exportName: string, element: string): string {
     `}`,
   ].join('\n');
 }
+
+export const PROVIDERS_DIRECT_TEXT = [
+  `import { Providers as AppProviders } from '@/app/providers';`,
+  ``,
+  `export const Providers = AppProviders;`,
+].join('\n');
 
 export const PROVIDERS_EXPORT_TEXT = `export const Providers = dynamic(() => import('@/app/providers').then((m) => m.Providers), { ssr: false });`;
 

@@ -27,6 +27,7 @@ export interface MigrateCommandOptions {
   force?: boolean;
   enhanced?: boolean;
   legacy?: boolean;
+  clientOnly?: boolean;
 }
 
 function hasEntries(folder: string): boolean {
@@ -57,6 +58,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
       install: false,
       dryRun,
       displayTarget: target,
+      clientOnly: options.clientOnly === true,
     };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
     const outcome = await run(source, staged?.folder ?? target, runOptions);

@@ -40,6 +40,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('-f, --force', 'Replace a target folder that is not empty (its old content is removed)')
     .option('-e, --enhanced', 'Use enhanced migration with improved pattern detection (default)')
     .option('--legacy', 'Use legacy migration mode')
+    .option('--client-only', 'Render every page, layout and the providers in the browser only (no server rendering)')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
       const { migrateHandler } = await import('./migrate-handler.js');
       reportStatus(await migrateHandler(source, target, options));

@@ -98,7 +98,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
       run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
       run.discovered = app?.discovered;
-      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
+      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true);
       run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source))));
       run.stats.routesMigrated = run.plan.routes.length;
     },

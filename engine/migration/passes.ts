@@ -14,7 +14,9 @@ import {
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, type DiscoveredRoutes } from '../app-router/discover/index.js';
+import { discoverRoutes, projectAliases, type DiscoveredRoutes } from '../app-router/discover/index.js';
+import type { ServerCheck } from '../app-router/plan-app-tree.js';
+import { ServerSafety } from '../app-router/server-safety.js';
 import { errorMessage } from '../kernel/error-message.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from './tsconfig.js';
@@ -59,12 +61,18 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
 }
 
 /** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
-export async function planRoutes(source: string, read: RouteSource | undefined, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
+export async function planRoutes(
+  source: string,
+  read: RouteSource | undefined,
+  renamedPages: ReadonlyMap<string, string> = new Map(),
+  clientOnly = false,
+): Promise<AppTreePlan> {
   if (read === undefined) return planAppTree(EMPTY_APP);
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
   const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
-  const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages);
+  const server = clientOnly ? undefined : await serverCheck(source, read);
+  const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.discovered?.stylesheets.length) importStylesheets(plan, read.discovered.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
@@ -74,6 +82,17 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
     console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
   return plan;
+}
+
+/** Judges the modules the routes import, from the file that imports them (src/App.tsx, or the module the routes were found in). */
+async function serverCheck(source: string, read: RouteSource): Promise<ServerCheck> {
+  const safety = new ServerSafety(source, projectAliases(source, await readAppCompilerOptions(source)));
+  const appFile = read.discovered?.entry ?? 'src/App.tsx';
+  return {
+    appFile,
+    check: (specifier) => safety.check(specifier, appFile),
+    usesSearchParams: (specifier) => safety.usesSearchParams(specifier, appFile),
+  };
 }
 
 /**
@@ -105,7 +124,8 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     // Only the generated modules moved; any other `@/app/...` is one of the app's own, in src/app.
     const text = file.text
       .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
-      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`);
+      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`)
+      .replaceAll("from '@/app/providers';", `from '${up}/providers';`);
     return { path: moved, text };
   });
   console.log(chalk.blue(ROOT_APP_FOLDER_NOTE));

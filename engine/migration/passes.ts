@@ -71,7 +71,7 @@ export async function planRoutes(
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
   const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
-  const server = clientOnly ? undefined : await serverCheck(source, read);
+  const server = clientOnly ? undefined : await serverCheck(source);
   const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.discovered?.stylesheets.length) importStylesheets(plan, read.discovered.stylesheets);
@@ -85,9 +85,10 @@ export async function planRoutes(
 }
 
 /** Judges the modules the routes import, from the file that imports them (src/App.tsx, or the module the routes were found in). */
-async function serverCheck(source: string, read: RouteSource): Promise<ServerCheck> {
+async function serverCheck(source: string): Promise<ServerCheck> {
   const safety = new ServerSafety(source, projectAliases(source, await readAppCompilerOptions(source)));
-  const appFile = read.discovered?.entry ?? 'src/App.tsx';
+  // The gathered module's imports are written as src/App.tsx would write them, whichever file held the routes.
+  const appFile = 'src/App.tsx';
   return {
     appFile,
     check: (specifier) => safety.check(specifier, appFile),

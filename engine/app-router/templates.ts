@@ -104,12 +104,20 @@ export const CLIENT_ONLY_HEADER_LINES: readonly string[] = [
   `// Pages, layouts and the providers render on the server too, and hydrate in the browser. Those loaded`,
   `// with dynamic(..., { ssr: false }) read the browser (window, localStorage, the time) while they load`,
   `// or render, so they load in the browser only: MIGRATION_CHECKLIST.md says where.`,
-  `import dynamic from 'next/dynamic';`,
 ];
+
+export const DYNAMIC_IMPORT_LINE = `import dynamic from 'next/dynamic';`;
 
 export function clientOnlyLines(parts: ClientOnlyParts): string[] {
   const sections = [parts.dynamics.join('\n'), parts.locals.join('\n\n'), parts.exports.join('\n\n')];
-  return [...CLIENT_ONLY_HEADER_LINES, ...parts.imports, ...sections.filter(Boolean).flatMap((section) => [``, section])];
+  // Only imported when something loads in the browser only: an unused import fails a strict type check.
+  const usesDynamic = parts.dynamics.length > 0 || parts.exports.some((text) => text.includes('dynamic('));
+  return [
+    ...CLIENT_ONLY_HEADER_LINES,
+    ...(usesDynamic ? [DYNAMIC_IMPORT_LINE] : []),
+    ...parts.imports,
+    ...sections.filter(Boolean).flatMap((section) => [``, section]),
+  ];
 }
 
 export function dynamicLine(name: string, module: string, imported: string): string {

@@ -126,8 +126,10 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     const text = file.text
       .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
       .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`)
-      .replaceAll("from '@/app/providers';", `from '${up}/providers';`);
-    return { path: moved, text };
+;
+    // Only the generated client module means the generated providers; the app may have a src/app/providers of its own.
+    const direct = moved === 'app/client-only.tsx' ? text.replace("from '@/app/providers';", "from './providers';") : text;
+    return { path: moved, text: direct };
   });
   console.log(chalk.blue(ROOT_APP_FOLDER_NOTE));
   return { ...plan, files, appDir: 'app' };

@@ -264,7 +264,8 @@ function firstHtmlFailures(app, route, html, checklist) {
   const failures = [];
   if (route.server) {
     const text = visibleText(html);
-    for (const expected of [route.text ?? []].flat()) {
+    // A text the page only shows once an effect ran (data loaded, a session read) is left out by serverText.
+    for (const expected of [route.serverText ?? route.text ?? []].flat()) {
       if (!text.includes(expected)) failures.push(`${route.path}: "${expected}" not in the first HTML`);
     }
   } else if (!checklist.includes(`(${route.listedAs ?? route.path}: `)) {

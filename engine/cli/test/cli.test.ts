@@ -36,6 +36,8 @@ Options:
   -e, --enhanced  Use enhanced migration with improved pattern detection
                   (default)
   --legacy        Use legacy migration mode
+  --client-only   Render every page, layout and the providers in the browser
+                  only (no server rendering)
   -h, --help      display help for command
 `;
 

@@ -2,7 +2,8 @@
 // return the files to write (paths relative to the project); the run writes them.
 export type { AppModule, AppRoute, ExistingLayout, PlannedFile, ProviderInfo, RouteEntry } from './types.js';
 export { readAppModule } from './read-app-module.js';
-export { documentTitle, planAppTree, type AppTreePlan } from './plan-app-tree.js';
+export { planAppTree, type AppTreePlan, type PlanNote } from './plan-app-tree.js';
+export { readDocumentHead, type DocumentHead } from './document-head.js';
 export { readPageHead } from './page-metadata.js';
 export { isProjectModule, sourceCandidates, targetModule } from './lib/project-module.js';
 export { extractRoutes } from './extract-routes.js';

@@ -6,12 +6,16 @@ import { pageTitle, pascal } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';
-import { decodeEntities, readPageHead, type PageHead } from './page-metadata.js';
+import type { DocumentHead } from './document-head.js';
+import { readPageHead, type PageHead } from './page-metadata.js';
+import { rootLayoutParts } from './root-layout.js';
+import type { UnsafeRead } from './server-safety.js';
 import {
   EMPTY_PAGE_LINES,
   ERROR_PAGE_LINES,
   LOADING_PAGE_LINES,
   NOT_FOUND_PAGE_LINES,
+  PROVIDERS_DIRECT_TEXT,
   PROVIDERS_EXPORT_TEXT,
   appNotFoundLines,
   clientOnlyLines,
@@ -19,7 +23,6 @@ import {
   dynamicLine,
   joinLines,
   layoutExportText,
-  pageDescription,
   providersModuleLines,
   redirectPageLines,
   routeExportText,
@@ -32,6 +35,8 @@ import type { AppModule, AppRoute, ImportBinding, PlannedFile, RouteEntry } from
 
 const j = jscodeshift.withParser('tsx');
 
+// Without a server check (the user asked for it), every page, layout and the providers stay in the browser.
+const CLIENT_ONLY_BY_CHOICE: UnsafeRead = { file: '', line: 0, what: 'kept client-only' };
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const STYLESHEET = /\.(css|scss|sass|less)$/;
 
@@ -45,6 +50,27 @@ export interface AppTreePlan {
   withProviders: boolean;
   /** The folder Next.js reads the routes from, relative to the project (src/app unless the app's own files live there). */
   appDir?: string;
+  /** What the plan leaves for the user to look at, by place in the source project. */
+  notes: PlanNote[];
+}
+
+/** A place in the source project that the plan could not carry over as it was. */
+export interface PlanNote {
+  kind: 'inline-script' | 'client-only-route' | 'client-only-providers';
+  /** Relative to the source project, posix. */
+  file: string;
+  line: number;
+  /** The route and why it stays in the browser, for a client-only route. */
+  name?: string;
+}
+
+/** What decides, per module, whether it can render on the server; without one every route stays client-only. */
+export interface ServerCheck {
+  /** The first unsafe read in what an import of src/App.tsx loads, or undefined when it is safe. */
+  check(source: string): UnsafeRead | undefined;
+  usesSearchParams(source: string): boolean;
+  /** Where src/App.tsx's own declarations are read from, for the line of an unsafe one. */
+  appFile: string;
 }
 
 interface Place {
@@ -63,17 +89,20 @@ interface ElementInfo {
 
 /**
  * Plans src/app from what src/App.tsx declares. `moduleTexts` gives the source text of the page
- * modules by the import source App.tsx uses, for their Helmet titles. `renamedPages` names the pages
- * that moved into src/components under another name, by module path (`Home` → `HomePage`).
+ * modules by the import source App.tsx uses, for their Helmet titles. `head` is what index.html
+ * says about the document. `renamedPages` names the pages that moved into src/components under
+ * another name, by module path (`Home` → `HomePage`).
  */
 export function planAppTree(
   app: AppModule,
   moduleTexts: ReadonlyMap<string, string> = new Map(),
-  appName?: string,
+  head?: DocumentHead,
   renamedPages: ReadonlyMap<string, string> = new Map(),
+  server?: ServerCheck,
 ): AppTreePlan {
+  // Safety is judged on the source's import paths, before pages move to src/components.
   const relocated = relocatePages(app, moduleTexts, renamedPages);
-  const planner = new TreePlanner(relocated.app, relocated.moduleTexts, appName);
+  const planner = new TreePlanner(relocated.app, relocated.moduleTexts, head, server, app.imports);
   planner.walk(relocated.app.routes, { url: '/', folder: [], layouts: [] });
   return planner.finish();
 }
@@ -90,11 +119,17 @@ class TreePlanner {
   private readonly locals = new Map<string, string>();
   private readonly exports: string[] = [];
   private notFound?: { exportName: string; layouts: string[]; head: PageHead };
+  private readonly notes: PlanNote[] = [];
+  /** Routes that would render on the server but for the providers, by URL. */
+  private readonly belowProviders: string[] = [];
+  private readonly unsafeLayouts = new Map<string, UnsafeRead>();
 
   constructor(
     private readonly app: AppModule,
     private readonly moduleTexts: ReadonlyMap<string, string>,
-    private readonly appName?: string,
+    private readonly head?: DocumentHead,
+    private readonly server?: ServerCheck,
+    private readonly sourceImports: ReadonlyMap<string, ImportBinding> = new Map(),
   ) {
     this.bindings = new Map(app.imports);
     this.taken = new Set([...app.imports.keys(), ...app.locals.keys(), 'dynamic', 'React', 'Providers']);
@@ -119,8 +154,9 @@ class TreePlanner {
       const groupFolder = segments.length > 0 ? folder : [...folder, `(${kebab(info.main ?? 'layout')})`];
       const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
       this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name))));
-      this.require(info);
-      this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName)));
+      const unsafe = this.require(info);
+      if (unsafe) this.unsafeLayouts.set(exportName, unsafe);
+      this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName, this.searchParams(info))));
       this.errorBoundary(route, groupFolder);
       const inner = { url, folder: groupFolder, layouts: [...place.layouts, exportName] };
       this.walk(route.children, inner);
@@ -135,7 +171,8 @@ class TreePlanner {
     if (route.path !== undefined && /(^|\/)\*$/.test(route.path) && url === '/*') {
       const exportName = this.uniqueName(`${info.main ?? 'NotFound'}Route`);
       this.exports.push(routeExportText(exportName, element));
-      this.require(info);
+      const unsafe = this.require(info);
+      if (!this.notFound) this.judge('not found', unsafe, place.layouts);
       this.notFound ??= { exportName, layouts: place.layouts, head: this.headOf(info.main) };
       this.routes.push({ path: '*', component: info.main ?? 'NotFound' });
       return;
@@ -155,9 +192,26 @@ class TreePlanner {
     const entry: RouteEntry = { path: url, component: info.main ?? exportName };
     this.errorBoundary(route, folder);
     if (place.layouts.length > 0) entry.hasLayout = true;
-    if (!this.addPage(url, pageFile, joinLines(clientPageLines(exportName, this.metadata(url, info.main))), entry)) return;
+    if (!this.addPage(url, pageFile, joinLines(clientPageLines(exportName, this.metadata(url, info.main), this.searchParams(info))), entry)) return;
     this.exports.push(routeExportText(exportName, element));
-    this.require(info);
+    this.judge(url, this.require(info), place.layouts);
+  }
+
+  /** Says why a route stays in the browser; one the providers alone hold back waits for their verdict. */
+  private judge(url: string, unsafe: UnsafeRead | undefined, layouts: readonly string[]): void {
+    if (!this.server) return;
+    const read = unsafe ?? layouts.map((name) => this.unsafeLayouts.get(name)).find(Boolean);
+    if (read) this.notes.push({ kind: 'client-only-route', file: read.file, line: read.line, name: `${url}: ${read.what}` });
+    else this.belowProviders.push(url);
+  }
+
+  /** A page or layout that reads the search parameters renders per request, with them, on the server. */
+  private searchParams(info: ElementInfo): boolean {
+    if (!this.server) return false;
+    return info.jsxNames.some((name) => {
+      const binding = this.sourceImports.get(name);
+      return binding !== undefined && isProjectModule(binding.source) && this.server!.usesSearchParams(binding.source);
+    });
   }
 
   /** A route's error element becomes the error.tsx of its folder. */
@@ -194,10 +248,10 @@ class TreePlanner {
   }
 
   private metadata(url: string, main: string | undefined): PageMetadataText {
+    // A description only where the page gave one: the root layout's, from index.html, stands for the rest.
     const head = this.headOf(main);
-    if (head.title) return { title: head.title, absolute: true, description: head.description ?? pageDescription(head.title) };
-    const title = pageTitle(url);
-    return { title, absolute: false, description: head.description ?? pageDescription(title) };
+    if (head.title) return { title: head.title, absolute: true, description: head.description };
+    return { title: pageTitle(url), absolute: false, description: head.description };
   }
 
   private headOf(main: string | undefined): PageHead {
@@ -254,25 +308,50 @@ class TreePlanner {
     return binding !== undefined && ROUTER_MODULES.has(binding.source) && binding.imported === 'Navigate';
   }
 
-  /** Brings every name an element or a carried declaration refers to into the client-only module. */
-  private require(info: Pick<ElementInfo, 'jsxNames' | 'names'>): void {
+  /**
+   * Brings every name an element or a carried declaration refers to into the client-only module: a
+   * component that can render on the server is imported as it is, any other loads in the browser
+   * only. Gives the first unsafe read among them.
+   */
+  private require(info: Pick<ElementInfo, 'jsxNames' | 'names'>): UnsafeRead | undefined {
     const jsx = new Set(info.jsxNames);
+    let first: UnsafeRead | undefined;
     for (const name of new Set([...info.jsxNames, ...info.names])) {
       const local = this.app.locals.get(name);
       if (local !== undefined && !this.app.imports.has(name)) {
+        first ??= this.localUnsafe(name, local);
         if (this.locals.has(name)) continue;
         this.locals.set(name, local);
-        this.require(this.inspect(local));
+        first ??= this.require(this.inspect(local));
         continue;
       }
       const binding = this.bindings.get(name);
       if (!binding) continue;
-      if (jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*') {
+      const unsafe = this.unsafeOf(name);
+      first ??= unsafe;
+      if (jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*' && unsafe) {
         this.dynamics.set(name, dynamicLine(name, targetModule(binding.source), binding.imported));
       } else if (!this.staticImports.has(name)) {
         this.staticImports.set(name, binding);
       }
     }
+    return first;
+  }
+
+  /** What stops the module a name of src/App.tsx is imported from rendering on the server. */
+  private unsafeOf(name: string): UnsafeRead | undefined {
+    if (!this.server) return CLIENT_ONLY_BY_CHOICE;
+    const binding = this.sourceImports.get(name) ?? this.bindings.get(name);
+    if (!binding) return undefined;
+    // A module the route pass itself made up (a data route's lazy module) is judged by its file.
+    return this.server.check(binding.source);
+  }
+
+  /** A declaration carried over from src/App.tsx that names a browser global is judged unsafe as a whole. */
+  private localUnsafe(name: string, text: string): UnsafeRead | undefined {
+    if (!this.server) return undefined;
+    const match = /\b(window|document|localStorage|sessionStorage|navigator|location|matchMedia|Date\.now|Math\.random|new Date\(\))/.exec(text);
+    return match ? { file: this.server.appFile, line: 1, what: `declares ${name}, which reads ${match[1]}` } : undefined;
   }
 
   private uniqueName(base: string): string {
@@ -287,13 +366,22 @@ class TreePlanner {
     const shell = this.app.shell;
     const withProviders = shell !== undefined && !shell.routesOnly;
     if (withProviders) {
-      this.exports.push(PROVIDERS_EXPORT_TEXT);
-      this.files.set('src/app/providers.tsx', this.providersText(shell.text));
+      const { text, unsafe } = this.providersText(shell.text);
+      this.files.set('src/app/providers.tsx', text);
+      if (unsafe || !this.server) this.exports.push(PROVIDERS_EXPORT_TEXT);
+      else this.exports.push(PROVIDERS_DIRECT_TEXT);
+      if (unsafe && this.server) {
+        // Whatever the providers wrap renders in the browser too: every route below them is named.
+        this.notes.push({ kind: 'client-only-providers', file: unsafe.file, line: unsafe.line, name: `providers: ${unsafe.what}` });
+        for (const url of this.belowProviders) {
+          this.notes.push({ kind: 'client-only-route', file: unsafe.file, line: unsafe.line, name: `${url}: below the providers, which ${unsafe.what.replace(/^reads/, 'read')}` });
+        }
+      }
     }
     if (this.notFound) {
       const { exportName, layouts, head } = this.notFound;
       const title = head.title ?? '404 - Page Not Found';
-      const metadata = { title, absolute: Boolean(head.title), description: head.description ?? 'The page you are looking for does not exist.' };
+      const metadata = { title, absolute: Boolean(head.title), description: head.description };
       this.files.set('src/app/not-found.tsx', joinLines(appNotFoundLines(exportName, layouts, metadata)));
     } else this.files.set('src/app/not-found.tsx', joinLines(NOT_FOUND_PAGE_LINES));
     // A root route's own error element, if any, stands in place of the generic one.
@@ -308,13 +396,17 @@ class TreePlanner {
       });
       this.files.set('src/app/client-only.tsx', `${joinLines(text)}\n`);
     }
-    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(withProviders, this.appName)));
+    this.files.set('src/app/layout.tsx', joinLines(rootLayoutLines(rootLayoutParts(this.head, withProviders, this.head?.title))));
     const files = [...this.files].map(([path, text]) => ({ path, text }));
-    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders };
+    const notes = [
+      ...(this.head?.inlineScriptLines ?? []).map((line): PlanNote => ({ kind: 'inline-script', file: 'index.html', line })),
+      ...this.notes,
+    ];
+    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders, notes };
   }
 
-  /** The providers module: the shell with the imports and declarations it uses, all static. */
-  private providersText(shell: string): string {
+  /** The providers module: the shell with the imports and declarations it uses, all static, and whether it can render on the server. */
+  private providersText(shell: string): { text: string; unsafe?: UnsafeRead } {
     const info = this.inspect(shell);
     const imports = new Map<string, ImportBinding>();
     const locals = new Map<string, string>();
@@ -331,7 +423,13 @@ class TreePlanner {
       const binding = this.app.imports.get(name);
       if (binding && !imports.has(name) && !STYLESHEET.test(binding.source)) imports.set(name, binding);
     }
-    return `${joinLines(providersModuleLines(importLines(imports, [...this.bindings.keys()]), [...locals.values()], shell))}\n`;
+    const text = `${joinLines(providersModuleLines(importLines(imports, [...this.bindings.keys()]), [...locals.values()], shell))}\n`;
+    if (!this.server) return { text };
+    const unsafe =
+      [...imports.keys()].map((name) => this.server!.check((this.sourceImports.get(name) ?? imports.get(name)!).source)).find(Boolean) ??
+      [...locals].map(([name, local]) => this.localUnsafe(name, local)).find(Boolean) ??
+      this.localUnsafe('the providers', shell);
+    return { text, unsafe };
   }
 }
 
@@ -379,13 +477,6 @@ function withChildren(element: string, isComponent: (name: string) => boolean): 
   node.closingElement = j.jsxClosingElement(node.openingElement.name);
   node.children = [j.jsxExpressionContainer(j.identifier('children'))];
   return root.toSource().replace(/;\s*$/, '');
-}
-
-/** The `<title>` of the app's index.html, the name its pages' titles end with. */
-export function documentTitle(html: string): string | undefined {
-  const title = /<title>([^<]*)<\/title>/i.exec(html)?.[1];
-  const text = title === undefined ? '' : decodeEntities(title).replace(/\s+/g, ' ').trim();
-  return text || undefined;
 }
 
 /** A route path joined to its parent's URL: absolute paths stand alone, relative ones append. */

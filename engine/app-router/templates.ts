@@ -12,27 +12,28 @@ export function joinLines(lines: readonly string[]): string {
 export interface PageMetadataText {
   title: string;
   absolute: boolean;
-  description: string;
-}
-
-export function pageDescription(title: string): string {
-  return `${title} page - Access and manage your content`;
+  /** Only the app's own: a page without one takes the root layout's. */
+  description?: string;
 }
 
 function metadataLines({ title, absolute, description }: PageMetadataText): string[] {
   return [
     `export const metadata: Metadata = {`,
     absolute ? `  title: { absolute: ${singleQuoted(title)} },` : `  title: ${singleQuoted(title)},`,
-    `  description: ${singleQuoted(description)},`,
+    ...(description === undefined ? [] : [`  description: ${singleQuoted(description)},`]),
     `};`,
   ];
 }
 
-/** A server page that exports its metadata and renders the route's client-only element. */
-export function clientPageLines(exportName: string, metadata: PageMetadataText): string[] {
+// A page or layout that reads the search parameters renders per request, where the server has them.
+const PER_REQUEST_LINES: readonly string[] = [``, `export const dynamic = 'force-dynamic';`];
+
+/** A server page that exports its metadata and renders the route's element from the client module. */
+export function clientPageLines(exportName: string, metadata: PageMetadataText, perRequest = false): string[] {
   return [
     `import type { Metadata } from 'next';`,
     `import { ${exportName} } from '@/app/client-only';`,
+    ...(perRequest ? PER_REQUEST_LINES : []),
     ``,
     ...metadataLines(metadata),
     ``,
@@ -58,9 +59,10 @@ export function routeErrorLines(exportName: string): string[] {
   ];
 }
 
-export function routeLayoutLines(exportName: string): string[] {
+export function routeLayoutLines(exportName: string, perRequest = false): string[] {
   return [
     `import { ${exportName} } from '@/app/client-only';`,
+    ...(perRequest ? PER_REQUEST_LINES : []),
     ``,
     `export default function Layout({ children }: { children: React.ReactNode }) {`,
     `  return <${exportName}>{children}</${exportName}>;`,
@@ -99,15 +101,23 @@ export interface ClientOnlyParts {
 export const CLIENT_ONLY_HEADER_LINES: readonly string[] = [
   `'use client';`,
   ``,
-  `// Every page, layout and the providers load in the browser only: the app's modules may read`,
-  `// window or localStorage while they load or render. To render a page on the server, import its`,
-  `// component directly in its page.tsx instead.`,
-  `import dynamic from 'next/dynamic';`,
+  `// Pages, layouts and the providers render on the server too, and hydrate in the browser. Those loaded`,
+  `// with dynamic(..., { ssr: false }) read the browser (window, localStorage, the time) while they load`,
+  `// or render, so they load in the browser only: MIGRATION_CHECKLIST.md says where.`,
 ];
+
+export const DYNAMIC_IMPORT_LINE = `import dynamic from 'next/dynamic';`;
 
 export function clientOnlyLines(parts: ClientOnlyParts): string[] {
   const sections = [parts.dynamics.join('\n'), parts.locals.join('\n\n'), parts.exports.join('\n\n')];
-  return [...CLIENT_ONLY_HEADER_LINES, ...parts.imports, ...sections.filter(Boolean).flatMap((section) => [``, section])];
+  // Only imported when something loads in the browser only: an unused import fails a strict type check.
+  const usesDynamic = parts.dynamics.length > 0 || parts.exports.some((text) => text.includes('dynamic('));
+  return [
+    ...CLIENT_ONLY_HEADER_LINES,
+    ...(usesDynamic ? [DYNAMIC_IMPORT_LINE] : []),
+    ...parts.imports,
+    ...sections.filter(Boolean).flatMap((section) => [``, section]),
+  ];
 }
 
 export function dynamicLine(name: string, module: string, imported: string): string {
@@ -128,6 +138,12 @@ export function layoutExportText(exportName: string, element: string): string {
     `}`,
   ].join('\n');
 }
+
+export const PROVIDERS_DIRECT_TEXT = [
+  `import { Providers as AppProviders } from '@/app/providers';`,
+  ``,
+  `export const Providers = AppProviders;`,
+].join('\n');
 
 export const PROVIDERS_EXPORT_TEXT = `export const Providers = dynamic(() => import('@/app/providers').then((m) => m.Providers), { ssr: false });`;
 
@@ -264,28 +280,45 @@ export const LEGACY_ERROR_LINES: readonly string[] = [
 
 // ---- Root layout -----------------------------------------------------------
 
-export function rootLayoutLines(withProviders: boolean, appName = 'Your App'): string[] {
+/** What the root layout carries over from index.html, each part already shaped for Next.js. */
+export interface RootLayoutParts {
+  withProviders: boolean;
+  appName?: string;
+  lang?: string;
+  /** The lines inside `export const metadata: Metadata = { … }` after the title, indented. */
+  metadata: readonly string[];
+  /** The lines inside `export const viewport: Viewport = { … }`; none means no viewport export. */
+  viewport: readonly string[];
+  /** `<link …/>` elements kept in the document head. */
+  headLinks: readonly string[];
+  /** `<Script …/>` elements, from index.html's external scripts. */
+  scripts: readonly string[];
+}
+
+export function rootLayoutLines(parts: RootLayoutParts): string[] {
+  const appName = parts.appName ?? 'Your App';
   const imports = [
-    `import type { Metadata } from 'next';`,
-    `import { Inter } from 'next/font/google';`,
+    parts.viewport.length ? `import type { Metadata, Viewport } from 'next';` : `import type { Metadata } from 'next';`,
+    ...(parts.scripts.length ? [`import Script from 'next/script';`] : []),
     `import './globals.css';`,
-    ...(withProviders ? [`import { Providers } from './client-only';`] : []),
+    ...(parts.withProviders ? [`import { Providers } from './client-only';`] : []),
   ];
-  const content = withProviders
+  const content = parts.withProviders
     ? [`        <Providers>`, `          {children}`, `        </Providers>`]
     : [`        {children}`];
+  const viewport = parts.viewport.length ? [``, `export const viewport: Viewport = {`, ...parts.viewport, `};`] : [];
+  const head = parts.headLinks.length ? [`      <head>`, ...parts.headLinks.map((link) => `        ${link}`), `      </head>`] : [];
   return [
     ...imports,
-    ``,
-    `const inter = Inter({ subsets: ['latin'] });`,
     ``,
     `export const metadata: Metadata = {`,
     `  title: {`,
     `    default: ${singleQuoted(appName)},`,
     `    template: ${singleQuoted(`%s | ${appName}`)},`,
     `  },`,
-    `  description: 'Generated by Next.js',`,
+    ...parts.metadata,
     `};`,
+    ...viewport,
     ``,
     `export default function RootLayout({`,
     `  children,`,
@@ -293,14 +326,21 @@ export function rootLayoutLines(withProviders: boolean, appName = 'Your App'): s
     `  children: React.ReactNode;`,
     `}) {`,
     `  return (`,
-    `    <html lang="en">`,
-    `      <body className={inter.className}>`,
+    `    <html lang=${singleQuotedJsx(parts.lang ?? 'en')}>`,
+    ...head,
+    `      <body>`,
     ...content,
+    ...parts.scripts.map((script) => `        ${script}`),
     `      </body>`,
     `    </html>`,
     `  );`,
     `}`,
   ];
+}
+
+/** A JSX attribute value: a plain string where JSX can hold it as written, else a string expression. */
+export function singleQuotedJsx(value: string): string {
+  return /^[^"{}<>&\\\n]*$/.test(value) ? `"${value}"` : `{${singleQuoted(value)}}`;
 }
 
 // ---- Global stylesheet -----------------------------------------------------

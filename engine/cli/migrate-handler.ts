@@ -30,6 +30,7 @@ export interface MigrateCommandOptions {
   legacy?: boolean;
   /** Parsed by the command line; the current major when absent. */
   next?: NextMajor;
+  clientOnly?: boolean;
 }
 
 function hasEntries(folder: string): boolean {
@@ -61,6 +62,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
       dryRun,
       displayTarget: target,
       nextMajor: options.next,
+      clientOnly: options.clientOnly === true,
     };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
     const outcome = await run(source, staged?.folder ?? target, runOptions);

@@ -46,6 +46,7 @@ export function createProgram(reportStatus: StatusSink): Command {
       `Next.js major to migrate to: ${NEXT_MAJORS.join(' or ')} (default: ${CURRENT_NEXT_MAJOR})`,
       nextMajorArgument,
     )
+    .option('--client-only', 'Render every page, layout and the providers in the browser only (no server rendering)')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
       const { migrateHandler } = await import('./migrate-handler.js');
       reportStatus(await migrateHandler(source, target, options));

@@ -21,6 +21,9 @@ export type ChecklistKind =
   | 'location-state'
   | 'router-other'
   | 'dynamic-title'
+  | 'client-only-providers'
+  | 'client-only-route'
+  | 'inline-script'
   | 'virtual-module'
   | 'url-import'
   | 'raw-import'
@@ -113,6 +116,18 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'dynamic-title': {
     what: 'Page title computed at run time (Helmet)',
     todo: 'Static metadata cannot hold it. Export generateMetadata from the page.tsx of the route, or set document.title in an effect.',
+  },
+  'client-only-providers': {
+    what: 'Providers rendered in the browser only',
+    todo: 'A provider reads the browser while it loads or renders, so src/app/providers.tsx loads with { ssr: false } and nothing below it (every page) is in the first HTML. Move the read into an effect (start from a value the server can render too), then import Providers directly in src/app/client-only.tsx.',
+  },
+  'client-only-route': {
+    what: 'Page rendered in the browser only',
+    todo: 'What the page loads reads the browser (window, storage, the time) while it loads or renders, so src/app/client-only.tsx loads it with { ssr: false }. Move the read into an effect or an event handler, then import the component directly there to render the page on the server.',
+  },
+  'inline-script': {
+    what: 'Inline <script> in index.html',
+    todo: 'Next.js builds the document itself, so index.html and its scripts are gone. Move the code into a module the app imports, or into a <Script> of next/script in src/app/layout.tsx.',
   },
   'virtual-module': {
     what: 'Import of a Vite virtual module (virtual:…)',

@@ -118,7 +118,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
       run.discovered = app?.discovered;
       run.entryImports = app?.effects.imports ?? [];
-      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves));
+      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true);
       run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source), run.discovered?.notes)));
       run.stats.routesMigrated = run.plan.routes.length;
     },
@@ -174,7 +174,12 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'manual checklist',
     async run(run) {
-      run.checklist = [...(await run.checklistScan!.finish()), ...unreadRouteEntries(run.discovered), ...entryImportEntries(run.entryImports)];
+      run.checklist = [
+        ...(await run.checklistScan!.finish()),
+        ...unreadRouteEntries(run.discovered),
+        ...entryImportEntries(run.entryImports),
+        ...run.plan!.notes,
+      ];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },
   },

@@ -1,19 +1,22 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
-  documentTitle,
   extractContextFromApp,
   isProjectModule,
   planAppTree,
   planGlobalsCss,
   readAppModule,
+  readDocumentHead,
   sourceCandidates,
   type AppModule,
   type AppTreePlan,
+  type DocumentHead,
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, entryModule, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
+import { discoverRoutes, entryModule, projectAliases, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
+import type { ServerCheck } from '../app-router/plan-app-tree.js';
+import { ServerSafety } from '../app-router/server-safety.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
@@ -67,12 +70,18 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
 }
 
 /** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
-export async function planRoutes(source: string, read: RouteSource | undefined, renamedPages: ReadonlyMap<string, string> = new Map()): Promise<AppTreePlan> {
+export async function planRoutes(
+  source: string,
+  read: RouteSource | undefined,
+  renamedPages: ReadonlyMap<string, string> = new Map(),
+  clientOnly = false,
+): Promise<AppTreePlan> {
   if (read === undefined) return planAppTree(EMPTY_APP);
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
-  const appName = (await fs.pathExists(indexHtml)) ? documentTitle(await fs.readFile(indexHtml, 'utf8')) : undefined;
-  const planned = planAppTree(app, await readProjectModules(source, app), appName, renamedPages);
+  const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
+  const server = clientOnly ? undefined : await serverCheck(source);
+  const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
@@ -82,6 +91,35 @@ export async function planRoutes(source: string, read: RouteSource | undefined, 
     console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
   return plan;
+}
+
+/** Judges the modules the routes import, from the file that imports them (src/App.tsx, or the module the routes were found in). */
+async function serverCheck(source: string): Promise<ServerCheck> {
+  const safety = new ServerSafety(source, projectAliases(source, await readAppCompilerOptions(source)));
+  // The gathered module's imports are written as src/App.tsx would write them, whichever file held the routes.
+  const appFile = 'src/App.tsx';
+  return {
+    appFile,
+    check: (specifier) => safety.check(specifier, appFile),
+    usesSearchParams: (specifier) => safety.usesSearchParams(specifier, appFile),
+  };
+}
+
+/**
+ * The head without icons and a manifest that public/ does not hold: Vite served them as a broken
+ * link, while Next.js would also answer every page's request for them with a 404 error.
+ */
+async function withPublicFiles(source: string, head: DocumentHead): Promise<DocumentHead> {
+  const missing = async (url: string) =>
+    url.startsWith('/') && !url.startsWith('//') && !(await fs.pathExists(path.join(source, 'public', decodeURI(url.split(/[?#]/)[0]!))));
+  const present = async (icons: DocumentHead['icons']) =>
+    (await Promise.all(icons.map(async (icon) => ((await missing(icon.url)) ? undefined : icon)))).filter((icon) => icon !== undefined);
+  return {
+    ...head,
+    icons: await present(head.icons),
+    appleIcons: await present(head.appleIcons),
+    manifest: head.manifest !== undefined && (await missing(head.manifest)) ? undefined : head.manifest,
+  };
 }
 
 /**
@@ -96,8 +134,11 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     // Only the generated modules moved; any other `@/app/...` is one of the app's own, in src/app.
     const text = file.text
       .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
-      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`);
-    return { path: moved, text };
+      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`)
+;
+    // Only the generated client module means the generated providers; the app may have a src/app/providers of its own.
+    const direct = moved === 'app/client-only.tsx' ? text.replace("from '@/app/providers';", "from './providers';") : text;
+    return { path: moved, text: direct };
   });
   console.log(chalk.blue(ROOT_APP_FOLDER_NOTE));
   return { ...plan, files, appDir: 'app' };

@@ -13,6 +13,8 @@ export interface MigrationOptions {
   skipConfirmation?: boolean;
   install?: boolean;
   dryRun?: boolean;
+  /** Every page, layout and the providers load in the browser only, as a single-page app's did. */
+  clientOnly?: boolean;
   /** The folder named in printed lines when the run writes into a staging folder in its place. */
   displayTarget?: string;
   /** The Next.js major the project moves to; the current one when not given. */

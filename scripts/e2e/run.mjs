@@ -334,17 +334,54 @@ async function stepLint(app) {
 
 async function stepServe(app, server) {
   const failures = [];
+  const checklist = await fs.readFile(path.join(app.target, 'MIGRATION_CHECKLIST.md'), 'utf8').catch(() => '');
   for (const route of app.table.routes) {
     try {
       const response = await fetch(server.url + route.path, { signal: AbortSignal.timeout(REQUEST_MS) });
-      await response.arrayBuffer();
+      const html = await response.text();
       if (response.status !== route.status) failures.push(`${route.path} answered ${response.status}, expected ${route.status}`);
+      failures.push(...firstHtmlFailures(app, route, html, checklist));
     } catch (error) {
       failures.push(`${route.path}: ${error.message}`);
     }
   }
   if (failures.length > 0) return { ok: false, detail: failures.join('; ') };
-  return { ok: true, detail: `${app.table.routes.length} routes` };
+  const onServer = app.table.routes.filter((route) => route.server).length;
+  return { ok: true, detail: `${app.table.routes.length} routes, ${onServer} rendered on the server` };
+}
+
+// What the first HTML response must hold before any script runs: a server-rendered route's texts, and
+// the document head the table lists (as markup); a route left to the browser must be in the checklist.
+function firstHtmlFailures(app, route, html, checklist) {
+  const failures = [];
+  if (route.server) {
+    const text = visibleText(html);
+    // A text the page only shows once an effect ran (data loaded, a session read) is left out by serverText.
+    for (const expected of [route.serverText ?? route.text ?? []].flat()) {
+      if (!text.includes(expected)) failures.push(`${route.path}: "${expected}" not in the first HTML`);
+    }
+  } else if (!checklist.includes(`(${route.listedAs ?? route.path}: `)) {
+    failures.push(`${route.path}: rendered in the browser only, but the checklist does not say why`);
+  }
+  for (const expected of route.head ?? []) {
+    if (!html.includes(expected)) failures.push(`${route.path}: ${expected} not in the served head`);
+  }
+  return failures;
+}
+
+// The text a reader sees without scripts: no script or style bodies, no tags, React's text separators gone.
+function visibleText(html) {
+  const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ' };
+  return html
+    .replace(/<(script|style|template)\b[\s\S]*?<\/\1>/gi, ' ')
+    .replace(/<!--[\s\S]*?-->/g, '')
+    .replace(/<[^>]+>/g, ' ')
+    .replace(/&(#x[0-9a-f]+|#\d+|\w+);/gi, (whole, entity) => {
+      if (/^#x/i.test(entity)) return String.fromCodePoint(parseInt(entity.slice(2), 16));
+      if (entity.startsWith('#')) return String.fromCodePoint(Number(entity.slice(1)));
+      return entities[entity] ?? whole;
+    })
+    .replace(/\s+/g, ' ');
 }
 
 async function stepBrowser(app, server, browser) {

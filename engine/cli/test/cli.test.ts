@@ -37,6 +37,8 @@ Options:
                   (default)
   --legacy        Use legacy migration mode
   --next <major>  Next.js major to migrate to: 15 or 16 (default: 16)
+  --client-only   Render every page, layout and the providers in the browser
+                  only (no server rendering)
   -h, --help      display help for command
 `;
 

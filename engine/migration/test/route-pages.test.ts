@@ -48,9 +48,10 @@ describe('migrate: routes become the src/app tree', () => {
     const read = (file: string) => readFile(path.join(target, file), 'utf8');
     const clientOnly = await read('src/app/client-only.tsx');
     for (const line of [
+      // The guard reads the browser while it renders and stays there; the pages render on the server.
       "const RequireAdmin = dynamic(() => import('@/components/RequireAdmin'), { ssr: false });",
-      "const Users = dynamic(() => import('@/components/admin/Users'), { ssr: false });",
-      "const Missing = dynamic(() => import('@/components/Missing').then((m) => m.Missing), { ssr: false });",
+      "import Users from '@/components/admin/Users';",
+      "import { Missing } from '@/components/Missing';",
       '    <RequireAdmin><AdminLayout>{children}</AdminLayout></RequireAdmin>',
     ]) {
       assert.ok(clientOnly.split('\n').includes(line), `client-only.tsx lacks ${line}\n${clientOnly}`);

@@ -140,8 +140,8 @@ const cases: Case[] = [
       assert.match(await readFile(path.join(target, 'src/components/Home.tsx'), 'utf8'), /The old Home component/);
       assert.match(await readFile(path.join(target, 'src/components/HomePage.tsx'), 'utf8'), /Home page from src\/pages/);
       const clientOnly = await readFile(path.join(target, 'src/app/client-only.tsx'), 'utf8');
-      assert.match(clientOnly, /import\('@\/components\/HomePage'\)/);
-      assert.doesNotMatch(clientOnly, /import\('@\/components\/Home'\)/);
+      assert.match(clientOnly, /from '@\/components\/HomePage'/);
+      assert.doesNotMatch(clientOnly, /'@\/components\/Home'/);
     },
   },
   {

@@ -1,0 +1,360 @@
+import jscodeshift from 'jscodeshift';
+import type { ASTPath, Collection } from 'jscodeshift';
+import { ProjectModules, type ModuleAlias } from './discover/project-modules.js';
+import { findAll } from '../transforms/lib/find-all.js';
+
+const j = jscodeshift.withParser('tsx');
+
+/** Why a module cannot render on the server: the first place it touches the browser, or what cannot be followed. */
+export interface UnsafeRead {
+  /** Relative to the project, posix. */
+  file: string;
+  line: number;
+  what: string;
+}
+
+// Globals that exist only in the browser, or differ there: a read of one while a module loads or a
+// component renders fails on the server or renders other markup than the browser's first render.
+const BROWSER_GLOBALS = new Set([
+  'window', 'document', 'localStorage', 'sessionStorage', 'navigator', 'location', 'history', 'matchMedia',
+  'innerWidth', 'innerHeight', 'outerWidth', 'outerHeight', 'screen', 'devicePixelRatio', 'self', 'indexedDB',
+  'getComputedStyle', 'requestAnimationFrame', 'IntersectionObserver', 'ResizeObserver', 'MutationObserver',
+  'alert', 'confirm', 'prompt', 'Notification',
+]);
+
+// Calls whose value differs between the server's render and the browser's: [object, method].
+const VARYING_CALLS: ReadonlyArray<[string, string]> = [
+  ['Date', 'now'], ['Math', 'random'], ['crypto', 'randomUUID'], ['crypto', 'getRandomValues'], ['performance', 'now'],
+];
+
+// Packages that touch window or document as soon as they are imported, so no module that imports
+// them can load on the server. Short on purpose: a package not listed is taken to load anywhere.
+const BROWSER_PACKAGES = new Set([
+  'leaflet', 'react-leaflet', // map: reads window at import
+  'mapbox-gl', 'maplibre-gl', // map: WebGL and window at import
+  'quill', 'react-quill', // editor: document at import
+  'apexcharts', 'react-apexcharts', // charts: window at import
+  'lottie-web', 'lottie-react', // animation: document at import
+  'hammerjs', // touch gestures: window at import
+  'pdfjs-dist', // PDF viewer: DOMMatrix and workers at import
+]);
+
+// Calls that run the function given to them later (an effect, a timer, a handler), never during render.
+const DEFERRING_CALLEES = new Set([
+  'useEffect', 'useLayoutEffect', 'useInsertionEffect', 'useCallback', 'setTimeout', 'setInterval',
+  'requestAnimationFrame', 'queueMicrotask', 'addEventListener', 'then', 'catch', 'finally', 'subscribe', 'on',
+]);
+// Calls that run the function given to them at once (or whose first value is taken during render).
+const RENDERING_CALLEES = new Set([
+  'useState', 'useMemo', 'useReducer', 'useSyncExternalStore', 'map', 'filter', 'forEach', 'reduce', 'find',
+  'some', 'every', 'sort', 'flatMap', 'findIndex', 'memo', 'forwardRef', 'lazy',
+]);
+
+const CODE_MODULE = /\.[cm]?[jt]sx?$/;
+
+interface ModuleFacts {
+  /** The module's own first unsafe read, at load or in render. */
+  unsafe?: UnsafeRead;
+  /** Its functions that read the browser when called, by name, for calls from other modules. */
+  readingFunctions: Map<string, UnsafeRead>;
+  /** Project modules it imports, with the names it imports from each. */
+  imports: Array<{ file: string; names: Array<{ local: string; imported: string }> }>;
+  usesSearchParams: boolean;
+}
+
+/** Decides, from what its modules do, whether a page, layout or the providers can render on the server. */
+export class ServerSafety {
+  private readonly modules: ProjectModules;
+  private readonly facts = new Map<string, ModuleFacts>();
+  private readonly verdicts = new Map<string, UnsafeRead | null>();
+
+  constructor(project: string, aliases: readonly ModuleAlias[]) {
+    this.modules = new ProjectModules(project, aliases);
+  }
+
+  /** The first unsafe read in what `specifier` (as src/App.tsx or the entry imports it) loads, or undefined when all is safe. */
+  check(specifier: string, fromFile = 'src/App.tsx'): UnsafeRead | undefined {
+    if (!isLocal(specifier, this.modules, fromFile)) {
+      return isBrowserPackage(specifier) ? { file: fromFile, line: 1, what: `imports ${specifier}, which needs the browser` } : undefined;
+    }
+    const file = this.modules.resolve(fromFile, specifier);
+    if (!file) return { file: fromFile, line: 1, what: `imports ${specifier}, which could not be followed` };
+    return this.verdict(file);
+  }
+
+  /** Whether any module `specifier` loads reads the URL's search parameters. */
+  usesSearchParams(specifier: string, fromFile = 'src/App.tsx'): boolean {
+    const file = isLocal(specifier, this.modules, fromFile) ? this.modules.resolve(fromFile, specifier) : undefined;
+    if (!file) return false;
+    const seen = new Set<string>();
+    const visit = (current: string): boolean => {
+      if (seen.has(current)) return false;
+      seen.add(current);
+      const facts = this.factsOf(current);
+      return facts.usesSearchParams || facts.imports.some((next) => visit(next.file));
+    };
+    return visit(file);
+  }
+
+  private verdict(file: string): UnsafeRead | undefined {
+    if (this.verdicts.has(file)) return this.verdicts.get(file) ?? undefined;
+    // A cycle back to a module being decided adds nothing new: its own reads are judged where it started.
+    this.verdicts.set(file, null);
+    const facts = this.factsOf(file);
+    let found = facts.unsafe;
+    for (const next of facts.imports) {
+      if (found) break;
+      const called = next.names.map(({ imported }) => this.factsOf(next.file).readingFunctions.get(imported)).find(Boolean);
+      found = this.calledInRender(file, next.names, called) ?? this.verdict(next.file);
+    }
+    this.verdicts.set(file, found ?? null);
+    return found;
+  }
+
+  /** An imported function that reads the browser, called while this module loads or renders. */
+  private calledInRender(file: string, names: Array<{ local: string; imported: string }>, read: UnsafeRead | undefined): UnsafeRead | undefined {
+    if (!read) return undefined;
+    const facts = this.factsOf(file);
+    const module = this.modules.load(file);
+    if (!module) return undefined;
+    const root = j(module.program);
+    for (const { local, imported } of names) {
+      if (!this.factsOf(this.importedFile(facts, local) ?? '').readingFunctions.has(imported)) continue;
+      if (callSites(root, local).some((site) => context(site) !== 'deferred' && !context(site).startsWith('helper:'))) return read;
+    }
+    return undefined;
+  }
+
+  private importedFile(facts: ModuleFacts, local: string): string | undefined {
+    return facts.imports.find((entry) => entry.names.some((name) => name.local === local))?.file;
+  }
+
+  private factsOf(file: string): ModuleFacts {
+    const known = this.facts.get(file);
+    if (known) return known;
+    const facts = this.readFacts(file);
+    this.facts.set(file, facts);
+    return facts;
+  }
+
+  private readFacts(file: string): ModuleFacts {
+    const facts: ModuleFacts = { readingFunctions: new Map(), imports: [], usesSearchParams: false };
+    if (!file || !CODE_MODULE.test(file)) return facts;
+    let module;
+    try {
+      module = this.modules.load(file);
+    } catch {
+      facts.unsafe = { file, line: 1, what: 'does not parse, so what it does cannot be told' };
+      return facts;
+    }
+    if (!module) return facts;
+    facts.usesSearchParams = module.text.includes('useSearchParams');
+    const root = j(module.program);
+    const imports = new Map<string, ModuleFacts['imports'][number]>();
+    const importUnsafe = (specifier: string, line: number): UnsafeRead | undefined => {
+      if (!isLocal(specifier, this.modules, file)) {
+        return isBrowserPackage(specifier) ? { file, line, what: `imports ${specifier}, which needs the browser` } : undefined;
+      }
+      const target = this.modules.resolve(file, specifier);
+      if (!target) {
+        // Stylesheets, images and data files load anywhere; a code module that is not there cannot be followed.
+        return /\.[a-z0-9]+$/i.test(specifier) && !CODE_MODULE.test(specifier) ? undefined : { file, line, what: `imports ${specifier}, which could not be followed` };
+      }
+      if (!imports.has(target)) imports.set(target, { file: target, names: [] });
+      return undefined;
+    };
+    findAll(root, j.ImportDeclaration).forEach(({ node }) => {
+      if ((node as { importKind?: string }).importKind === 'type') return;
+      const specifier = String(node.source.value);
+      facts.unsafe ??= importUnsafe(specifier, node.loc?.start.line ?? 1);
+      const target = isLocal(specifier, this.modules, file) ? this.modules.resolve(file, specifier) : undefined;
+      const entry = target ? imports.get(target) : undefined;
+      for (const item of node.specifiers ?? []) {
+        const imported = item.type === 'ImportSpecifier' ? String(item.imported.name) : item.type === 'ImportDefaultSpecifier' ? 'default' : '*';
+        entry?.names.push({ local: String(item.local?.name), imported });
+      }
+    });
+    // Re-exports and dynamic imports load modules too.
+    findAll(root, j.ExportNamedDeclaration).forEach(({ node }) => {
+      if (node.source) facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
+    });
+    findAll(root, j.ExportAllDeclaration).forEach(({ node }) => {
+      facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
+    });
+    findAll(root, j.CallExpression).forEach(({ node }) => {
+      const [argument] = node.arguments;
+      if (node.callee.type === 'Import' && argument && (argument.type === 'StringLiteral' || argument.type === 'Literal')) {
+        facts.unsafe ??= importUnsafe(String((argument as { value: unknown }).value), node.loc?.start.line ?? 1);
+      }
+    });
+    facts.imports = [...imports.values()];
+
+    const reads = browserReads(root, file);
+    const helperReads = new Map<string, UnsafeRead>();
+    for (const { path, read } of reads) {
+      const where = context(path);
+      if (where === 'deferred') continue;
+      if (where.startsWith('helper:')) {
+        const name = where.slice('helper:'.length);
+        if (!helperReads.has(name)) helperReads.set(name, read);
+      } else {
+        facts.unsafe ??= read;
+      }
+    }
+    // A helper that reads is as unsafe as a read where it is called: follow its calls until nothing changes.
+    for (let changed = true; changed && !facts.unsafe; ) {
+      changed = false;
+      for (const [name, read] of [...helperReads]) {
+        for (const site of callSites(root, name)) {
+          const where = context(site);
+          if (where === 'deferred') continue;
+          if (!where.startsWith('helper:')) {
+            facts.unsafe ??= read;
+          } else if (!helperReads.has(where.slice('helper:'.length))) {
+            helperReads.set(where.slice('helper:'.length), read);
+            changed = true;
+          }
+        }
+      }
+    }
+    facts.readingFunctions = helperReads;
+    return facts;
+  }
+}
+
+function isLocal(specifier: string, modules: ProjectModules, fromFile: string): boolean {
+  return modules.modulePath(fromFile, specifier) !== undefined;
+}
+
+function isBrowserPackage(specifier: string): boolean {
+  const parts = specifier.split('/');
+  return BROWSER_PACKAGES.has(specifier.startsWith('@') ? parts.slice(0, 2).join('/') : parts[0]);
+}
+
+/** Every read of a browser global that no local binding shadows, and every call whose value varies. */
+function browserReads(root: Collection, file: string): Array<{ path: ASTPath; read: UnsafeRead }> {
+  const found: Array<{ path: ASTPath; read: UnsafeRead }> = [];
+  const at = (path: ASTPath, what: string) => ({ path, read: { file, line: (path.node as { loc?: { start: { line: number } } }).loc?.start.line ?? 1, what } });
+  findAll(root, j.Identifier).forEach((path) => {
+    const name = path.node.name;
+    if (!BROWSER_GLOBALS.has(name) || !isReference(path)) return;
+    if (path.scope?.lookup(name)) return;
+    found.push(at(path, `reads ${name}`));
+  });
+  findAll(root, j.CallExpression).forEach((path) => {
+    const { callee } = path.node;
+    if (callee.type !== 'MemberExpression' || callee.object.type !== 'Identifier' || callee.property.type !== 'Identifier') return;
+    const object = callee.object.name;
+    const method = callee.property.name;
+    if (VARYING_CALLS.some(([o, m]) => o === object && m === method) && !path.scope?.lookup(object)) {
+      found.push(at(path, `calls ${object}.${method}(), which differs between server and browser`));
+    }
+  });
+  findAll(root, j.NewExpression).forEach((path) => {
+    const { callee } = path.node;
+    if (callee.type === 'Identifier' && callee.name === 'Date' && path.node.arguments.length === 0 && !path.scope?.lookup('Date')) {
+      found.push(at(path, 'takes new Date(), which differs between server and browser'));
+    }
+  });
+  return found.sort((a, b) => a.read.line - b.read.line);
+}
+
+/** Whether the identifier reads a binding: not a property name, a key or a declaration of its own. */
+function isReference(path: ASTPath): boolean {
+  const parent = (path.parent as ASTPath | null)?.node as unknown as Record<string, unknown> | undefined;
+  if (!parent) return false;
+  switch (parent.type) {
+    case 'MemberExpression':
+    case 'OptionalMemberExpression':
+      return parent.property !== path.node || parent.computed === true;
+    case 'ObjectProperty':
+    case 'ObjectMethod':
+    case 'ClassProperty':
+    case 'ClassMethod':
+    case 'TSPropertySignature':
+      return parent.key !== path.node || parent.computed === true || (parent.shorthand === true && parent.type === 'ObjectProperty');
+    case 'ImportSpecifier':
+    case 'ImportDefaultSpecifier':
+    case 'ImportNamespaceSpecifier':
+    case 'ExportSpecifier':
+    case 'JSXAttribute':
+    case 'JSXClosingElement':
+    case 'TSTypeReference':
+    case 'TSQualifiedName':
+    case 'LabeledStatement':
+    case 'BreakStatement':
+    case 'ContinueStatement':
+      return false;
+    default:
+      return true;
+  }
+}
+
+/** Where the function called `name` is called, or handed to a hook that calls it during render. */
+function callSites(root: Collection, name: string): ASTPath[] {
+  const sites: ASTPath[] = [];
+  findAll(root, j.CallExpression).forEach((path) => {
+    const { callee, arguments: args } = path.node;
+    if (callee.type === 'Identifier' && callee.name === name) sites.push(path);
+    else if (calleeName(path.node) && RENDERING_CALLEES.has(calleeName(path.node)!) && args.some((arg) => arg.type === 'Identifier' && arg.name === name)) {
+      sites.push(path);
+    }
+  });
+  return sites;
+}
+
+function calleeName(node: unknown): string | undefined {
+  const { callee } = node as { callee: { type: string; name?: string; property?: { type: string; name?: string } } };
+  if (callee.type === 'Identifier') return callee.name;
+  if (callee.type === 'MemberExpression' && callee.property?.type === 'Identifier') return callee.property.name;
+  return undefined;
+}
+
+const FUNCTION_TYPES = new Set(['FunctionDeclaration', 'FunctionExpression', 'ArrowFunctionExpression', 'ObjectMethod', 'ClassMethod', 'ClassPrivateMethod']);
+
+/**
+ * When the code at `path` runs: 'load' while the module loads, 'render' while a component or hook
+ * renders, 'deferred' later (an effect, a handler, a timer), or 'helper:name' when the function
+ * `name` is called.
+ */
+function context(path: ASTPath): string {
+  for (let current: ASTPath | null = path; current; current = current.parent as ASTPath | null) {
+    const node = current.node;
+    if (!FUNCTION_TYPES.has(node.type)) continue;
+    const parentPath = current.parent as ASTPath | null;
+    const parent = parentPath?.node as unknown as Record<string, unknown> | undefined;
+    if (!parent) return 'load';
+    if (parent.type === 'CallExpression' && (parent.arguments as unknown[]).includes(node)) {
+      const name = calleeName(parent);
+      if (name && DEFERRING_CALLEES.has(name)) return 'deferred';
+      if (name && RENDERING_CALLEES.has(name)) continue;
+      // A function handed to anything else may run at once: judged as the code around it.
+      continue;
+    }
+    if (parent.type === 'JSXExpressionContainer') {
+      const attribute = (parentPath!.parent as ASTPath | null)?.node as { type: string; name?: { name?: string } } | undefined;
+      if (attribute?.type === 'JSXAttribute' && /^on[A-Z]/.test(String(attribute.name?.name ?? ''))) return 'deferred';
+      continue;
+    }
+    if (parent.type === 'ExportDefaultDeclaration') return 'render';
+    if (node.type === 'ClassMethod' || node.type === 'ClassPrivateMethod') {
+      const key = (node as { key?: { name?: string } }).key?.name;
+      if (key === 'render' || key === 'constructor') continue;
+      return 'deferred';
+    }
+    const name = functionName(current);
+    if (!name) return 'deferred';
+    if (/^[A-Z]/.test(name) || /^use[A-Z0-9]/.test(name)) return 'render';
+    return `helper:${name}`;
+  }
+  return 'load';
+}
+
+/** The name a function is declared or assigned under, if any. */
+function functionName(path: ASTPath): string | undefined {
+  const node = path.node as { type: string; id?: { name?: string } | null };
+  if (node.type === 'FunctionDeclaration' && node.id?.name) return node.id.name;
+  const parent = (path.parent as ASTPath | null)?.node as { type: string; id?: { type: string; name?: string } } | undefined;
+  if (parent?.type === 'VariableDeclarator' && parent.id?.type === 'Identifier') return parent.id.name;
+  return node.id?.name ?? undefined;
+}

@@ -69,6 +69,8 @@ export interface ServerCheck {
   /** The first unsafe read in what an import of src/App.tsx loads, or undefined when it is safe. */
   check(source: string): UnsafeRead | undefined;
   usesSearchParams(source: string): boolean;
+  /** The first read of the URL in what an import of src/App.tsx loads: unsafe in the not-found page only. */
+  readsUrl(source: string): UnsafeRead | undefined;
   /** Where src/App.tsx's own declarations are read from, for the line of an unsafe one. */
   appFile: string;
 }
@@ -119,6 +121,8 @@ class TreePlanner {
   private readonly locals = new Map<string, string>();
   private readonly exports: string[] = [];
   private notFound?: { exportName: string; layouts: string[]; head: PageHead };
+  /** Set while the catch-all route's element is judged: that page cannot know the URL on the server. */
+  private judgingNotFound = false;
   private readonly notes: PlanNote[] = [];
   /** Routes that would render on the server but for the providers, by URL. */
   private readonly belowProviders: string[] = [];
@@ -171,7 +175,9 @@ class TreePlanner {
     if (route.path !== undefined && /(^|\/)\*$/.test(route.path) && url === '/*') {
       const exportName = this.uniqueName(`${info.main ?? 'NotFound'}Route`);
       this.exports.push(routeExportText(exportName, element));
+      this.judgingNotFound = true;
       const unsafe = this.require(info);
+      this.judgingNotFound = false;
       if (!this.notFound) this.judge('not found', unsafe, place.layouts);
       this.notFound ??= { exportName, layouts: place.layouts, head: this.headOf(info.main) };
       this.routes.push({ path: '*', component: info.main ?? 'NotFound' });
@@ -344,7 +350,8 @@ class TreePlanner {
     const binding = this.sourceImports.get(name) ?? this.bindings.get(name);
     if (!binding) return undefined;
     // A module the route pass itself made up (a data route's lazy module) is judged by its file.
-    return this.server.check(binding.source);
+    const unsafe = this.server.check(binding.source);
+    return unsafe ?? (this.judgingNotFound ? this.server.readsUrl(binding.source) : undefined);
   }
 
   /** A declaration carried over from src/App.tsx that names a browser global is judged unsafe as a whole. */

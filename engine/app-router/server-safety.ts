@@ -51,6 +51,8 @@ const RENDERING_CALLEES = new Set([
 ]);
 
 const CODE_MODULE = /\.[cm]?[jt]sx?$/;
+// Hooks of React Router and Next.js that read the URL being shown.
+const URL_HOOK = /\b(useLocation|usePathname|useParams|useMatch|useSearchParams)\s*\(/;
 
 interface ModuleFacts {
   /** The module's own first unsafe read, at load or in render. */
@@ -60,6 +62,8 @@ interface ModuleFacts {
   /** Project modules it imports, with the names it imports from each. */
   imports: Array<{ file: string; names: Array<{ local: string; imported: string }> }>;
   usesSearchParams: boolean;
+  /** The first place the module reads the URL's path or parameters, if any. */
+  readsUrl?: UnsafeRead;
 }
 
 /** Decides, from what its modules do, whether a page, layout or the providers can render on the server. */
@@ -92,6 +96,29 @@ export class ServerSafety {
       seen.add(current);
       const facts = this.factsOf(current);
       return facts.usesSearchParams || facts.imports.some((next) => visit(next.file));
+    };
+    return visit(file);
+  }
+
+  /**
+   * The first read of the URL (its path, parameters or search) in what `specifier` loads. The
+   * not-found page is rendered once for every unknown path, so on the server it cannot know the one
+   * the browser shows: such a read would make the browser's first render differ from the server's.
+   */
+  readsUrl(specifier: string, fromFile = 'src/App.tsx'): UnsafeRead | undefined {
+    const file = isLocal(specifier, this.modules, fromFile) ? this.modules.resolve(fromFile, specifier) : undefined;
+    if (!file) return undefined;
+    const seen = new Set<string>();
+    const visit = (current: string): UnsafeRead | undefined => {
+      if (seen.has(current)) return undefined;
+      seen.add(current);
+      const facts = this.factsOf(current);
+      if (facts.readsUrl) return facts.readsUrl;
+      for (const next of facts.imports) {
+        const found = visit(next.file);
+        if (found) return found;
+      }
+      return undefined;
     };
     return visit(file);
   }
@@ -149,6 +176,11 @@ export class ServerSafety {
     }
     if (!module) return facts;
     facts.usesSearchParams = module.text.includes('useSearchParams');
+    const urlRead = URL_HOOK.exec(module.text);
+    if (urlRead) {
+      const line = module.text.slice(0, urlRead.index).split('\n').length;
+      facts.readsUrl = { file, line, what: `reads the URL (${urlRead[1]}), which the not-found page, rendered once for every unknown path, does not know on the server` };
+    }
     const root = j(module.program);
     const imports = new Map<string, ModuleFacts['imports'][number]>();
     const importUnsafe = (specifier: string, line: number): UnsafeRead | undefined => {

@@ -102,6 +102,7 @@ async function serverCheck(source: string): Promise<ServerCheck> {
     appFile,
     check: (specifier) => safety.check(specifier, appFile),
     usesSearchParams: (specifier) => safety.usesSearchParams(specifier, appFile),
+    readsUrl: (specifier) => safety.readsUrl(specifier, appFile),
   };
 }
 

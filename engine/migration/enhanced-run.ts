@@ -65,20 +65,18 @@ interface EnhancedRun extends RunState {
   checklist?: ChecklistEntry[];
 }
 
-/** The route declarations the route pass could not read, each left by hand. */
-function unreadRouteEntries(discovered: DiscoveredRoutes | undefined): ChecklistEntry[] {
-  return (discovered?.notes ?? []).map((note) => {
-    const [file, line] = note.at.split(':');
-    return { kind: 'unread-route', file, line: Number(line) };
-  });
+/** A checklist entry at a "file:line" place of the route pass. */
+function entryAt(kind: ChecklistEntry['kind'], at: string, name?: string): ChecklistEntry {
+  const split = at.lastIndexOf(':');
+  return { kind, file: at.slice(0, split), line: Number(at.slice(split + 1)), ...(name === undefined ? {} : { name }) };
 }
 
-/** Modules the entry ran for their effect, which no generated file imports. */
-function entryImportEntries(imports: EntryEffects['imports'] = []): ChecklistEntry[] {
-  return imports.map(({ at, specifier }) => {
-    const [file, line] = at.split(':');
-    return { kind: 'entry-import', file, line: Number(line), name: specifier };
-  });
+/** The route declarations the route pass could not read, and the modules the entry ran for their effect: each left by hand. */
+function routePassEntries(discovered: DiscoveredRoutes | undefined, imports: EntryEffects['imports'] = []): ChecklistEntry[] {
+  return [
+    ...(discovered?.notes ?? []).map((note) => entryAt('unread-route', note.at)),
+    ...imports.map(({ at, specifier }) => entryAt('entry-import', at, specifier)),
+  ];
 }
 
 const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURRENT_NEXT_MAJOR;
@@ -176,8 +174,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     async run(run) {
       run.checklist = [
         ...(await run.checklistScan!.finish()),
-        ...unreadRouteEntries(run.discovered),
-        ...entryImportEntries(run.entryImports),
+        ...routePassEntries(run.discovered, run.entryImports),
         ...run.plan!.notes,
       ];
       await writeManualChecklist(run.checklist, run.target, run.files);

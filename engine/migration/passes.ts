@@ -46,6 +46,7 @@ export interface RouteSource {
 export async function readRoutes(source: string): Promise<RouteSource | undefined> {
   console.log(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
+  const compilerOptions = await readAppCompilerOptions(source);
   if (await fs.pathExists(appFile)) {
     // Line endings do not change what the module declares.
     const appText = (await fs.readFile(appFile, 'utf8')).replace(/\r\n?/g, '\n');
@@ -53,10 +54,10 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
     const entryText = (await fs.pathExists(entryFile)) ? (await fs.readFile(entryFile, 'utf8')).replace(/\r\n?/g, '\n') : undefined;
     const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText, entryFile);
     if (app.routes.length > 0) {
-      return { app, effects: readEntryEffects(source, await readAppCompilerOptions(source), [entryModule(source), 'src/App.tsx']) };
+      return { app, effects: readEntryEffects(source, compilerOptions, [entryModule(source), 'src/App.tsx']) };
     }
   }
-  const discovery = discoverRoutes(source, await readAppCompilerOptions(source));
+  const discovery = discoverRoutes(source, compilerOptions);
   if (discovery.kind === 'switch') throw new Error(SWITCH_REFUSAL(discovery.at));
   if (discovery.kind === 'none') return undefined;
   const { routes } = discovery;

@@ -74,6 +74,19 @@ function projectModules(project: string, compilerOptions: Record<string, unknown
 
 /** Finds the app's router from its entry and gathers its routes; a module that does not parse throws, naming its file. */
 export function discoverRoutes(project: string, compilerOptions: Record<string, unknown> = {}): Discovery {
+  // The pre-flight and the route pass both ask; the source is only read, so one reading serves both.
+  const key = `${path.resolve(project)}\0${JSON.stringify(compilerOptions)}`;
+  let found = discoveries.get(key);
+  if (!found) {
+    found = discover(project, compilerOptions);
+    discoveries.set(key, found);
+  }
+  return found;
+}
+
+const discoveries = new Map<string, Discovery>();
+
+function discover(project: string, compilerOptions: Record<string, unknown>): Discovery {
   const entry = entryModule(project);
   if (!entry) return { kind: 'none' };
   const modules = projectModules(project, compilerOptions);

@@ -11,12 +11,15 @@ import { readPageHead, type PageHead } from './page-metadata.js';
 import { rootLayoutParts } from './root-layout.js';
 import type { UnsafeRead } from './server-safety.js';
 import {
+  APP_BODY_IMPORT_LINE,
+  APP_BODY_MODULE_LINES,
   EMPTY_PAGE_LINES,
   ERROR_PAGE_LINES,
   LOADING_PAGE_LINES,
   NOT_FOUND_PAGE_LINES,
   PROVIDERS_DIRECT_TEXT,
   PROVIDERS_EXPORT_TEXT,
+  USE_APP_BODY_IMPORT_LINE,
   appNotFoundLines,
   clientOnlyLines,
   clientPageLines,
@@ -56,11 +59,11 @@ export interface AppTreePlan {
 
 /** A place in the source project that the plan could not carry over as it was. */
 export interface PlanNote {
-  kind: 'inline-script' | 'client-only-route' | 'client-only-providers';
+  kind: 'inline-script' | 'client-only-route' | 'client-only-providers' | 'app-body-value';
   /** Relative to the source project, posix. */
   file: string;
   line: number;
-  /** The route and why it stays in the browser, for a client-only route. */
+  /** The route and why it stays in the browser, for a client-only route; the name, for an App body value. */
   name?: string;
 }
 
@@ -85,6 +88,8 @@ interface Place {
 interface ElementInfo {
   jsxNames: string[];
   names: string[];
+  /** The names it takes from the body of the component that rendered the routes. */
+  bodyNames: string[];
   main?: string;
   redirectTo?: string;
 }
@@ -127,6 +132,10 @@ class TreePlanner {
   /** Routes that would render on the server but for the providers, by URL. */
   private readonly belowProviders: string[] = [];
   private readonly unsafeLayouts = new Map<string, UnsafeRead>();
+  /** Names of the App body that some route's element reads through the app-body context. */
+  private readonly bodyNamesRead = new Set<string>();
+  /** Every route with its URL and the routes it sits in, to tell where a layout must keep away from its neighbours. */
+  private readonly reached: ReachedRoute[];
 
   constructor(
     private readonly app: AppModule,
@@ -136,6 +145,7 @@ class TreePlanner {
     private readonly sourceImports: ReadonlyMap<string, ImportBinding> = new Map(),
   ) {
     this.bindings = new Map(app.imports);
+    this.reached = reachedRoutes(app.routes, '/', []);
     this.taken = new Set([...app.imports.keys(), ...app.locals.keys(), 'dynamic', 'React', 'Providers']);
   }
 
@@ -154,10 +164,13 @@ class TreePlanner {
       if (!element) return this.walk(route.children, { url, folder, layouts: place.layouts });
       const info = this.inspect(element);
       // A layout that adds no URL segment ("/" or no path) gets a route group of its own, so it
-      // never takes the place of the root layout or of its parent's.
-      const groupFolder = segments.length > 0 ? folder : [...folder, `(${kebab(info.main ?? 'layout')})`];
+      // never takes the place of the root layout or of its parent's; so does one whose URL a route
+      // outside it shares, as React Router renders that route without the layout.
+      const group = `(${kebab(info.main ?? 'layout')})`;
+      const groupFolder =
+        segments.length === 0 ? [...folder, group] : this.sharesUrl(route, url) ? [...place.folder, group, ...folder.slice(place.folder.length)] : folder;
       const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
-      this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name))));
+      this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name)), this.readBody(info)));
       const unsafe = this.require(info);
       if (unsafe) this.unsafeLayouts.set(exportName, unsafe);
       this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName, this.searchParams(info))));
@@ -174,7 +187,7 @@ class TreePlanner {
 
     if (route.path !== undefined && /(^|\/)\*$/.test(route.path) && url === '/*') {
       const exportName = this.uniqueName(`${info.main ?? 'NotFound'}Route`);
-      this.exports.push(routeExportText(exportName, element));
+      this.exports.push(routeExportText(exportName, element, this.readBody(info)));
       this.judgingNotFound = true;
       const unsafe = this.require(info);
       this.judgingNotFound = false;
@@ -199,7 +212,7 @@ class TreePlanner {
     this.errorBoundary(route, folder);
     if (place.layouts.length > 0) entry.hasLayout = true;
     if (!this.addPage(url, pageFile, joinLines(clientPageLines(exportName, this.metadata(url, info.main), this.searchParams(info))), entry)) return;
-    this.exports.push(routeExportText(exportName, element));
+    this.exports.push(routeExportText(exportName, element, this.readBody(info)));
     this.judge(url, this.require(info), place.layouts);
   }
 
@@ -225,7 +238,7 @@ class TreePlanner {
     if (!route.errorElement) return;
     const info = this.inspect(route.errorElement);
     const exportName = this.uniqueName(`${info.main ?? 'RouteError'}Route`);
-    this.exports.push(routeExportText(exportName, route.errorElement));
+    this.exports.push(routeExportText(exportName, route.errorElement, this.readBody(info)));
     this.require(info);
     this.addFile([...folder, 'error.tsx'], joinLines(routeErrorLines(exportName)));
   }
@@ -269,6 +282,19 @@ class TreePlanner {
     return head;
   }
 
+  /** Whether a route outside a layout route renders at its URL or below it. */
+  private sharesUrl(layout: AppRoute, url: string): boolean {
+    return this.reached.some(
+      (other) => other.route !== layout && !other.within.includes(layout) && (other.url === url || other.url.startsWith(`${url}/`)),
+    );
+  }
+
+  /** The App body names an element reads, which its export takes from the app-body context. */
+  private readBody(info: ElementInfo): string[] {
+    for (const name of info.bodyNames) this.bodyNamesRead.add(name);
+    return info.bodyNames;
+  }
+
   private isComponent(name: string): boolean {
     const binding = this.bindings.get(name);
     return (binding !== undefined && isProjectModule(binding.source)) || this.app.locals.has(name);
@@ -292,7 +318,9 @@ class TreePlanner {
       }
       names.add(path.node.name);
     });
-    const info: ElementInfo = { jsxNames, names: [...names] };
+    const body = this.app.bodyNames;
+    const bodyNames = body ? [...new Set([...jsxNames, ...names])].filter((name) => body.has(name)) : [];
+    const info: ElementInfo = { jsxNames, names: [...names].filter((name) => !body?.has(name)), bodyNames };
     const main = [...jsxNames].reverse().find((name) => this.isComponent(name));
     if (main) info.main = main;
     const top = findAll(root, j.JSXElement).nodes()[0];
@@ -323,6 +351,8 @@ class TreePlanner {
     const jsx = new Set(info.jsxNames);
     let first: UnsafeRead | undefined;
     for (const name of new Set([...info.jsxNames, ...info.names])) {
+      // Read from the app-body context, whatever the module declares under the same name.
+      if (this.app.bodyNames?.has(name)) continue;
       const local = this.app.locals.get(name);
       if (local !== undefined && !this.app.imports.has(name)) {
         first ??= this.localUnsafe(name, local);
@@ -394,9 +424,16 @@ class TreePlanner {
     // A root route's own error element, if any, stands in place of the generic one.
     if (!this.files.has('src/app/error.tsx')) this.files.set('src/app/error.tsx', joinLines(ERROR_PAGE_LINES));
     this.files.set('src/app/loading.tsx', joinLines(LOADING_PAGE_LINES));
+    if (this.bodyNamesRead.size > 0) this.files.set('src/app/app-body.tsx', `${joinLines(APP_BODY_MODULE_LINES)}\n`);
+    for (const [name, binding] of this.app.bodyNames ?? []) {
+      // The component that declared it stays behind: its pages read nothing under that name.
+      if (this.bodyNamesRead.has(name) && !binding.carried) {
+        this.notes.push({ kind: 'app-body-value', file: 'src/App.tsx', line: binding.line, name });
+      }
+    }
     if (this.exports.length > 0) {
       const text = clientOnlyLines({
-        imports: importLines(this.staticImports, [...this.bindings.keys()]),
+        imports: [...importLines(this.staticImports, [...this.bindings.keys()]), ...(this.bodyNamesRead.size > 0 ? [USE_APP_BODY_IMPORT_LINE] : [])],
         dynamics: [...this.dynamics.values()],
         locals: [...this.locals.values()],
         exports: this.exports,
@@ -430,7 +467,8 @@ class TreePlanner {
       const binding = this.app.imports.get(name);
       if (binding && !imports.has(name) && !STYLESHEET.test(binding.source)) imports.set(name, binding);
     }
-    const text = `${joinLines(providersModuleLines(importLines(imports, [...this.bindings.keys()]), [...locals.values()], shell))}\n`;
+    const importText = [...importLines(imports, [...this.bindings.keys()]), ...(shell.includes('<AppBody.Provider') ? [APP_BODY_IMPORT_LINE] : [])];
+    const text = `${joinLines(providersModuleLines(importText, [...locals.values()], shell))}\n`;
     if (!this.server) return { text };
     const unsafe =
       [...imports.keys()].map((name) => this.server!.check((this.sourceImports.get(name) ?? imports.get(name)!).source)).find(Boolean) ??
@@ -438,6 +476,22 @@ class TreePlanner {
       this.localUnsafe('the providers', shell);
     return { text, unsafe };
   }
+}
+
+interface ReachedRoute {
+  route: AppRoute;
+  url: string;
+  /** The routes it is nested in, outermost first. */
+  within: AppRoute[];
+}
+
+/** Every route that renders something, with its URL and the routes around it. */
+function reachedRoutes(routes: AppRoute[], parentUrl: string, within: AppRoute[]): ReachedRoute[] {
+  return routes.flatMap((route) => {
+    const url = route.path ? joinUrl(parentUrl, route.path) : parentUrl;
+    const own = route.element || route.lazySource ? [{ route, url, within }] : [];
+    return [...own, ...reachedRoutes(route.children, url, [...within, route])];
+  });
 }
 
 /** Import lines for the given names, one per module and kind, in the order App.tsx imports them. */

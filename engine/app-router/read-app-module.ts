@@ -10,7 +10,8 @@ import type {
 } from 'jscodeshift';
 import path from 'node:path';
 import { findAll } from '../transforms/lib/find-all.js';
-import type { AppModule, AppRoute, ImportBinding } from './types.js';
+import { appBodyProviderText } from './templates.js';
+import type { AppModule, AppRoute, BodyBinding, ImportBinding } from './types.js';
 
 const j = jscodeshift.withParser('tsx');
 
@@ -47,7 +48,8 @@ export function readAppModule(
     }
     for (const [name, text] of readLocals(routerRoot, router.text)) if (!locals.has(name)) locals.set(name, text);
   }
-  let shell = readShell(root, unwrappedNames(imports, ROUTER_ELEMENTS));
+  const { shell: appShell, bodyNames } = readShell(root, unwrappedNames(imports, ROUTER_ELEMENTS));
+  let shell = appShell;
   if (entryText) {
     const entryRoot = j(entryText);
     const wrappers = readEntryWrappers(entryRoot, unwrappedNames(readImports(entryRoot), new Set(['StrictMode', ...ROUTER_ELEMENTS])));
@@ -57,7 +59,7 @@ export function readAppModule(
       shell = wrapShell(shell, wrappers);
     }
   }
-  return { imports, locals, routes, shell };
+  return { imports, locals, routes, shell, ...(bodyNames.size > 0 ? { bodyNames } : {}) };
 }
 
 function rebaseLazy(routes: AppRoute[], folder: string): AppRoute[] {
@@ -310,16 +312,21 @@ function objectRoute(object: ObjectExpression): AppRoute {
  * `<RouterProvider>`) replaced by `{children}` and the router elements unwrapped. A component
  * rendered by the exported App (`<AppRoutes />`) that holds the routes is replaced the same way.
  */
-function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell'] {
+function readShell(root: Collection, unwrapped: Set<string>): { shell: AppModule['shell']; bodyNames: Map<string, BodyBinding> } {
   const holders = findAll(root, j.JSXElement)
     .filter(({ node }) => ['Routes', 'RouterProvider'].includes(elementName(node)))
     .paths();
-  if (holders.length === 0) return undefined;
+  const bodyNames = new Map<string, BodyBinding>();
+  if (holders.length === 0) return { shell: undefined, bodyNames };
   const holderFunction = enclosingTopLevel(holders[0]);
   const exported = exportedComponent(root);
   const shellFunction = exported && holderFunction && exported.node !== holderFunction.node ? exported : holderFunction;
-  if (!shellFunction) return undefined;
+  if (!shellFunction) return { shell: undefined, bodyNames };
   const holderName = declaredName(holderFunction);
+  // The shell declares what the routes took from its body only when it is the component that rendered them.
+  const carried = shellFunction.node === holderFunction?.node;
+  for (const [name, line] of bodyBindings(holders)) bodyNames.set(name, { line, carried });
+  const handedDown = carried ? [...bodyNames.keys()] : [];
 
   const copyText = j(shellFunction.node as AstNode).toSource();
   const copy = j(copyText);
@@ -329,13 +336,59 @@ function readShell(root: Collection, unwrapped: Set<string>): AppModule['shell']
       return name === 'Routes' || name === 'RouterProvider' || (shellFunction.node !== holderFunction?.node && name === holderName);
     });
   replaced.forEach((element) => {
-    const children = j.jsxExpressionContainer(j.identifier('children'));
+    const isRouter = ['Routes', 'RouterProvider'].includes(elementName(element.node));
+    const children =
+      isRouter && handedDown.length > 0
+        ? findAll(j(appBodyProviderText(handedDown)), j.JSXElement).nodes()[0]
+        : j.jsxExpressionContainer(j.identifier('children'));
     if (element.parent.node.type === 'JSXElement' || element.parent.node.type === 'JSXFragment') element.replace(children);
-    else element.replace(j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), [children]));
+    else element.replace(children.type === 'JSXElement' ? children : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), [children]));
   });
   unwrapElements(copy, unwrapped);
   const routesOnly = shellRendersOnlyChildren(copy);
-  return { text: `export ${becomeProviders(copy, copyText)}`, routesOnly };
+  return { shell: { text: `export ${becomeProviders(copy, copyText)}`, routesOnly }, bodyNames };
+}
+
+/**
+ * The names the routes' elements read from the functions around them (a component's state,
+ * handlers and values), with the line of each declaration. Module-level names and the routes' own
+ * callback parameters are not among them.
+ */
+function bodyBindings(holders: ASTPath<JSXElement>[]): Map<string, number> {
+  const found = new Map<string, number>();
+  for (const holder of holders) {
+    const [start, end] = [offsetOf(holder.node, 'start'), offsetOf(holder.node, 'end')];
+    const consider = (path: ASTPath<AstNode>, name: string) => {
+      const scope = path.scope?.lookup(name);
+      if (!scope || scope.isGlobal || found.has(name)) return;
+      // A scope inside the routes is one of their own callbacks.
+      if (offsetOf(scope.node, 'start') > start || offsetOf(scope.node, 'end') < end) return;
+      const declared = scope.getBindings()[name]?.[0]?.node as AstNode | undefined;
+      found.set(name, declared ? lineOf(declared) : lineOf(path.node));
+    };
+    j(holder).find(j.Identifier).forEach((path) => {
+      if (isReference(path)) consider(path, path.node.name);
+    });
+    j(holder).find(j.JSXOpeningElement).forEach((path) => {
+      const name = path.node.name;
+      if (name.type === 'JSXIdentifier' && /^[A-Z]/.test(name.name)) consider(path, name.name);
+      else if (name.type === 'JSXMemberExpression' && name.object.type === 'JSXIdentifier') consider(path, name.object.name);
+    });
+  }
+  return found;
+}
+
+/** Whether an identifier reads a binding: not a property name, an object key or a type. */
+function isReference(path: ASTPath<AstNode>): boolean {
+  const parent = path.parent?.node as AstNode | undefined;
+  if (!parent) return true;
+  if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && parent.property === path.node) return parent.computed;
+  if ((parent.type === 'ObjectProperty' || parent.type === 'Property') && parent.key === path.node) return parent.computed;
+  return !parent.type.startsWith('TS');
+}
+
+function offsetOf(node: AstNode, edge: 'start' | 'end'): number {
+  return (node as AstNode & { start: number; end: number })[edge];
 }
 
 /**

@@ -125,18 +125,51 @@ export function dynamicLine(name: string, module: string, imported: string): str
   return `const ${name} = dynamic(() => import(${singleQuoted(module)})${picked}, { ssr: false });`;
 }
 
-export function routeExportText(exportName: string, element: string): string {
-  return [`export function ${exportName}() {`, `  return (`, indent(element, '    '), `  );`, `}`].join('\n');
+export function routeExportText(exportName: string, element: string, bodyNames: readonly string[] = []): string {
+  return [`export function ${exportName}() {`, ...appBodyLines(bodyNames), `  return (`, indent(element, '    '), `  );`, `}`].join('\n');
 }
 
-export function layoutExportText(exportName: string, element: string): string {
+export function layoutExportText(exportName: string, element: string, bodyNames: readonly string[] = []): string {
   return [
     `export function ${exportName}({ children }: { children: React.ReactNode }) {`,
+    ...appBodyLines(bodyNames),
     `  return (`,
     indent(element, '    '),
     `  );`,
     `}`,
   ].join('\n');
+}
+
+// ---- Values the App component's body handed its routes ---------------------------
+
+export const APP_BODY_MODULE = '@/app/app-body';
+
+/** The context through which the shell hands its body's values to the pages that used them. */
+export const APP_BODY_MODULE_LINES: readonly string[] = [
+  `'use client';`,
+  ``,
+  `import { createContext, useContext } from 'react';`,
+  ``,
+  `// The App component handed its state, handlers and values to the routes' elements. The providers`,
+  `// now render that body, and each page reads here what its element used. The values keep no type`,
+  `// the pages could name, so they are as loose as JSON.parse's result.`,
+  `export const AppBody = createContext<Record<string, ReturnType<typeof JSON.parse>>>({});`,
+  ``,
+  `export function useAppBody() {`,
+  `  return useContext(AppBody);`,
+  `}`,
+];
+
+export const APP_BODY_IMPORT_LINE = `import { AppBody } from '${APP_BODY_MODULE}';`;
+export const USE_APP_BODY_IMPORT_LINE = `import { useAppBody } from '${APP_BODY_MODULE}';`;
+
+/** What the shell renders in place of the routes when they used its body's values. */
+export function appBodyProviderText(names: readonly string[]): string {
+  return `<AppBody.Provider value={{ ${names.join(', ')} }}>{children}</AppBody.Provider>`;
+}
+
+function appBodyLines(names: readonly string[]): string[] {
+  return names.length > 0 ? [`  const { ${names.join(', ')} } = useAppBody();`] : [];
 }
 
 export const PROVIDERS_DIRECT_TEXT = [

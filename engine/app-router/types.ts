@@ -55,6 +55,19 @@ export interface AppModule {
   routes: AppRoute[];
   /** The component around the routes, renamed `Providers`, rendering `{children}` in their place. */
   shell?: { text: string; routesOnly: boolean };
+  /**
+   * Names the routes' elements take from the body of the component that renders them (its state,
+   * handlers and values): the shell hands them down through the app-body context.
+   */
+  bodyNames?: Map<string, BodyBinding>;
+}
+
+/** A name bound in the body of the component around the routes. */
+export interface BodyBinding {
+  /** Line of its declaration in the module the routes were read from. */
+  line: number;
+  /** Whether the shell still declares it; not when the routes sat in a component the shell only renders. */
+  carried: boolean;
 }
 
 /** One file the run is to write, relative to the target folder. */

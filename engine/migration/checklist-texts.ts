@@ -21,6 +21,7 @@ export type ChecklistKind =
   | 'location-state'
   | 'router-other'
   | 'dynamic-title'
+  | 'app-body-value'
   | 'client-only-providers'
   | 'client-only-route'
   | 'inline-script'
@@ -116,6 +117,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'dynamic-title': {
     what: 'Page title computed at run time (Helmet)',
     todo: 'Static metadata cannot hold it. Export generateMetadata from the page.tsx of the route, or set document.title in an effect.',
+  },
+  'app-body-value': {
+    what: 'Value of a routes component\'s body that no page can read',
+    todo: 'A route\'s element used a value (state, a handler) of the component that rendered <Routes>, and that component is no longer rendered. The page reads it from the app-body context (src/app/app-body.tsx), where it is undefined: put the value in the shell of src/app/providers.tsx and hand it down in <AppBody.Provider>, or move it into the page.',
   },
   'client-only-providers': {
     what: 'Providers rendered in the browser only',

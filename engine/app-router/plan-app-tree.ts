@@ -18,6 +18,7 @@ import {
   LOADING_PAGE_LINES,
   NOT_FOUND_PAGE_LINES,
   PROVIDERS_DIRECT_TEXT,
+  OUTLET_SLOT_IMPORT_LINE,
   PROVIDERS_EXPORT_TEXT,
   USE_APP_BODY_IMPORT_LINE,
   appNotFoundLines,
@@ -26,6 +27,7 @@ import {
   dynamicLine,
   joinLines,
   layoutExportText,
+  outletSlotText,
   providersModuleLines,
   redirectPageLines,
   routeExportText,
@@ -55,6 +57,11 @@ export interface AppTreePlan {
   appDir?: string;
   /** What the plan leaves for the user to look at, by place in the source project. */
   notes: PlanNote[];
+  /**
+   * Set when some layout's `<Outlet />` sits in a component below the layout's own: the modules
+   * (paths below the project, without extension) whose outlets still become `children`.
+   */
+  layoutModules?: string[];
 }
 
 /** A place in the source project that the plan could not carry over as it was. */
@@ -136,6 +143,9 @@ class TreePlanner {
   private readonly bodyNamesRead = new Set<string>();
   /** Every route with its URL and the routes it sits in, to tell where a layout must keep away from its neighbours. */
   private readonly reached: ReachedRoute[];
+  /** Modules of the layouts' own components, which render the layout's children where the outlet was. */
+  private readonly layoutModules = new Set<string>(['src/app/client-only', 'src/app/providers']);
+  private outletsBelowLayouts = false;
 
   constructor(
     private readonly app: AppModule,
@@ -170,7 +180,8 @@ class TreePlanner {
       const groupFolder =
         segments.length === 0 ? [...folder, group] : this.sharesUrl(route, url) ? [...place.folder, group, ...folder.slice(place.folder.length)] : folder;
       const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
-      this.exports.push(layoutExportText(exportName, withChildren(element, (name) => this.isComponent(name)), this.readBody(info)));
+      const laidOut = this.outletBelow(info.main) ? outletSlotText(element) : withChildren(element, (name) => this.isComponent(name));
+      this.exports.push(layoutExportText(exportName, laidOut, this.readBody(info)));
       const unsafe = this.require(info);
       if (unsafe) this.unsafeLayouts.set(exportName, unsafe);
       this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName, this.searchParams(info))));
@@ -282,6 +293,21 @@ class TreePlanner {
     return head;
   }
 
+  /**
+   * Whether the layout's own component leaves its `<Outlet />` to a component it renders: its
+   * module names no outlet. One whose module is not known keeps the children it is handed.
+   */
+  private outletBelow(main: string | undefined): boolean {
+    const binding = main ? this.bindings.get(main) : undefined;
+    const text = binding && isProjectModule(binding.source) ? this.moduleTexts.get(binding.source) : undefined;
+    if (text === undefined || /\bOutlet\b|\buseOutlet\b/.test(text)) {
+      if (binding && isProjectModule(binding.source)) this.layoutModules.add(targetModule(binding.source).replace(/^@\//, 'src/'));
+      return false;
+    }
+    this.outletsBelowLayouts = true;
+    return true;
+  }
+
   /** Whether a route outside a layout route renders at its URL or below it. */
   private sharesUrl(layout: AppRoute, url: string): boolean {
     return this.reached.some(
@@ -305,6 +331,8 @@ class TreePlanner {
     const root = j(bareParse('tsx', element));
     const jsxNames: string[] = [];
     const names = new Set<string>();
+    // Names read as values; attribute names are JSX identifiers.
+    const references = new Set<string>();
     findAll(root, j.JSXOpeningElement).forEach(({ node }) => {
       let name = node.name;
       while (name.type === 'JSXMemberExpression') name = name.object;
@@ -317,9 +345,10 @@ class TreePlanner {
         return;
       }
       names.add(path.node.name);
+      if (path.node.type === 'Identifier') references.add(path.node.name);
     });
     const body = this.app.bodyNames;
-    const bodyNames = body ? [...new Set([...jsxNames, ...names])].filter((name) => body.has(name)) : [];
+    const bodyNames = body ? [...new Set([...jsxNames, ...references])].filter((name) => body.has(name)) : [];
     const info: ElementInfo = { jsxNames, names: [...names].filter((name) => !body?.has(name)), bodyNames };
     const main = [...jsxNames].reverse().find((name) => this.isComponent(name));
     if (main) info.main = main;
@@ -433,7 +462,11 @@ class TreePlanner {
     }
     if (this.exports.length > 0) {
       const text = clientOnlyLines({
-        imports: [...importLines(this.staticImports, [...this.bindings.keys()]), ...(this.bodyNamesRead.size > 0 ? [USE_APP_BODY_IMPORT_LINE] : [])],
+        imports: [
+          ...importLines(this.staticImports, [...this.bindings.keys()]),
+          ...(this.bodyNamesRead.size > 0 ? [USE_APP_BODY_IMPORT_LINE] : []),
+          ...(this.outletsBelowLayouts ? [OUTLET_SLOT_IMPORT_LINE] : []),
+        ],
         dynamics: [...this.dynamics.values()],
         locals: [...this.locals.values()],
         exports: this.exports,
@@ -446,7 +479,8 @@ class TreePlanner {
       ...(this.head?.inlineScriptLines ?? []).map((line): PlanNote => ({ kind: 'inline-script', file: 'index.html', line })),
       ...this.notes,
     ];
-    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders, notes };
+    const layoutModules = this.outletsBelowLayouts ? { layoutModules: [...this.layoutModules] } : {};
+    return { files, routes: this.routes, dynamicTitles: this.dynamicTitles, withProviders, notes, ...layoutModules };
   }
 
   /** The providers module: the shell with the imports and declarations it uses, all static, and whether it can render on the server. */

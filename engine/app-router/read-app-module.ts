@@ -367,7 +367,8 @@ function bodyBindings(holders: ASTPath<JSXElement>[]): Map<string, number> {
       found.set(name, declared ? lineOf(declared) : lineOf(path.node));
     };
     j(holder).find(j.Identifier).forEach((path) => {
-      if (isReference(path)) consider(path, path.node.name);
+      // JSX names are identifiers to the toolkit too: an attribute name reads nothing.
+      if (path.node.type === 'Identifier' && isReference(path)) consider(path, path.node.name);
     });
     j(holder).find(j.JSXOpeningElement).forEach((path) => {
       const name = path.node.name;
@@ -382,8 +383,8 @@ function bodyBindings(holders: ASTPath<JSXElement>[]): Map<string, number> {
 function isReference(path: ASTPath<AstNode>): boolean {
   const parent = path.parent?.node as AstNode | undefined;
   if (!parent) return true;
-  if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && parent.property === path.node) return parent.computed;
-  if ((parent.type === 'ObjectProperty' || parent.type === 'Property') && parent.key === path.node) return parent.computed;
+  if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && parent.property === path.node) return parent.computed === true;
+  if ((parent.type === 'ObjectProperty' || parent.type === 'Property') && parent.key === path.node) return parent.computed === true;
   return !parent.type.startsWith('TS');
 }
 

@@ -140,6 +140,17 @@ export function layoutExportText(exportName: string, element: string, bodyNames:
   ].join('\n');
 }
 
+// ---- Layouts whose outlet sits in a component below their own ------------------
+
+export const OUTLET_SLOT_IMPORT_LINE = `import { OutletSlotProvider } from '@/components/router-compat';`;
+
+/** The layout's element with the page below it, for the compat `<Outlet />` wherever it sits. */
+export function outletSlotText(element: string): string {
+  return element.includes('\n')
+    ? `<OutletSlotProvider value={children}>\n${indent(element, '  ')}\n</OutletSlotProvider>`
+    : `<OutletSlotProvider value={children}>${element}</OutletSlotProvider>`;
+}
+
 // ---- Values the App component's body handed its routes ---------------------------
 
 export const APP_BODY_MODULE = '@/app/app-body';

@@ -157,7 +157,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       // codemods' pauses.
       const routeFiles = new Set(run.discovered?.routeFiles);
       run.checklistScan = startEarly(run, () => scanManualChecklist(run.source, routeFiles));
-      return runTransformPass(run, run.stats);
+      const layoutModules = run.plan!.layoutModules && new Set(run.plan!.layoutModules);
+      return runTransformPass(run, run.stats, layoutModules);
     },
   },
   { name: 'vite stand-ins', run: (run) => writeViteStandIns(run, run.listing!.files, run.pageMoves!) },

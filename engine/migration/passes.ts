@@ -136,6 +136,7 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     // Only the generated modules moved; any other `@/app/...` is one of the app's own, in src/app.
     const text = file.text
       .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
+      .replaceAll("'@/app/app-body'", `'${up}/app-body'`)
       .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`)
 ;
     // Only the generated client module means the generated providers; the app may have a src/app/providers of its own.

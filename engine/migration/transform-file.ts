@@ -10,6 +10,7 @@ import {
   type Codemod,
 } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
+import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
 
 const BYTE_ORDER_MARK = '\uFEFF';
 
@@ -50,13 +51,13 @@ export interface FileOutcome {
  * Runs the migration's codemods over one source text, with what they print held back, so that a
  * caller working on several files at once (or a worker thread) can print each file's lines in turn.
  */
-export function transformSource(original: string, shownPath: string): FileOutcome {
+export function transformSource(original: string, shownPath: string, outlets?: OutletTarget): FileOutcome {
   const output: ConsoleCall[] = [];
   const saved = { log: console.log, warn: console.warn, error: console.error };
   for (const method of ['log', 'warn', 'error'] as const) console[method] = (...args: unknown[]) => output.push({ method, args });
   try {
     const { text: start, restore } = withLineFeeds(original);
-    const result = runCodemods(start, shownPath, MIGRATION_CODEMODS);
+    const result = runCodemods(start, shownPath, MIGRATION_CODEMODS, outlets ? { outlets } : {});
     const changedBy = result.steps.filter((step) => step.changed).map((step) => step.name);
     if (result.error !== undefined) return { output, changedBy, importsRouterCompat: false, failure: errorMessage(result.error) };
     return {

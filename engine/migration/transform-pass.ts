@@ -10,6 +10,7 @@ import type { MigrationStats } from './stats.js';
 import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_HEADING } from './texts.js';
 import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
+import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
 
 // How a codemod's change shows in the dry run's list and in the closing report's counters.
 const CHANGE_EFFECTS: Record<string, { label: string; count?: (stats: MigrationStats) => void }> = {
@@ -45,7 +46,7 @@ type Source =
  * Files are read ahead and written behind while the codemods work; each file's lines are printed
  * in turn, once the file before it is written, so they read exactly as one file at a time would.
  */
-export async function runTransformPass(context: RunContext, stats: MigrationStats): Promise<void> {
+export async function runTransformPass(context: RunContext, stats: MigrationStats, layoutModules?: ReadonlySet<string>): Promise<void> {
   console.log(TRANSFORM_HEADING);
   const base = context.dryRun ? context.source : context.target;
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
@@ -72,12 +73,13 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
       const fullPath = path.join(base, relative);
       // The transforms only name the file in what they print: the name the user knows.
       const shownPath = context.dryRun ? fullPath : path.join(context.shownTarget ?? context.target, relative);
+      const outlets = outletTarget(relative, layoutModules);
       const outcome =
         source.kind !== 'text'
           ? Promise.resolve(undefined)
           : pool
-            ? pool.transform(source.text, shownPath)
-            : Promise.resolve(transformSource(source.text, shownPath));
+            ? pool.transform(source.text, shownPath, outlets)
+            : Promise.resolve(transformSource(source.text, shownPath, outlets));
       outcomes[index] = outcome;
       // The write starts as soon as the text is ready; only the printing waits for the file's turn.
       const written = outcome.then((ready) => writeChanged(context, fullPath, ready));
@@ -109,6 +111,17 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
     await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
     console.log(ROUTER_COMPAT_ADDED);
   }
+}
+
+/**
+ * Where some layout's `<Outlet />` sits below the layout's own component, only the modules of the
+ * layouts' own components (`layoutModules`, without extension) turn it into `children`: any other
+ * outlet reads the page from the nearest layout.
+ */
+function outletTarget(relative: string, layoutModules: ReadonlySet<string> | undefined): OutletTarget | undefined {
+  if (!layoutModules) return undefined;
+  const module = relative.slice(0, relative.length - path.extname(relative).length).split(path.sep).join('/');
+  return layoutModules.has(module) || layoutModules.has(module.replace(/\/index$/, '')) ? 'children' : 'slot';
 }
 
 /** Writes a changed text; gives the failure instead of throwing it. */

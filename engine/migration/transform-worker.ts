@@ -2,6 +2,7 @@ import chalk from 'chalk';
 import os from 'node:os';
 import { parentPort, Worker, workerData } from 'node:worker_threads';
 import { transformFailureCount } from '../transforms/lib/report-transform-failure.js';
+import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
 import { transformSource, type FileOutcome } from './transform-file.js';
 
 /** What the engine's entry finds in `workerData` when it starts as one of these workers. */
@@ -16,6 +17,7 @@ interface Task {
   id: number;
   text: string;
   shownPath: string;
+  outlets?: OutletTarget;
 }
 
 /** A worker's answer; `redo` when a codemod reported a failure, which only the main thread's reporter sends. */
@@ -29,9 +31,9 @@ export function isTransformWorker(): boolean {
 /** The worker's side: transforms each text it is sent and answers with the outcome. */
 export function serveTransforms(): void {
   chalk.level = (workerData as WorkerData).colourLevel;
-  parentPort!.on('message', ({ id, text, shownPath }: Task) => {
+  parentPort!.on('message', ({ id, text, shownPath, outlets }: Task) => {
     const failures = transformFailureCount();
-    const outcome = transformSource(text, shownPath);
+    const outcome = transformSource(text, shownPath, outlets);
     const answer: Answer = transformFailureCount() === failures ? { id, outcome } : { id, redo: true };
     parentPort!.postMessage(answer);
   });
@@ -87,11 +89,11 @@ export class TransformPool {
     }
   }
 
-  transform(text: string, shownPath: string): Promise<FileOutcome> {
+  transform(text: string, shownPath: string, outlets?: OutletTarget): Promise<FileOutcome> {
     return new Promise((resolve) => {
-      const task = { id: this.nextId++, text, shownPath };
+      const task = { id: this.nextId++, text, shownPath, outlets };
       const worker = this.leastLoaded();
-      if (!worker) return resolve(transformSource(text, shownPath));
+      if (!worker) return resolve(transformSource(text, shownPath, outlets));
       this.waiting.set(task.id, { task, resolve, worker });
       this.load.set(worker, this.load.get(worker)! + 1);
       worker.postMessage(task);
@@ -114,7 +116,7 @@ export class TransformPool {
     if (!waiting) return;
     this.waiting.delete(answer.id);
     this.load.set(worker, this.load.get(worker)! - 1);
-    waiting.resolve('redo' in answer ? transformSource(waiting.task.text, waiting.task.shownPath) : answer.outcome);
+    waiting.resolve('redo' in answer ? transformSource(waiting.task.text, waiting.task.shownPath, waiting.task.outlets) : answer.outcome);
   }
 
   private lost(worker: Worker): void {

@@ -2,7 +2,7 @@ import type { ASTPath, Collection, Identifier, ImportDeclaration, JSCodeshift } 
 import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { isTypeScriptExtension } from './lib/file-extension.js';
-import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
+import { runCodemod, type OutletTarget, type TreeCodemod } from './lib/codemod-frame.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
@@ -64,7 +64,7 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   mustParse: (text) => text.trim() !== '',
   mayApply: (text) => text.trim() !== '' && MAY_APPLY.test(text),
   printsUnchanged: true,
-  find: (j, root, _file, text) => (hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text) } : undefined),
+  find: (j, root, file, text) => (hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot' } : undefined),
   mutate: (j, root, work) => rewrite(j, root, work),
   fail(error, text, file) {
     const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
@@ -73,13 +73,15 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
 };
 
 /** The codemod on one text. */
-export function convertRouterCodeEnhanced(code: string, filePath: string): string {
-  return runCodemod(routerEnhancedCodemod, code ?? '', filePath);
+export function convertRouterCodeEnhanced(code: string, filePath: string, outlets?: OutletTarget): string {
+  return runCodemod(routerEnhancedCodemod, code ?? '', filePath, outlets);
 }
 
 interface RouterWork {
   /** Whether the text can import or call the SEO helper at all. */
   seoHelper: boolean;
+  /** Whether its outlets sit below a layout's own component, where no `children` reach them. */
+  outletSlot: boolean;
 }
 
 const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(text);
@@ -105,7 +107,10 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);
   };
-  const compatNames = imports.named.filter((entry) => ROUTER_COMPAT_NAMES.includes(entry.imported) || ROUTER_COMPAT_TYPE_NAMES.includes(entry.imported));
+  const compatNames = imports.named.filter(
+    (entry) =>
+      ROUTER_COMPAT_NAMES.includes(entry.imported) || ROUTER_COMPAT_TYPE_NAMES.includes(entry.imported) || (work.outletSlot && entry.imported === 'Outlet'),
+  );
   if (navigationNames.includes('useSearchParams') && unwrapSearchParamsPair(j, root)) {
     compatNames.push({ imported: SET_SEARCH_PARAMS_HOOK, local: SET_SEARCH_PARAMS_HOOK });
   }
@@ -127,7 +132,7 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
 
   const linkNames = localNamesOf(imports, 'Link');
   if (linkNames.length > 0) renameLinkToHref(j, root, linkNames);
-  if (replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
+  if (!work.outletSlot && replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
   if (navigationNames.length > 0 || linkNames.length > 0) {

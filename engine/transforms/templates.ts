@@ -26,6 +26,9 @@ export const ROUTER_COMPAT_TYPE_NAMES: readonly string[] = [
 /** What a layout's `<Outlet context={...} />` becomes: a provider that `useOutletContext` reads. */
 export const OUTLET_CONTEXT_PROVIDER = 'OutletContextProvider';
 
+/** What a generated layout puts around its element when its `<Outlet />` sits in a component below. */
+export const OUTLET_SLOT_PROVIDER = 'OutletSlotProvider';
+
 /** How converted files import the compat module, and where a migration writes it. */
 export const ROUTER_COMPAT_IMPORT = '@/components/router-compat';
 export const ROUTER_COMPAT_FILE = 'src/components/router-compat.tsx';
@@ -184,6 +187,19 @@ export const ROUTER_COMPAT_MODULE = [
   "/** The value of the nearest layout's outlet context. */",
   'export function useOutletContext<Context = unknown>(): Context {',
   '  return useContext(OutletContext) as Context;',
+  '}',
+  '',
+  'const OutletSlot = createContext<ReactNode>(null);',
+  '',
+  "/** The page below a layout, for an `<Outlet />` that sits in a component below the layout's own. */",
+  'export function OutletSlotProvider({ value, children }: { value: ReactNode; children?: ReactNode }) {',
+  '  return <OutletSlot.Provider value={value}>{children}</OutletSlot.Provider>;',
+  '}',
+  '',
+  "/** Renders the page of the nearest layout, as React Router's `<Outlet />` rendered the matched route. */",
+  'export function Outlet({ context }: { context?: unknown }) {',
+  '  const page = useContext(OutletSlot);',
+  '  return context === undefined ? <>{page}</> : <OutletContextProvider value={context}>{page}</OutletContextProvider>;',
   '}',
   '',
 

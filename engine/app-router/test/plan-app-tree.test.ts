@@ -19,9 +19,91 @@ interface Case {
   lines?: Record<string, string[]>;
   /** Texts each named file must not contain. */
   absent?: Record<string, string[]>;
+  /** The modules whose outlets still become children, when some layout's outlet sits below its own component. */
+  layoutModules?: string[];
 }
 
 const cases: Case[] = [
+  {
+    name: "the App body's state and handlers reach the route elements through the app-body context; a login page beside an admin layout at one path; a section layout whose outlet sits in a component below",
+    app: `import { useState } from 'react';
+import { Routes, Route } from 'react-router-dom';
+import Home from './pages/Home';
+import Homes from './pages/Homes';
+import AgentsSection from './pages/AgentsSection';
+import Agent from './pages/Agent';
+import AdminLogin from './pages/AdminLogin';
+import AdminShell from './pages/AdminShell';
+import Listings from './pages/Listings';
+import NotFound from './pages/NotFound';
+const featured = ['elm'];
+export default function App() {
+  const [booking, setBooking] = useState<string | null>(null);
+  const handleOpenBooking = (id: string) => setBooking(id);
+  const element = 'shadowed by nothing: a name the routes only use as an attribute';
+  return (
+    <>
+      <Routes>
+        <Route path="/" element={<Home featured={featured} onOpenBooking={handleOpenBooking} />} />
+        <Route path="/homes" element={<Homes element={1} onBook={(id: string) => handleOpenBooking(id)} />} />
+        <Route path="/agents" element={<AgentsSection />}>
+          <Route path=":id" element={<Agent />} />
+        </Route>
+        <Route path="/admin" element={<AdminLogin />} />
+        <Route path="/admin" element={<AdminShell />}>
+          <Route path="listings" element={<Listings />} />
+        </Route>
+        <Route path="*" element={<NotFound onOpenBooking={handleOpenBooking} />} />
+      </Routes>
+      {booking && <p>{booking} {element}</p>}
+    </>
+  );
+}`,
+    pages: {
+      './pages/AgentsSection': `import Frame from '../components/Frame';\nexport default () => <Frame title="Agents" />;`,
+      './pages/AdminShell': `import { Outlet } from 'react-router-dom';\nexport default () => <div><Outlet /></div>;`,
+    },
+    routes: [
+      '/ → Home',
+      '/homes → Homes',
+      '/agents/:id → Agent',
+      '/admin → AdminLogin',
+      '/admin/listings → Listings',
+      '* → NotFound',
+    ],
+    files: [
+      'src/app/app-body.tsx',
+      'src/app/client-only.tsx',
+      'src/app/providers.tsx',
+      'src/app/page.tsx',
+      'src/app/homes/page.tsx',
+      'src/app/agents/layout.tsx',
+      'src/app/agents/page.tsx',
+      'src/app/agents/[id]/page.tsx',
+      'src/app/admin/page.tsx',
+      'src/app/(admin-shell)/admin/layout.tsx',
+      'src/app/(admin-shell)/admin/listings/page.tsx',
+    ],
+    lines: {
+      'src/app/providers.tsx': [
+        "import { AppBody } from '@/app/app-body';",
+        '      <AppBody.Provider value={{ handleOpenBooking }}>{children}</AppBody.Provider>',
+      ],
+      'src/app/client-only.tsx': [
+        "import { useAppBody } from '@/app/app-body';",
+        "import { OutletSlotProvider } from '@/components/router-compat';",
+        "const featured = ['elm'];",
+        'export function HomeRoute() {',
+        '  const { handleOpenBooking } = useAppBody();',
+        '    <Home featured={featured} onOpenBooking={handleOpenBooking} />',
+        '    <OutletSlotProvider value={children}><AgentsSection /></OutletSlotProvider>',
+        '    <AdminShell>{children}</AdminShell>',
+        'export function NotFoundRoute() {',
+      ],
+    },
+    absent: { 'src/app/client-only.tsx': ['const { element'] },
+    layoutModules: ['src/app/client-only', 'src/app/providers', 'src/components/AdminShell'],
+  },
   {
     name: 'index, nested relative, dynamic and splat routes; the catch-all becomes not-found',
     app: `import { Routes, Route } from 'react-router-dom';
@@ -298,8 +380,29 @@ describe('planning src/app from App.tsx', () => {
       for (const [file, texts] of Object.entries(c.absent ?? {})) {
         for (const text of texts) assert.ok(!files.get(file)!.includes(text), `${file} still holds ${text}`);
       }
+      assert.deepEqual(plan.layoutModules?.sort(), c.layoutModules);
     });
   }
+
+  test("a value of a routes component that App only renders is named in the notes, and its page reads it from the app-body context", () => {
+    const app = `import { useState } from 'react';
+import { Routes, Route } from 'react-router-dom';
+import Home from './pages/Home';
+function AppRoutes() {
+  const [open, setOpen] = useState(false);
+  return <Routes><Route path="/" element={<Home open={open} onOpen={() => setOpen(true)} />} /></Routes>;
+}
+export default function App() {
+  return <main><AppRoutes /></main>;
+}`;
+    const plan = planAppTree(readAppModule(app));
+    const clientOnly = plan.files.find((file) => file.path === 'src/app/client-only.tsx')!.text;
+    assert.ok(clientOnly.includes('  const { open, setOpen } = useAppBody();'), clientOnly);
+    assert.deepEqual(
+      plan.notes.filter((note) => note.kind === 'app-body-value').map((note) => `${note.file}:${note.line} ${note.name}`),
+      ['src/App.tsx:5 open', 'src/App.tsx:5 setOpen'],
+    );
+  });
 
   test('a render-time Helmet title is reported with its module and line', () => {
     const app = `import { Routes, Route } from 'react-router-dom';

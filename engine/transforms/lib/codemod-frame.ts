@@ -10,7 +10,14 @@ export interface CodemodFile {
   path: string;
   /** The part of the name after its last ".". */
   extension: string;
+  /**
+   * What a React Router `<Outlet />` becomes: the layout's `children` (the default), or the compat
+   * `Outlet`, which reads the page from the nearest layout, for a component below the layout's own.
+   */
+  outlets?: OutletTarget;
 }
+
+export type OutletTarget = 'children' | 'slot';
 
 /**
  * A codemod over the syntax tree: a cheap look at the text, then find and mutate on the tree the
@@ -81,6 +88,7 @@ export interface FrameOptions {
    * print alike share one tree and the first failure ends the chain (`migrate`).
    */
   stepByStep?: boolean;
+  outlets?: OutletTarget;
 }
 
 // Texts the printer gives back unchanged from an unchanged tree: it turns any other line break into a line feed.
@@ -111,7 +119,8 @@ interface Pending {
  * shared tree runs again on a tree parsed from that text.
  */
 export function runCodemods(text: string, filePath: string, codemods: readonly Codemod[], options: FrameOptions = {}): FrameResult {
-  return new FrameRun(text, { path: filePath, extension: fileExtension(filePath) }, options.stepByStep === true).run(codemods);
+  const file: CodemodFile = { path: filePath, extension: fileExtension(filePath), ...(options.outlets ? { outlets: options.outlets } : {}) };
+  return new FrameRun(text, file, options.stepByStep === true).run(codemods);
 }
 
 class FrameRun {
@@ -318,8 +327,8 @@ class FrameRun {
 }
 
 /** One codemod on one text, as the per-codemod functions offer it: a failure it does not swallow is thrown. */
-export function runCodemod(codemod: Codemod, text: string, filePath: string): string {
-  const result = runCodemods(text, filePath, [codemod], { stepByStep: true });
+export function runCodemod(codemod: Codemod, text: string, filePath: string, outlets?: OutletTarget): string {
+  const result = runCodemods(text, filePath, [codemod], { stepByStep: true, ...(outlets ? { outlets } : {}) });
   const error = result.steps[0]?.error;
   if (error !== undefined) throw error;
   return result.text;

@@ -10,9 +10,11 @@ describe('convertRouterCodeEnhanced', () => {
   for (const fixture of listFixtureCases(FIXTURES)) {
     test(fixture.name, () => {
       const filePath = `src/components/${fixture.name}.${fixture.extension}`;
-      const output = convertRouterCodeEnhanced(fixture.input, filePath);
+      // A ".slot" case is a module below a layout's own component, as a migration names it.
+      const outlets = fixture.name.endsWith('.slot') ? 'slot' : undefined;
+      const output = convertRouterCodeEnhanced(fixture.input, filePath, outlets);
       assert.equal(output, fixture.output);
-      assert.equal(convertRouterCodeEnhanced(output, filePath), output, 'a second run changes nothing');
+      assert.equal(convertRouterCodeEnhanced(output, filePath, outlets), output, 'a second run changes nothing');
     });
   }
 

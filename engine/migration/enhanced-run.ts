@@ -15,6 +15,7 @@ import { copyProject, listProjectFiles, type ProjectListing } from './enhanced/c
 import { writeEslintConfig } from './enhanced/eslint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './enhanced/package-json-step.js';
 import { movePagesToComponents, routeProblems } from './enhanced/pages.js';
+import { rewriteMovedPageImports } from './steps/moved-page-imports-step.js';
 import { removeAppCss, removeViteFiles } from './enhanced/vite-cleanup.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
@@ -147,6 +148,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     },
   },
   { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },
+  { name: 'moved page imports', run: (run) => rewriteMovedPageImports(run, run.listing!.files, run.pageMoves!) },
   { name: 'page pass', run: (run) => runPagePass(run, run.plan!) },
   { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats, run.discovered) },
   { name: 'remove App.css', run: (run) => removeAppCss(run.target, run.files) },

@@ -86,6 +86,7 @@ export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not co
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
 export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
   `📝 ${page} moved to ${destination}: src/components already has a module of that name`;
+export const PAGE_IMPORTS_UPDATED = (files: number) => `📝 Imports of the moved pages now name src/components in ${files} file${files === 1 ? '' : 's'}`;
 export const LARGE_FILE_SKIPPED = (file: string, kilobytes: number) =>
   `⚠️  ${file} copied unchanged: at ${kilobytes} KB it is too large to transform`;
 export const NOT_UTF8_SKIPPED = (file: string) => `⚠️  ${file} copied unchanged: it is not UTF-8 text, which the codemods would damage`;

@@ -230,21 +230,3 @@ export function planStandIns({ files, sources, targetOf, readText }: StandInInpu
   }
   return plan;
 }
-
-/** The text with each module specifier of `rewrites` replaced; only the specifier's own characters change. */
-export function rewriteSpecifiers(text: string, rewrites: ReadonlyMap<string, string>): string {
-  let out = '';
-  let at = 0;
-  for (const { specifier, offset } of moduleSpecifiers(text)) {
-    const replacement = rewrites.get(specifier);
-    if (replacement === undefined) continue;
-    // The match starts at `from` or `import`: the specifier is the first quoted copy of itself after it.
-    const start = Math.max(text.indexOf(`'${specifier}'`, offset), -1);
-    const double = text.indexOf(`"${specifier}"`, offset);
-    const quote = start === -1 || (double !== -1 && double < start) ? double : start;
-    if (quote === -1) continue;
-    out += text.slice(at, quote + 1) + replacement;
-    at = quote + 1 + specifier.length;
-  }
-  return out + text.slice(at);
-}

@@ -4,7 +4,8 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
 import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from '../stand-in-texts.js';
-import { planStandIns, rewriteSpecifiers, type SourceText } from '../vite-stand-ins.js';
+import { rewriteSpecifiers } from '../lib/module-specifiers.js';
+import { planStandIns, type SourceText } from '../vite-stand-ins.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 // Only these texts can hold what the step looks for.

@@ -135,8 +135,8 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
     todo: 'Next.js builds the document itself, so index.html and its scripts are gone. Move the code into a module the app imports, or into a <Script> of next/script in src/app/layout.tsx.',
   },
   'virtual-module': {
-    what: 'Import of a Vite virtual module (virtual:…)',
-    todo: 'A Vite plugin provided this module and Next.js runs no Vite plugins. The import now reads a stand-in with the same exports in src/vite-stand-ins/ (for virtual:pwa-register, one that registers the service worker of public/, if any): check it does what the plugin did, or use the Next.js counterpart of the plugin.',
+    what: 'Import of a Vite virtual module (virtual:…, ~icons/…)',
+    todo: 'A Vite plugin provided this module and Next.js runs no Vite plugins. The import now reads a stand-in with the same exports in src/vite-stand-ins/ (for virtual:pwa-register, one that registers the service worker of public/, if any; for an unplugin-icons icon, an empty svg of the same size): check it does what the plugin did, or use the Next.js counterpart of the plugin.',
   },
   'url-import': {
     what: 'Vite ?url import',

@@ -7,7 +7,7 @@ import { bareParse } from '../transforms/lib/bare-parse.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
 import type { FileOperations } from './file-operations.js';
-import { moduleSpecifiers } from './lib/module-specifiers.js';
+import { isVirtualModule, moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { ROUTER_COMPAT_TYPE_NAMES } from '../transforms/templates.js';
 
@@ -115,7 +115,7 @@ function findTextHits(text: string): Hit[] {
   const hits: Hit[] = [];
   for (const { specifier, offset } of moduleSpecifiers(text)) {
     const at = lineOf(text, offset);
-    if (specifier.startsWith('virtual:')) hits.push({ kind: 'virtual-module', line: at });
+    if (isVirtualModule(specifier)) hits.push({ kind: 'virtual-module', line: at });
     const query = specifier.indexOf('?');
     if (query === -1) continue;
     for (const parameter of specifier.slice(query + 1).split('&')) {

@@ -138,6 +138,22 @@ export function unknownVirtualModule(specifier: string, names: readonly string[]
   ].join('\n');
 }
 
+/**
+ * What an unplugin-icons import gave: a component drawing the icon. The stand-in keeps the icon's
+ * size and props, so the layout holds, but draws nothing.
+ */
+export function iconModule(specifier: string): string {
+  return [
+    ...standInHeader(specifier, 'unplugin-icons compiled the icon into this component; the stand-in keeps its size and draws nothing.'),
+    "import type { SVGProps } from 'react';",
+    '',
+    'export default function Icon(props: SVGProps<SVGSVGElement>) {',
+    '  return <svg width="1.2em" height="1.2em" viewBox="0 0 24 24" aria-hidden="true" {...props} />;',
+    '}',
+    '',
+  ].join('\n');
+}
+
 /** What a `?raw` import gave: the file's text, as it was when the app was migrated. */
 export function rawTextModule(file: string, text: string): string {
   return [`// The text of ${file}, which Vite's ?raw import read: edit it here when the file changes.`, `export default ${JSON.stringify(text)};`, ''].join('\n');

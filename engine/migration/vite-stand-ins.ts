@@ -1,8 +1,9 @@
 import path from 'node:path';
 import { bareParse } from '../transforms/lib/bare-parse.js';
-import { moduleSpecifiers } from './lib/module-specifiers.js';
+import { ICON_MODULE, moduleSpecifiers } from './lib/module-specifiers.js';
 import {
   envDeclarationModule,
+  iconModule,
   pwaRegisterModule,
   pwaRegisterReactModule,
   PWA_INFO_MODULE,
@@ -195,6 +196,17 @@ export function planStandIns({ files, sources, targetOf, readText }: StandInInpu
           const names = importedNames(sources.map((source) => source.text).join('\n'), specifier);
           const moduleText = known ? known(serviceWorker) : unknownVirtualModule(specifier, names.names, names.hasDefault);
           plan.writes.push({ file: standIn, text: moduleText, specifier });
+        }
+        rewrite(file, specifier, `@/${withoutExtension(standIn).slice('src/'.length)}`);
+        continue;
+      }
+      if (ICON_MODULE.test(specifier)) {
+        let standIn = virtualModules.get(specifier);
+        if (standIn === undefined) {
+          const name = specifier.slice('~'.length).replace(/[^\w-]+/g, '-');
+          standIn = claim(freeName(isTaken, (suffix) => `${folder}/${name}${suffix}.tsx`));
+          virtualModules.set(specifier, standIn);
+          plan.writes.push({ file: standIn, text: iconModule(specifier), specifier });
         }
         rewrite(file, specifier, `@/${withoutExtension(standIn).slice('src/'.length)}`);
         continue;

@@ -1,6 +1,16 @@
 // Module texts in `import … from '…'`, `export … from '…'`, `import '…'`, `import('…')` and `require('…')`.
 const MODULE_SPECIFIER = /(?:\bfrom\s*|\bimport\s*\(?\s*|\brequire\s*\(\s*)(['"])([^'"\n]+)\1/g;
 
+/**
+ * Whether only a Vite plugin provides the module: `virtual:…`, or an icon of unplugin-icons
+ * (`~icons/<collection>/<name>`), which it compiles into a component at build time.
+ */
+export function isVirtualModule(specifier: string): boolean {
+  return specifier.startsWith('virtual:') || ICON_MODULE.test(specifier);
+}
+
+export const ICON_MODULE = /^~icons\/[^/]+\/[^/]+$/;
+
 /** Every module text that the source imports, with its offset; a plain text test, comments included. */
 export function moduleSpecifiers(text: string): Array<{ specifier: string; offset: number }> {
   return [...text.matchAll(MODULE_SPECIFIER)].map((match) => ({ specifier: match[2], offset: match.index }));

@@ -9,7 +9,7 @@ import { planStandIns, type SourceText } from '../vite-stand-ins.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 // Only these texts can hold what the step looks for.
-const MAY_NEED = /import\.meta|virtual:|\?raw|\?url|ImportMetaEnv/;
+const MAY_NEED = /import\.meta|virtual:|~icons\/|\?raw|\?url|ImportMetaEnv/;
 
 /**
  * Writes what stands in for Vite in the target: the types of the renamed environment variables, a

@@ -67,8 +67,9 @@ const VITE_ONLY = {
     "import { icons } from 'virtual:icon-set';",
     "import terms from '../content/terms.md?raw';",
     "import manual from '../content/manual.pdf?url';",
+    "import WifiOff from '~icons/mdi/wifi-off';",
     'registerSW({ immediate: true });',
-    'export const Offline = () => { useRegisterSW(); return <a href={manual} title={terms}>{String(icons)}</a>; };',
+    'export const Offline = () => { useRegisterSW(); return <a href={manual} title={terms}><WifiOff />{String(icons)}</a>; };',
     '',
   ].join('\r\n'),
   'src/content/terms.md': 'Be kind.\n',
@@ -87,16 +88,17 @@ describe('migrate: what stands in for Vite', () => {
     assert.match(out['src/vite-stand-ins/pwa-register.ts'], /SERVICE_WORKER: string \| undefined = "\/sw\.js";/);
     assert.match(out['src/vite-stand-ins/pwa-register-react.ts'], /export function useRegisterSW\(/);
     assert.match(out['src/vite-stand-ins/icon-set.ts'], /export const icons: any = undefined;/);
+    assert.match(out['src/vite-stand-ins/icons-mdi-wifi-off.tsx'], /export default function Icon\(props: SVGProps<SVGSVGElement>\)/);
     assert.equal(out['src/content/terms.md.raw.ts'].split('\n')[1], 'export default "Be kind.\\n";');
     assert.equal(out['public/content/manual.pdf'], '%PDF-1.4\n');
     assert.match(out['src/content/manual.pdf.url.ts'], /\/content\/manual\.pdf`;/);
     const offline = out['src/components/Offline.tsx'];
-    for (const specifier of ['@/vite-stand-ins/pwa-register', '@/vite-stand-ins/pwa-register-react', '@/vite-stand-ins/icon-set', '../content/terms.md.raw', '../content/manual.pdf.url']) {
+    for (const specifier of ['@/vite-stand-ins/pwa-register', '@/vite-stand-ins/pwa-register-react', '@/vite-stand-ins/icon-set', '../content/terms.md.raw', '../content/manual.pdf.url', '@/vite-stand-ins/icons-mdi-wifi-off']) {
       assert.ok(offline.includes(`from '${specifier}';\r\n`), specifier);
     }
     assert.ok(!offline.includes('virtual:') && !offline.includes('?raw') && !offline.includes('?url'));
     const checklist = out['MIGRATION_CHECKLIST.md'];
-    for (const line of [1, 2, 3, 4, 5]) assert.ok(checklist.includes(`\`src/components/Offline.tsx:${line}\``), `line ${line}`);
+    for (const line of [1, 2, 3, 4, 5, 6]) assert.ok(checklist.includes(`\`src/components/Offline.tsx:${line}\``), `line ${line}`);
     assert.deepEqual(await treeDigest(project), before);
   });
 

@@ -428,6 +428,24 @@ async function checkPage(browser, base, route, screenshot) {
       const shown = await page.evaluate(() => document.body?.innerText ?? '');
       for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
     }
+    // What the original did not show on this page (a layout that React Router kept away from it).
+    const absent = [route.absent ?? []].flat();
+    if (absent.length > 0) {
+      const shown = await page.evaluate(() => document.body?.innerText ?? '');
+      for (const text of absent.filter((text) => shown.includes(text))) problems.push(`text "${text}" on the screen, where the original had none`);
+    }
+    // A button the page renders must still do what it did: open what the app opened.
+    if (route.click) {
+      const clicked = await page.evaluate((label) => {
+        const button = [...document.querySelectorAll('button, a')].find((element) => element.textContent?.trim() === label);
+        button?.click();
+        return button !== undefined;
+      }, route.click.button);
+      if (!clicked) problems.push(`no button "${route.click.button}" to click`);
+      else if (!(await page.waitForFunction((text) => document.body?.innerText.includes(text), { timeout: TEXT_MS }, route.click.shows).then(() => true, () => false))) {
+        problems.push(`clicking "${route.click.button}" did not show "${route.click.shows}"`);
+      }
+    }
     // Pages that set their title (React Helmet in the original) must still set it.
     if (route.title && (await page.title()) !== route.title) problems.push(`title "${await page.title()}", expected "${route.title}"`);
     // A static image import that no longer resolves leaves an <img> that never loads.

@@ -24,6 +24,7 @@ import {
   appNotFoundLines,
   clientOnlyLines,
   clientPageLines,
+  DYNAMIC_IMPORT_LINE,
   dynamicLine,
   joinLines,
   layoutExportText,
@@ -66,7 +67,7 @@ export interface AppTreePlan {
 
 /** A place in the source project that the plan could not carry over as it was. */
 export interface PlanNote {
-  kind: 'inline-script' | 'client-only-route' | 'client-only-providers' | 'app-body-value';
+  kind: 'inline-script' | 'client-only-route' | 'client-only-providers' | 'client-only-part' | 'app-body-value';
   /** Relative to the source project, posix. */
   file: string;
   line: number;
@@ -501,15 +502,63 @@ class TreePlanner {
       const binding = this.app.imports.get(name);
       if (binding && !imports.has(name) && !STYLESHEET.test(binding.source)) imports.set(name, binding);
     }
-    const importText = [...importLines(imports, [...this.bindings.keys()]), ...(shell.includes('<AppBody.Provider') ? [APP_BODY_IMPORT_LINE] : [])];
-    const text = `${joinLines(providersModuleLines(importText, [...locals.values()], shell))}\n`;
-    if (!this.server) return { text };
-    const unsafe =
-      [...imports.keys()].map((name) => this.server!.check((this.sourceImports.get(name) ?? imports.get(name)!).source)).find(Boolean) ??
-      [...locals].map(([name, local]) => this.localUnsafe(name, local)).find(Boolean) ??
-      this.localUnsafe('the providers', shell);
-    return { text, unsafe };
+    const appBody = shell.includes('<AppBody.Provider') ? [APP_BODY_IMPORT_LINE] : [];
+    const moduleText = (statics: ReadonlyMap<string, ImportBinding>, dynamics: string[] = []) => {
+      const lines = [...(dynamics.length > 0 ? [DYNAMIC_IMPORT_LINE] : []), ...importLines(statics, [...this.bindings.keys()]), ...appBody, ...dynamics];
+      return `${joinLines(providersModuleLines(lines, [...locals.values()], shell))}\n`;
+    };
+    if (!this.server) return { text: moduleText(imports) };
+    const unsafeImports = new Map<string, UnsafeRead>();
+    for (const name of imports.keys()) {
+      const unsafe = this.server.check((this.sourceImports.get(name) ?? imports.get(name)!).source);
+      if (unsafe) unsafeImports.set(name, unsafe);
+    }
+    const unsafeOwn = [...locals].map(([name, local]) => this.localUnsafe(name, local)).find(Boolean) ?? this.localUnsafe('the providers', shell);
+    // A component that only stands beside the pages (a header, a banner) can load in the browser on its
+    // own: the pages below the providers still render on the server. One that wraps them, or any other
+    // use of an unsafe name, keeps the whole module in the browser.
+    const beside = componentsBesideChildren(shell);
+    const parts = [...unsafeImports.keys()];
+    if (!unsafeOwn && parts.length > 0 && parts.every((name) => beside.has(name))) {
+      const statics = new Map([...imports].filter(([name]) => !unsafeImports.has(name)));
+      const dynamics = parts.map((name) => {
+        const binding = imports.get(name)!;
+        return dynamicLine(name, targetModule(binding.source), binding.imported);
+      });
+      for (const [name, unsafe] of unsafeImports) {
+        this.notes.push({ kind: 'client-only-part', file: unsafe.file, line: unsafe.line, name: `${name}: ${unsafe.what}` });
+      }
+      return { text: moduleText(statics, dynamics) };
+    }
+    // The reason given is what holds the pages back: a wrapping provider's read before a banner's.
+    const holding = [...unsafeImports].find(([name]) => !beside.has(name))?.[1];
+    return { text: moduleText(imports), unsafe: holding ?? unsafeImports.values().next().value ?? unsafeOwn };
   }
+}
+
+/**
+ * The components the shell renders only as elements that do not hold the pages (`{children}`), nor
+ * are read any other way: each can load apart without hiding the pages from the server render.
+ */
+function componentsBesideChildren(shell: string): Set<string> {
+  const root = j(bareParse('tsx', shell));
+  const wrapping = new Set<string>();
+  const elements = new Set<string>();
+  findAll(root, j.JSXElement).forEach((path) => {
+    const name = path.node.openingElement.name;
+    if (name.type !== 'JSXIdentifier') return;
+    elements.add(name.name);
+    const holdsPages =
+      findAll(j(path.node), j.JSXExpressionContainer)
+        .filter(({ node }) => node.expression.type === 'Identifier' && node.expression.name === 'children')
+        .size() > 0;
+    if (holdsPages) wrapping.add(name.name);
+  });
+  const values = new Set<string>();
+  findAll(root, j.Identifier).forEach(({ node }) => {
+    if (node.type === 'Identifier') values.add(node.name);
+  });
+  return new Set([...elements].filter((name) => !wrapping.has(name) && !values.has(name)));
 }
 
 interface ReachedRoute {

@@ -23,6 +23,7 @@ export type ChecklistKind =
   | 'dynamic-title'
   | 'app-body-value'
   | 'client-only-providers'
+  | 'client-only-part'
   | 'client-only-route'
   | 'inline-script'
   | 'virtual-module'
@@ -125,6 +126,10 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'client-only-providers': {
     what: 'Providers rendered in the browser only',
     todo: 'A provider reads the browser while it loads or renders, so src/app/providers.tsx loads with { ssr: false } and nothing below it (every page) is in the first HTML. Move the read into an effect (start from a value the server can render too), then import Providers directly in src/app/client-only.tsx.',
+  },
+  'client-only-part': {
+    what: 'Part of the app frame rendered in the browser only',
+    todo: 'A component the providers render beside the pages (a header, a banner) reads the browser while it loads or renders, so src/app/providers.tsx loads it with { ssr: false }: the pages render on the server, and it appears once the page has loaded. Move the read into an effect, then import it directly there.',
   },
   'client-only-route': {
     what: 'Page rendered in the browser only',

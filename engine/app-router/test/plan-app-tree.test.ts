@@ -404,6 +404,52 @@ export default function App() {
     );
   });
 
+  describe('what the providers render beside the pages and cannot render on the server loads in the browser on its own', () => {
+    const app = `import { BrowserRouter, Routes, Route } from 'react-router-dom';
+import { ThemeProvider } from './contexts/Theme';
+import { CartProvider } from './contexts/Cart';
+import Clock from './components/Clock';
+import Home from './pages/Home';
+export default function App() {
+  return (
+    <ThemeProvider>
+      <CartProvider>
+        <Clock />
+        <BrowserRouter><Routes><Route path="/" element={<Home />} /></Routes></BrowserRouter>
+      </CartProvider>
+    </ThemeProvider>
+  );
+}`;
+    const unsafe: Record<string, string> = { './components/Clock': 'takes new Date()', './contexts/Cart': 'reads localStorage' };
+    const cases = [
+      { name: 'a banner beside the pages', unsafe: ['./components/Clock'], direct: true },
+      { name: 'a provider around the pages', unsafe: ['./components/Clock', './contexts/Cart'], direct: false },
+    ];
+    for (const c of cases) {
+      test(c.name, () => {
+        const server = {
+          appFile: 'src/App.tsx',
+          check: (source: string) => (c.unsafe.includes(source) ? { file: `${source.slice(2)}.tsx`, line: 3, what: unsafe[source] } : undefined),
+          usesSearchParams: () => false,
+          readsUrl: () => undefined,
+        };
+        const plan = planAppTree(readAppModule(app), new Map(), undefined, new Map(), server);
+        const text = (file: string) => plan.files.find((entry) => entry.path === file)!.text;
+        const clockLine = "const Clock = dynamic(() => import('@/components/Clock'), { ssr: false });";
+        const kinds = plan.notes.map((note) => `${note.kind} ${note.name}`);
+        if (c.direct) {
+          assert.ok(text('src/app/providers.tsx').includes(clockLine), text('src/app/providers.tsx'));
+          assert.ok(text('src/app/client-only.tsx').includes('export const Providers = AppProviders;'));
+          assert.deepEqual(kinds, ['client-only-part Clock: takes new Date()']);
+        } else {
+          assert.ok(!text('src/app/providers.tsx').includes(clockLine));
+          assert.match(text('src/app/client-only.tsx'), /export const Providers = dynamic\(/);
+          assert.deepEqual(kinds, ['client-only-providers providers: reads localStorage', 'client-only-route /: below the providers, which read localStorage']);
+        }
+      });
+    }
+  });
+
   test('a render-time Helmet title is reported with its module and line', () => {
     const app = `import { Routes, Route } from 'react-router-dom';
 import Product from './pages/Product';

@@ -16,7 +16,7 @@ import { writeEslintConfig } from './enhanced/eslint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './enhanced/package-json-step.js';
 import { movePagesToComponents, routeProblems } from './enhanced/pages.js';
 import { rewriteMovedPageImports } from './steps/moved-page-imports-step.js';
-import { removeAppCss, removeViteFiles } from './enhanced/vite-cleanup.js';
+import { removeAppCss, removesViteFile, removeViteFiles } from './enhanced/vite-cleanup.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
 import { printLines } from './lib/print-lines.js';
@@ -80,6 +80,12 @@ function routePassEntries(discovered: DiscoveredRoutes | undefined, imports: Ent
   ];
 }
 
+/** Routes read from elsewhere leave App.tsx in place unless its component became the providers. */
+function keptAppFiles(run: EnhancedRun): Set<string> {
+  const ownApp = run.discovered !== undefined && run.discovered.shellFile !== 'src/App.tsx';
+  return new Set(ownApp ? ['src/App.tsx'] : []);
+}
+
 const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURRENT_NEXT_MAJOR;
 
 /** What the package.json rewrite needs to know beyond the manifest. */
@@ -125,11 +131,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   { name: 'copy project', run: (run) => run.copy!.finish() },
   {
     name: 'remove vite files',
-    run(run) {
-      // Routes read from elsewhere leave App.tsx in place unless its component became the providers.
-      const ownApp = run.discovered !== undefined && run.discovered.shellFile !== 'src/App.tsx';
-      return removeViteFiles(run.target, run.files, new Set(ownApp ? ['src/App.tsx'] : []));
-    },
+    run: (run) => removeViteFiles(run.target, run.files, keptAppFiles(run)),
   },
   {
     name: 'postcss config',
@@ -148,7 +150,10 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     },
   },
   { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },
-  { name: 'moved page imports', run: (run) => rewriteMovedPageImports(run, run.listing!.files, run.pageMoves!) },
+  {
+    name: 'moved page imports',
+    run: (run) => rewriteMovedPageImports(run, run.listing!.files, run.pageMoves!, (file) => removesViteFile(file, keptAppFiles(run))),
+  },
   { name: 'page pass', run: (run) => runPagePass(run, run.plan!) },
   { name: 'layout pass', run: (run) => runLayoutPass(run, run.plan!, run.analysis!, run.stats, run.discovered) },
   { name: 'remove App.css', run: (run) => removeAppCss(run.target, run.files) },

@@ -34,10 +34,15 @@ const APP_CSS = 'src/App.css';
 export async function removeViteFiles(target: string, files: FileOperations, kept: ReadonlySet<string> = new Set()): Promise<void> {
   console.log(texts.VITE_CLEANUP_HEADING);
   for (const relative of VITE_FILES) {
-    if (relative === APP_CSS || kept.has(relative)) continue;
+    if (!removesViteFile(relative, kept)) continue;
     const entry = path.join(target, relative);
     if (await fs.pathExists(entry)) await files.remove(entry);
   }
+}
+
+/** Whether removeViteFiles takes the file (relative to the project) out of the target. */
+export function removesViteFile(relative: string, kept: ReadonlySet<string> = new Set()): boolean {
+  return relative !== APP_CSS && !kept.has(relative) && VITE_FILES.includes(relative);
 }
 
 /** src/App.css goes once the layout pass has combined it into globals.css. */

@@ -13,7 +13,12 @@ const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
  * copy that still has one, whether or not the app still uses it. The sources are read from the
  * source project, which no step changes; only the specifiers of the target's text change.
  */
-export async function rewriteMovedPageImports(run: RunState, files: readonly string[], moves: ReadonlyMap<string, string>): Promise<void> {
+export async function rewriteMovedPageImports(
+  run: RunState,
+  files: readonly string[],
+  moves: ReadonlyMap<string, string>,
+  removed: (file: string) => boolean,
+): Promise<void> {
   if (moves.size === 0) return;
   const scripts = files.filter((file) => SCRIPT.test(file));
   const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => fs.readFile(path.join(run.source, file), 'utf8').catch(() => ''));
@@ -22,11 +27,11 @@ export async function rewriteMovedPageImports(run: RunState, files: readonly str
   const rewrites = planMovedPageImports(files, sources, moves);
   let count = 0;
   for (const [file, specifiers] of rewrites) {
+    // The route pass's modules (App.tsx, the entry) are gone from the target.
+    if (removed(file)) continue;
     const target = path.join(run.target, moves.get(file) ?? file);
     // A dry run changed nothing: the source's text shows the same imports.
     const current = run.dryRun ? path.join(run.source, file) : target;
-    // The route pass's modules (App.tsx, the entry) are gone from the target.
-    if (!run.dryRun && !(await fs.pathExists(current))) continue;
     const text = await fs.readFile(current, 'utf8');
     const changed = rewriteSpecifiers(text, specifiers);
     if (changed === text) continue;

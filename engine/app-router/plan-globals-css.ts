@@ -7,6 +7,7 @@ import {
   FOUND_APP_CSS_MESSAGE,
   FOUND_INDEX_CSS_MESSAGE,
   GLOBALS_HEADER_LINES,
+  PLAIN_GLOBALS_HEADER_LINES,
   TAILWIND_4_IMPORT_LINE,
   TAILWIND_DIRECTIVE_LINES,
   THEME_VARIABLE_LINES,
@@ -20,7 +21,8 @@ const TAILWIND_CONFIGS = ['tailwind.config.ts', 'tailwind.config.js', 'tailwind.
 
 /** What the stylesheet depends on besides the two source stylesheets. */
 export interface StylesheetFacts {
-  tailwind: TailwindMajor;
+  /** Undefined for an app styled without Tailwind. */
+  tailwind?: TailwindMajor;
   /** The app's theme has border, background and foreground colours, so the base block's @apply can work. */
   themeColours: boolean;
 }
@@ -63,15 +65,14 @@ export function globalsCssText(
   const blocks: string[] = [];
   if (facts.tailwind === 4) {
     if (!imports.some(isTailwindImport)) imports.unshift(TAILWIND_4_IMPORT_LINE);
-  } else {
+  } else if (facts.tailwind === 3) {
     blocks.push(joinLines(TAILWIND_DIRECTIVE_LINES), joinLines(THEME_VARIABLE_LINES));
   }
-  if (facts.themeColours) blocks.push(joinLines(BASE_COLOUR_LINES));
-  let body = [imports.join('\n'), ...blocks].filter((part) => part !== '').join('\n\n');
-  for (const section of sections) {
-    if (section.body.trim() !== '') body += `\n\n${originalStylesheetHeading(section.name)}\n${section.body}`;
-  }
-  return `${joinLines(GLOBALS_HEADER_LINES)}\n\n${body}`;
+  if (facts.themeColours && facts.tailwind !== undefined) blocks.push(joinLines(BASE_COLOUR_LINES));
+  const originals = sections.filter((section) => section.body.trim() !== '').map((section) => `${originalStylesheetHeading(section.name)}\n${section.body}`);
+  const body = [imports.join('\n'), ...blocks, ...originals].filter((part) => part !== '').join('\n\n');
+  const header = facts.tailwind === undefined ? PLAIN_GLOBALS_HEADER_LINES : GLOBALS_HEADER_LINES;
+  return `${joinLines(header)}\n\n${body}`;
 }
 
 function isTailwindImport(rule: string): boolean {
@@ -188,7 +189,7 @@ export async function detectStylesheetFacts(project: string, stylesheets: readon
     TAILWIND_CONFIGS.map((name) => fs.readFile(path.join(project, name), 'utf8').catch(() => '')),
   );
   return {
-    tailwind: detectTailwindMajor(manifest, stylesheets),
+    tailwind: detectTailwindMajor(manifest, stylesheets, configs.some((text) => text !== '')),
     themeColours: definesThemeColours(configs.join('\n'), stylesheets.join('\n')),
   };
 }

@@ -399,6 +399,16 @@ export const GLOBALS_HEADER_LINES: readonly string[] = [
   ` */`,
 ];
 
+/** The header of globals.css for an app styled without Tailwind. */
+export const PLAIN_GLOBALS_HEADER_LINES: readonly string[] = [
+  `/* `,
+  ` * Next.js Global Styles`,
+  ` * Your original React app styles, as they were:`,
+  ` * - Original index.css content (if found)`,
+  ` * - Original App.css content (if found)`,
+  ` */`,
+];
+
 // [variable, light value, dark value]; the radius is set once, for the light theme.
 const THEME_VARIABLES: ReadonlyArray<readonly [string, string, string | null]> = [
   ['--background', '0 0% 100%', '222.2 84% 4.9%'],

@@ -59,7 +59,7 @@ interface EnhancedRun extends RunState {
   discovered?: DiscoveredRoutes;
   entryImports?: EntryEffects['imports'];
   sourceFacts?: SourceFacts;
-  tailwind: TailwindMajor;
+  tailwind?: TailwindMajor;
   rewrite?: PackageJsonRewrite;
   copy?: EarlyWork<void>;
   checklistScan?: EarlyWork<ChecklistEntry[]>;
@@ -137,7 +137,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'postcss config',
     async run(run) {
       run.sourceFacts = await readSourceFacts(run.source);
-      run.tailwind = run.sourceFacts?.tailwind ?? 3;
+      run.tailwind = run.sourceFacts === undefined ? 3 : run.sourceFacts.tailwind;
       await writePostcssConfig(run.target, run.sourceFacts, run.files);
     },
   },
@@ -213,5 +213,5 @@ export function reactToNextjsMigrationEnhanced(
   target: string,
   options: MigrationOptions = {},
 ): Promise<RunOutcome> {
-  return runSteps({ ...createRunState(source, target, options), tailwind: 3 }, ENHANCED_STEPS);
+  return runSteps(createRunState(source, target, options), ENHANCED_STEPS);
 }

@@ -98,7 +98,8 @@ export function nextRange(major: NextMajor): string {
 
 /** What the rewrite needs to know about the project beyond its package.json. */
 export interface ProjectFacts {
-  tailwind: TailwindMajor;
+  /** Undefined for an app styled without Tailwind: none is added. */
+  tailwind?: TailwindMajor;
   /** Bare package names the migrated sources import; undefined when they are not known yet. */
   importedPackages?: ReadonlySet<string>;
   /** The Next.js major to move to; the current one when not given. */
@@ -258,7 +259,7 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   if (facts.ownEslintConfig && major >= 16) {
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
   }
-  addTailwindPackages(record, ranges, devDeps, facts.tailwind);
+  if (facts.tailwind !== undefined) addTailwindPackages(record, ranges, devDeps, facts.tailwind);
   if (react === REACT_19) raisePeers(record, ranges, REACT_19_PEERS, RAISE_REASONS.react19Peer);
   if ((lowestVersion(declared('eslint'))?.[0] ?? 0) >= 9) raisePeers(record, ranges, ESLINT_9_PEERS, RAISE_REASONS.eslint9Peer);
   const scripts = recordMember(record, 'scripts');

@@ -23,13 +23,18 @@ export function declaredRange(record: JsonRecord, name: string): unknown {
   return undefined;
 }
 
-/** The Tailwind major a project was written for: its package.json, its Vite plugin or a v4 `@import "tailwindcss"`. */
-export function detectTailwindMajor(source: JsonRecord, stylesheets: readonly string[]): TailwindMajor {
+/**
+ * The Tailwind major a project was written for: its package.json, its Vite plugin, a v4
+ * `@import "tailwindcss"`, v3 `@tailwind` directives or a tailwind.config file. Undefined for an app
+ * styled without Tailwind, which must not get its base styles (they reset every heading and margin).
+ */
+export function detectTailwindMajor(source: JsonRecord, stylesheets: readonly string[], hasConfig = false): TailwindMajor | undefined {
   if (declaredRange(source, '@tailwindcss/vite') !== undefined) return 4;
   if (declaredRange(source, '@tailwindcss/postcss') !== undefined) return 4;
   const lowest = lowestVersion(declaredRange(source, 'tailwindcss'));
   if (lowest !== undefined) return lowest[0] >= 4 ? 4 : 3;
-  return stylesheets.some((text) => /@import\s+(?:url\()?["']tailwindcss["']/.test(text)) ? 4 : 3;
+  if (stylesheets.some((text) => /@import\s+(?:url\()?["']tailwindcss["']/.test(text))) return 4;
+  return hasConfig || stylesheets.some((text) => /^[ \t]*@tailwind\s/m.test(text)) ? 3 : undefined;
 }
 
 /** Parses package.json text: a leading byte-order mark is ignored, a parse failure names the file. */

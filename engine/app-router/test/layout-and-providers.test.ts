@@ -222,6 +222,13 @@ describe('globals.css text', () => {
       ],
     },
     {
+      name: 'no Tailwind: the stylesheets alone, no directives, theme variables or base colours',
+      index: `${FONT}\nh1 { font-size: 2rem; }`,
+      app: '.card { margin: 1rem; }',
+      facts: { themeColours: true },
+      body: [FONT, '/* === Original index.css === */', 'h1 { font-size: 2rem; }', '/* === Original App.css === */', '.card { margin: 1rem; }'],
+    },
+    {
       name: 'Tailwind 4 without its import in the stylesheets gets one',
       index: 'h1 { font-weight: 700; }',
       app: '',

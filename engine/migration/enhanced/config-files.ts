@@ -27,18 +27,22 @@ export async function readSourceFacts(source: string): Promise<SourceFacts | und
   }
   const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
   const texts = await Promise.all(stylesheets.map((name) => fs.readFile(path.join(source, name), 'utf8').catch(() => '')));
-  return { manifest, tailwind: detectTailwindMajor(manifest, texts), eslintConfig: await findFlatConfig(source) };
+  const config = await glob('tailwind.config.{ts,js,cjs,mjs}', { cwd: source });
+  return { manifest, tailwind: detectTailwindMajor(manifest, texts, config.length > 0), eslintConfig: await findFlatConfig(source) };
 }
 
 export interface SourceFacts {
   manifest: Record<string, unknown>;
-  tailwind: TailwindMajor;
+  /** Undefined for an app styled without Tailwind. */
+  tailwind?: TailwindMajor;
   /** The app's own flat ESLint config file, if it has one. */
   eslintConfig?: string;
 }
 
 export async function writePostcssConfig(target: string, facts: SourceFacts | undefined, files: FileOperations): Promise<void> {
   const esModule = facts?.manifest.type === 'module';
+  // Without Tailwind, Next's own PostCSS setup is the one Vite's amounted to.
+  if (facts !== undefined && facts.tailwind === undefined) return;
   console.log(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
   const config = texts.postcssConfigLines(facts?.tailwind ?? 3, esModule);
   await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));

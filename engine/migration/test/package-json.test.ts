@@ -137,7 +137,7 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay",
+      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay; an app without Tailwind gets none",
       input: {
         dependencies: { react: '^19.0.0' },
         devDependencies: {
@@ -149,7 +149,7 @@ describe('package.json rewrite', () => {
           typescript: '^5.2.2',
         },
       },
-      facts: { tailwind: 3 },
+      facts: {},
       output: {
         dependencies: { react: '^19.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
         devDependencies: {
@@ -163,9 +163,6 @@ describe('package.json rewrite', () => {
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
-          tailwindcss: '^3.4.0',
-          autoprefixer: '^10.4.0',
-          postcss: '^8.4.0',
         },
         scripts: NEXT_SCRIPTS,
       },

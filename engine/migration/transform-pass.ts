@@ -147,11 +147,14 @@ async function finishFile(
   return outcome.importsRouterCompat;
 }
 
-/** A missing entry (a link to nothing) is skipped; a source over the size limit is only named. */
+/** A missing entry (a link to nothing) or one that is not a regular file is skipped; a source over the size limit is only named. */
 async function readSource(fullPath: string): Promise<Source> {
   let size: number;
   try {
-    size = (await stat(fullPath)).size;
+    const entry = await stat(fullPath);
+    // A FIFO, socket or device named like a source would block the read; the copy named it already.
+    if (!entry.isFile()) return { kind: 'missing' };
+    size = entry.size;
   } catch {
     return { kind: 'missing' };
   }

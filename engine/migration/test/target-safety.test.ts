@@ -109,22 +109,36 @@ const cases: Case[] = [
     target: 'absent',
   },
   {
-    name: 'the content of a linked folder is copied; a loop and a broken link are named',
+    name: 'links: one inside the project is followed; one out of it, a loop and a broken one are named and not copied',
     setup: async (root, source) => {
-      await writeTree(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n' });
+      await writeTree(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n', 'secret.env': 'TOKEN=hush\n' });
+      await writeTree(source, { 'lib/inner/util.ts': 'export const util = 1;\n' });
       await symlink(path.join(root, 'outside'), path.join(source, 'src/shared'));
+      await symlink('../../outside/secret.env', path.join(source, 'src/secret.env'));
+      await symlink('../lib/inner', path.join(source, 'src/inner'));
       await symlink('..', path.join(source, 'src/loop'));
+      await symlink('.', path.join(source, 'src/self'));
       await symlink(path.join(root, 'nowhere'), path.join(source, 'src/broken'));
     },
     args: ['-y'],
     status: 0,
     stderr: '',
-    stdout: /⚠️ {2}src\/broken not copied: it cannot be read \(or is a link that leads nowhere\)\n⚠️ {2}src\/loop not copied: the link leads back into a folder it lies in\n/,
+    stdout: new RegExp(
+      [
+        String.raw`⚠️ {2}src/broken not copied: it cannot be read \(or is a link that leads nowhere\)`,
+        String.raw`⚠️ {2}src/loop not copied: the link leads back into a folder it lies in`,
+        String.raw`⚠️ {2}src/secret\.env not copied: it is a link to \.\./\.\./outside/secret\.env, outside the project, whose content stays out of the migrated app`,
+        String.raw`⚠️ {2}src/self not copied: the link leads back into a folder it lies in`,
+        String.raw`⚠️ {2}src/shared not copied: it is a link to .*/outside, outside the project, whose content stays out of the migrated app`,
+      ].join('\n'),
+    ),
     target: 'migrated',
     check: async (target, root) => {
-      assert.equal(await readFile(path.join(target, 'src/shared/deep/shared.ts'), 'utf8'), 'export const shared = 1;\n');
-      assert.ok(!existsSync(path.join(target, 'src/loop')) && !existsSync(path.join(target, 'src/broken')));
-      assert.deepEqual(await listFiles(path.join(root, 'outside')), ['deep/shared.ts']);
+      assert.equal(await readFile(path.join(target, 'src/inner/util.ts'), 'utf8'), 'export const util = 1;\n');
+      for (const entry of ['src/shared', 'src/secret.env', 'src/loop', 'src/self', 'src/broken']) assert.ok(!existsSync(path.join(target, entry)), entry);
+      const copied = await listFiles(target);
+      assert.ok(!copied.some((file) => /shared\.ts$|secret/.test(file)), 'no outside content in the target');
+      assert.deepEqual(await listFiles(path.join(root, 'outside')), ['deep/shared.ts', 'secret.env']);
     },
   },
   {

@@ -43,7 +43,7 @@ export interface FileOperations {
  * A name the file system would refuse fails here, in a dry run as in a real one, so that the dry run
  * predicts the failure instead of reporting success.
  */
-function assertNamesFit(entry: string, root: string): void {
+export function assertNamesFit(entry: string, root: string): void {
   const tooLong = path.relative(root, path.resolve(entry)).split(path.sep).find((name) => Buffer.byteLength(name) > NAME_MAX);
   if (tooLong !== undefined) throw new Error(NAME_TOO_LONG(entry, tooLong));
 }

@@ -76,7 +76,7 @@ export const TARGET_BUSY = (target: string, pid: number) =>
 export const TARGET_FILLED_DURING_RUN = (target: string) =>
   `Target directory ${target} was filled by something else while the run worked, and was left as it was (pass --force to replace it)`;
 export const TARGET_REPLACED_DURING_RUN = (target: string) =>
-  `Target directory ${target} was replaced by another folder while the run worked, and was left as it was`;
+  `Target directory ${target} was replaced or changed by something else while the run worked, and was left as it was`;
 export const STALE_STAGING_REMOVED = (folder: string) => `🧹 Removed ${folder}, left behind by a run that was killed`;
 /** The longest file name (one path component, in bytes) the usual file systems take. */
 export const NAME_MAX = 255;
@@ -105,6 +105,11 @@ export const NOT_COPIED_OUTSIDE = (entry: string, linkText: string) =>
 export const NOT_COPIED_SPECIAL = (entry: string) =>
   `⚠️  ${entry} not copied: it is not a regular file or folder (a FIFO, a socket or a device)`;
 export const NOT_COPIED_NESTED = (entry: string) => `⚠️  ${entry} not copied: installed packages and git data are not source`;
+/** The names Next.js and PostCSS read their configuration from: an app's own file at one is kept aside. */
+export const NEXT_CONFIG_NAMES = ['next.config.js', 'next.config.mjs', 'next.config.cjs', 'next.config.ts', 'next.config.mts'];
+export const POSTCSS_CONFIG_NAMES = ['postcss.config.js', 'postcss.config.cjs', 'postcss.config.mjs'];
+export const APP_FILE_KEPT = (file: string, aside: string) =>
+  `📝 ${file} of the app kept as ${aside}: a generated file takes its name (carry over anything of yours by hand)`;
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
 export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
   `📝 ${page} moved to ${destination}: src/components already has a module of that name`;

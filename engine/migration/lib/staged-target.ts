@@ -128,7 +128,12 @@ async function clearStaleStaging(final: string, shownTarget: string, print: (lin
   }
 }
 
-const sameEntry = (a: Stats | undefined, b: Stats | undefined) => a !== undefined && b !== undefined && a.dev === b.dev && a.ino === b.ino;
+/**
+ * The same folder, as it was: an inode number is reused once its folder is gone, so its birth time
+ * and the time its entries last changed count too.
+ */
+const sameEntry = (a: Stats | undefined, b: Stats | undefined) =>
+  a !== undefined && b !== undefined && a.dev === b.dev && a.ino === b.ino && a.birthtimeMs === b.birthtimeMs && a.mtimeMs === b.mtimeMs;
 
 export async function stageTarget(target: string, replace = false, print: (line: string) => void = console.log): Promise<StagedTarget> {
   // A linked target is followed: the project lands where the link points and the link stays.

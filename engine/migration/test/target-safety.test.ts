@@ -338,31 +338,44 @@ describe('migrate: nothing lost, nothing written astray', () => {
     });
   }
 
-  // Traced at the system calls: every path the run creates, changes or removes lies in the target or its staging folder.
-  const strace = spawnSync('strace', ['-V']).status === 0;
-  test('every write of a run lands in its target', { skip: !strace && 'strace is not installed' }, async () => {
-    const before = await project();
-    const trace = path.join(before.root, '..', `${path.basename(before.root)}.trace`);
+  /** The paths a traced engine run created, changed or removed. */
+  async function tracedWrites(root: string, args: string[]): Promise<string[]> {
+    const trace = path.join(root, '..', `${path.basename(root)}.trace`);
     roots.push(trace);
     const traced = spawnSync(
       'strace',
       ['-f', '-qq', '-o', trace, '-e', 'trace=openat,open,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,symlink,symlinkat,link,linkat,chmod,fchmodat,truncate',
         // The engine itself: the launcher's own script file is the launcher's business.
-        process.execPath, ENGINE_SCRIPT, 'migrate', 'shop', TARGET, '-y'],
-      { cwd: before.root, env: plainEnv(), encoding: 'utf8' },
+        process.execPath, ENGINE_SCRIPT, 'migrate', 'shop', TARGET, ...args],
+      { cwd: root, env: plainEnv(), encoding: 'utf8' },
     );
     assert.equal(traced.status, 0, traced.stderr);
-    const target = path.join(before.root, TARGET);
     const written: string[] = [];
     for (const line of (await readFile(trace, 'utf8')).split('\n')) {
       const call = /^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+)/.exec(line);
       if (!call || Number(call[3]) < 0) continue;
-      const [, name, args] = call;
-      if ((name === 'openat' || name === 'open') && !/O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(args)) continue;
-      for (const [, quoted] of args.matchAll(/"((?:[^"\\]|\\.)*)"/g)) written.push(path.resolve(before.root, quoted));
+      const [, name, callArgs] = call;
+      if ((name === 'openat' || name === 'open') && !/O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(callArgs)) continue;
+      for (const [, quoted] of callArgs.matchAll(/"((?:[^"\\]|\\.)*)"/g)) written.push(path.resolve(root, quoted));
     }
-    const astray = written.filter((file) => !file.startsWith(`${target}/`) && file !== target && !file.startsWith(`${target}.vandrel-tmp-`) && !file.startsWith('/dev/'));
+    return written.filter((file) => !file.startsWith('/dev/'));
+  }
+
+  // Traced at the system calls: every path the run creates, changes or removes lies in the target or its staging folder.
+  const strace = spawnSync('strace', ['-V']).status === 0;
+  test('every write of a run lands in its target', { skip: !strace && 'strace is not installed' }, async () => {
+    const before = await project();
+    const target = path.join(before.root, TARGET);
+    const astray = (await tracedWrites(before.root, ['-y'])).filter(
+      (file) => !file.startsWith(`${target}/`) && file !== target && !file.startsWith(`${target}.vandrel-tmp-`),
+    );
     assert.deepEqual(astray, []);
+    await assertNothingAstray(before, true);
+  });
+
+  test('a dry run creates, changes and removes nothing at all, an empty target folder included', { skip: !strace && 'strace is not installed' }, async () => {
+    const before = await project((root) => mkdir(path.join(root, TARGET)));
+    assert.deepEqual(await tracedWrites(before.root, ['-d']), []);
     await assertNothingAstray(before, true);
   });
 });
@@ -420,6 +433,32 @@ describe('migrate: the target is claimed for the whole run', () => {
       await assertNothingAstray(before, true);
     });
   }
+});
+
+describe('migrate --dry-run: whatever appears on disk meanwhile', () => {
+  test('a folder that appears at the target while a dry run works is left alone', async () => {
+    // Enough output to fill the pipe, so the paused run waits in its writes while the folder appears.
+    const many = Object.fromEntries(Array.from({ length: 300 }, (_, index) => [`src/many/${'m'.repeat(180)}${index}.ts`, `export const value${index} = ${index};\n`]));
+    const before = await project((_root, source) => writeTree(source, many));
+    const child = spawn(LAUNCHER, ['migrate', 'shop', TARGET, '-d'], { cwd: before.root, env: plainEnv() });
+    let stdout = '';
+    const ended = new Promise<number | null>((resolve) => child.on('close', (code) => resolve(code)));
+    await new Promise<void>((resolve) => {
+      const onData = (chunk: Buffer) => {
+        stdout += chunk;
+        if (!stdout.includes('Enhanced file analysis and copying')) return;
+        child.stdout.off('data', onData);
+        child.stdout.pause();
+        resolve();
+      };
+      child.stdout.on('data', onData);
+    });
+    await writeTree(path.join(before.root, TARGET), { 'keep.txt': 'mine\n' });
+    child.stdout.resume();
+    assert.equal(await ended, 0);
+    assert.equal(await readFile(path.join(before.root, TARGET, 'keep.txt'), 'utf8'), 'mine\n');
+    await assertNothingAstray(before, true);
+  });
 });
 
 interface AgreementCase {

@@ -249,6 +249,8 @@ const cases: Case[] = [
         'next.config.js': '// my next config\n',
         'next-env.d.ts': '// my declarations\n',
         'postcss.config.vite.js': '// taken already\n',
+        'src/components/router-compat.tsx': '// my compat\n',
+        'src/components/Nav.tsx': "import { NavLink } from 'react-router-dom';\nexport const Nav = () => <NavLink to=\"/\">Home</NavLink>;\n",
       }),
     args: ['-y'],
     status: 0,
@@ -256,6 +258,7 @@ const cases: Case[] = [
     stdout: new RegExp(
       [
         String.raw`📝 postcss\.config\.js of the app kept as postcss\.config\.vite2\.js: a generated file takes its name \(carry over anything of yours by hand\)`,
+        String.raw`[^]*📝 src/components/router-compat\.tsx of the app kept as src/components/router-compat\.vite\.tsx: `,
         String.raw`[^]*📝 next\.config\.js of the app kept as next\.config\.vite\.js: `,
         String.raw`[^]*📝 next-env\.d\.ts of the app kept as next-env\.vite\.d\.ts: `,
       ].join(''),
@@ -268,6 +271,8 @@ const cases: Case[] = [
       assert.equal(await readFile(path.join(target, 'postcss.config.vite.js'), 'utf8'), '// taken already\n');
       assert.equal(await readFile(path.join(target, 'postcss.config.vite2.js'), 'utf8'), await readFile(path.join(source, 'postcss.config.js'), 'utf8'));
       assert.match(await readFile(path.join(target, 'next.config.js'), 'utf8'), /nextConfig/);
+      assert.equal(await readFile(path.join(target, 'src/components/router-compat.vite.tsx'), 'utf8'), '// my compat\n');
+      assert.match(await readFile(path.join(target, 'src/components/router-compat.tsx'), 'utf8'), /export function NavLink/);
     },
   },
   {

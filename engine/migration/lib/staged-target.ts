@@ -1,6 +1,6 @@
 import fs from 'fs-extra';
 import { createHash } from 'node:crypto';
-import { constants as fsConstants, existsSync, renameSync, rmdirSync, rmSync, type Stats } from 'node:fs';
+import { constants as fsConstants, existsSync, readdirSync, renameSync, rmdirSync, rmSync, type Stats } from 'node:fs';
 import path from 'node:path';
 import { onInterrupt } from '../../kernel/interrupt.js';
 import { realPathOf } from './real-path.js';
@@ -62,6 +62,9 @@ export async function assertTargetCanBeMade(target: string): Promise<void> {
   if (!entry.isDirectory()) throw new Error(texts.TARGET_UNDER_A_FILE(target, folder));
   const writable = await fs.access(folder, fsConstants.W_OK | fsConstants.X_OK).then(() => true, () => false);
   if (!writable) throw new Error(texts.TARGET_PARENT_NOT_WRITABLE(target, folder));
+  for (const { owner, live } of await stagingFolders(await realPathOf(absolute))) {
+    if (live) throw new Error(texts.TARGET_BUSY(target, owner));
+  }
 }
 
 /** The first entry on the way down to `folder` that is not a directory. */
@@ -108,21 +111,30 @@ function isRunning(pid: number): boolean {
   }
 }
 
+/** The staging folders of other runs of this target beside it, each with its process and whether that still runs. */
+async function stagingFolders(final: string): Promise<Array<{ folder: string; name: string; owner: number; live: boolean }>> {
+  const parent = path.dirname(final);
+  const prefix = stagingPrefix(final);
+  const found = [];
+  for (const name of await fs.readdir(parent).catch(() => [] as string[])) {
+    const owner = stagingOwner(prefix, name);
+    if (owner === undefined || owner === process.pid) continue;
+    const folder = path.join(parent, name);
+    // Only the user's own folders: another user's run is none of this run's business.
+    const entry = await fs.lstat(folder).catch(() => undefined);
+    if (!entry?.isDirectory() || entry.uid !== process.getuid?.()) continue;
+    found.push({ folder, name, owner, live: isRunning(owner) });
+  }
+  return found;
+}
+
 /**
  * Staging folders of this target beside it: those of a run that was killed (its process gone, the
  * folder the user's own) are removed and named; a live one means another run is writing the target.
  */
 async function clearStaleStaging(final: string, shownTarget: string, print: (line: string) => void): Promise<void> {
-  const parent = path.dirname(final);
-  const prefix = stagingPrefix(final);
-  const names = await fs.readdir(parent).catch(() => [] as string[]);
-  for (const name of names) {
-    const owner = stagingOwner(prefix, name);
-    if (owner === undefined || owner === process.pid) continue;
-    const folder = path.join(parent, name);
-    const entry = await fs.lstat(folder).catch(() => undefined);
-    if (!entry?.isDirectory() || entry.uid !== process.getuid?.()) continue;
-    if (isRunning(owner)) throw new Error(texts.TARGET_BUSY(shownTarget, owner));
+  for (const { folder, name, owner, live } of await stagingFolders(final)) {
+    if (live) throw new Error(texts.TARGET_BUSY(shownTarget, owner));
     await fs.rm(folder, { recursive: true, force: true });
     print(texts.STALE_STAGING_REMOVED(path.join(path.dirname(shownTarget), name)));
   }
@@ -151,6 +163,10 @@ export async function stageTarget(target: string, replace = false, print: (line:
   let folder: string | undefined;
   const remove = () => {
     if (folder !== undefined) rmSync(folder, { recursive: true, force: true });
+    // A signal may come while mkdtemp has made the folder but not yet answered: this process's name finds it.
+    for (const name of readdirSafely(path.dirname(final))) {
+      if (stagingOwner(stagingPrefix(final), name) === process.pid) rmSync(path.join(path.dirname(final), name), { recursive: true, force: true });
+    }
     const made = [...(claimed ? [final] : []), ...parentsMade(path.dirname(final), madeParent)];
     for (const entry of made) {
       try {
@@ -223,6 +239,14 @@ export async function stageTarget(target: string, replace = false, print: (line:
       stopWatching();
     },
   };
+}
+
+function readdirSafely(folder: string): string[] {
+  try {
+    return readdirSync(folder);
+  } catch {
+    return [];
+  }
 }
 
 /** The folders from `folder` up to `top` (the first one mkdir made), deepest first; none when nothing was made. */

@@ -290,16 +290,16 @@ const cases: Case[] = [
     target: 'migrated',
     leftBeside: [`${TARGET}.vandrel-tmp-q9W8e7`, `other.vandrel-tmp-`],
   },
-  {
-    name: 'a staging folder of a live run refuses the run, and is left alone',
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `a staging folder of a live run refuses the run, and is left alone (${mode === '-d' ? 'dry run' : 'real run'})`,
     setup: (root) => writeTree(path.join(root, `${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`), { 'src/half.ts': 'half\n' }),
-    args: ['-y'],
+    args: [mode],
     status: 1,
     stderr: `❌ Migration failed: Another vandrel run (process ${process.pid}) is writing ${TARGET}; wait for it to end or choose another target\n`,
     namesStaging: true,
     target: 'absent',
     leftBeside: [`${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`],
-  },
+  })),
 ];
 
 describe('migrate: nothing lost, nothing written astray', () => {

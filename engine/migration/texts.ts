@@ -110,6 +110,8 @@ export const NEXT_CONFIG_NAMES = ['next.config.js', 'next.config.mjs', 'next.con
 export const POSTCSS_CONFIG_NAMES = ['postcss.config.js', 'postcss.config.cjs', 'postcss.config.mjs'];
 export const APP_FILE_KEPT = (file: string, aside: string) =>
   `📝 ${file} of the app kept as ${aside}: a generated file takes its name (carry over anything of yours by hand)`;
+export const NOT_A_REGULAR_FILE = (file: string) =>
+  `${file} is not a regular file (a FIFO, a socket or a device): the run reads it by name; put the file itself there`;
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
 export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
   `📝 ${page} moved to ${destination}: src/components already has a module of that name`;

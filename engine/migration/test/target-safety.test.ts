@@ -513,6 +513,17 @@ const agreementCases: AgreementCase[] = [
     stderr: /^❌ Migration failed: Target next-app is a link that leads nowhere\n$/,
   },
   {
+    // Read by name, in one blocking call: it would hold the run where no signal handler could run.
+    name: 'an index.html that is a FIFO',
+    setup: async (_root, source) => {
+      await rm(path.join(source, 'index.html'));
+      spawnSync('mkfifo', [path.join(source, 'index.html')]);
+    },
+    into: TARGET,
+    status: 1,
+    stderr: /^❌ Migration failed: index\.html is not a regular file \(a FIFO, a socket or a device\): the run reads it by name; put the file itself there\n$/,
+  },
+  {
     name: 'a read-only parent',
     setup: async (root) => {
       await mkdir(path.join(root, 'locked'), { mode: 0o555 });

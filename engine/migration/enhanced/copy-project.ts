@@ -84,8 +84,10 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
     const parts = await inParallel(entries, FILES_AT_ONCE, async (dirent): Promise<ProjectListing> => {
       const relative = relativeFolder === '.' ? dirent.name : path.join(relativeFolder, dirent.name);
       const listed = (files: string[], warnings: string[] = []) => ({ files, warnings });
-      if (dirent.isDirectory() && relativeFolder === '.' && ROOT_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([]);
-      if (dirent.isDirectory() && NESTED_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([], [texts.NOT_COPIED_NESTED(relative)]);
+      // A linked node_modules (a workspace's) is left out like a real one.
+      const folderLike = dirent.isDirectory() || dirent.isSymbolicLink();
+      if (folderLike && relativeFolder === '.' && ROOT_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([]);
+      if (folderLike && NESTED_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([], [texts.NOT_COPIED_NESTED(relative)]);
       if (!dirent.isDirectory() && ROOT_FILES_LEFT_OUT.some((pattern) => pattern.test(relative.split(path.sep).join('/')))) return listed([]);
       if (dirent.isDirectory()) return walk(relative, [...realChain, path.join(realChain[realChain.length - 1], dirent.name)]);
       if (dirent.isFile()) return listed([relative]);

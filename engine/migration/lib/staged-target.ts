@@ -56,15 +56,21 @@ export async function assertTargetCanBeMade(target: string): Promise<void> {
     entry = await fs.stat(folder).catch((error: NodeJS.ErrnoException) => error);
   }
   if (entry instanceof Error) {
-    if (entry.code === 'ENOTDIR') throw new Error(texts.TARGET_UNDER_A_FILE(target, await firstFileAbove(folder)));
+    if (entry.code === 'ENOTDIR') throw new Error(texts.TARGET_UNDER_A_FILE(target, shown(await firstFileAbove(folder))));
     throw entry;
   }
-  if (!entry.isDirectory()) throw new Error(texts.TARGET_UNDER_A_FILE(target, folder));
+  if (!entry.isDirectory()) throw new Error(texts.TARGET_UNDER_A_FILE(target, shown(folder)));
   const writable = await fs.access(folder, fsConstants.W_OK | fsConstants.X_OK).then(() => true, () => false);
-  if (!writable) throw new Error(texts.TARGET_PARENT_NOT_WRITABLE(target, folder));
+  if (!writable) throw new Error(texts.TARGET_PARENT_NOT_WRITABLE(target, shown(folder)));
   for (const { owner, live } of await stagingFolders(await realPathOf(absolute))) {
     if (live) throw new Error(texts.TARGET_BUSY(target, owner));
   }
+}
+
+/** A path as the user would write it: relative to the working folder when it lies below it. */
+function shown(entry: string): string {
+  const relative = path.relative(process.cwd(), entry);
+  return relative === '' || relative.startsWith('..') || path.isAbsolute(relative) ? entry : relative;
 }
 
 /** The first entry on the way down to `folder` that is not a directory. */

@@ -203,14 +203,18 @@ const cases: Case[] = [
   },
   {
     name: 'scaffolding is left out only at the root: files of the same names deeper in the app are copied, every other file is accounted for',
-    setup: (_root, source) =>
-      writeTree(source, {
+    setup: async (_root, source) => {
+      await writeTree(source, {
         ...Object.fromEntries(NAMED_LIKE_SCAFFOLDING.map((file) => [file, `// ${file}\n`])),
         'dist/assets/index.js': 'built\n',
         'build/out.js': 'built\n',
         'npm-debug.log': 'log\n',
         'packages/ui/node_modules/dep/index.js': 'installed\n',
-      }),
+        'vendor/deps/left-pad/index.js': 'vendored\n',
+      });
+      // A workspace's node_modules is often a link: it stays out like a real one.
+      await symlink('vendor/deps', path.join(source, 'node_modules'));
+    },
     args: ['-y'],
     status: 0,
     stderr: '',
@@ -218,12 +222,12 @@ const cases: Case[] = [
     target: 'migrated',
     check: async (target, root) => {
       for (const file of NAMED_LIKE_SCAFFOLDING) assert.equal(await readFile(path.join(target, file), 'utf8'), `// ${file}\n`, file);
-      for (const entry of ['dist', 'build', 'npm-debug.log', 'index.html', 'vite.config.ts', 'src/main.tsx', 'packages/ui/node_modules']) {
+      for (const entry of ['dist', 'build', 'npm-debug.log', 'index.html', 'vite.config.ts', 'src/main.tsx', 'packages/ui/node_modules', 'node_modules']) {
         assert.ok(!existsSync(path.join(target, entry)), entry);
       }
       // Every source file is in the target, or is scaffolding a Next.js project replaces, or moved by a named rule.
       const copied = new Set(await listFiles(target));
-      const replaced = /^(dist|build|packages\/ui\/node_modules)\/|^(index\.html|vite\.config\.ts|npm-debug\.log|src\/main\.tsx|src\/vite-env\.d\.ts|src\/App\.(tsx|css)|tsconfig\.(app|node)\.json|\.eslintrc\.cjs)$/;
+      const replaced = /^(dist|build|node_modules|packages\/ui\/node_modules)\/|^(node_modules|index\.html|vite\.config\.ts|npm-debug\.log|src\/main\.tsx|src\/vite-env\.d\.ts|src\/App\.(tsx|css)|tsconfig\.(app|node)\.json|\.eslintrc\.cjs)$/;
       const moved: Record<string, string> = { 'src/pages/Home.tsx': 'src/components/HomePage.tsx', 'src/pages/About.tsx': 'src/components/About.tsx', 'postcss.config.js': 'postcss.config.vite.js' };
       const lost = (await listFiles(path.join(root, 'shop'))).filter((file) => !copied.has(file) && !replaced.test(file) && !copied.has(moved[file]));
       assert.deepEqual(lost, []);
@@ -503,7 +507,7 @@ const agreementCases: AgreementCase[] = [
     setup: (root) => writeFile(path.join(root, 'plain'), 'a file\n'),
     into: 'plain/next-app',
     status: 1,
-    stderr: /^❌ Migration failed: Target plain\/next-app cannot be made: .*\/plain is a file, not a directory\n$/,
+    stderr: /^❌ Migration failed: Target plain\/next-app cannot be made: plain is a file, not a directory\n$/,
   },
   {
     name: 'a target that is a link leading nowhere',
@@ -530,7 +534,7 @@ const agreementCases: AgreementCase[] = [
     },
     into: 'locked/next-app',
     status: 1,
-    stderr: /^❌ Migration failed: Target locked\/next-app cannot be made: .*\/locked is not writable\n$/,
+    stderr: /^❌ Migration failed: Target locked\/next-app cannot be made: locked is not writable\n$/,
     skip: isRoot && 'the superuser may write in a read-only folder',
   },
 ];

@@ -7,7 +7,7 @@ import { installDependencies as installLegacy, reactToNextjsMigration } from '..
 import { errorMessage } from '../kernel/error-message.js';
 import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
 import type { NextMajor } from '../migration/next-major.js';
-import { assertUsableTarget, stageTarget, type StagedTarget } from '../migration/lib/staged-target.js';
+import { assertTargetCanBeMade, assertUsableTarget, stageTarget, type StagedTarget } from '../migration/lib/staged-target.js';
 import {
   ENHANCED_RUN_LINE,
   LEGACY_RUN_LINE,
@@ -47,14 +47,15 @@ export async function migrateHandler(source: string, target: string, options: Mi
   const legacy = options.legacy === true;
   safeLog(legacy ? chalk.yellow(LEGACY_RUN_LINE) : chalk.cyan(ENHANCED_RUN_LINE));
   const dryRun = options.dryRun === true;
-  const targetExisted = await fs.pathExists(target);
   let staged: StagedTarget | undefined;
   try {
     // Both checks come before anything is created beside the target, which could lie in the source.
     await assertSeparateFolders(source, target);
     await assertUsableTarget(target, options.force === true);
+    // Checked in a dry run too, which must end as the real run would.
+    await assertTargetCanBeMade(target);
     // A dry run writes nothing, so it works on the target's name directly.
-    staged = dryRun ? undefined : await stageTarget(target);
+    staged = dryRun ? undefined : await stageTarget(target, options.force === true, safeLog);
     const runOptions: MigrationOptions = {
       skipConfirmation: options.yes === true,
       // Installing happens in the final folder, once the project is there.
@@ -73,8 +74,6 @@ export async function migrateHandler(source: string, target: string, options: Mi
       staged = undefined;
       if (!outcome.declined && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
     }
-    // A dry run leaves no trace; a folder that was there before is never touched.
-    if (dryRun && !targetExisted && (await fs.pathExists(target))) await fs.remove(target);
     if (outcome.declined || outcome.problems.length === 0) return 0;
     safeError(chalk.red(dryRun ? PROBLEMS_HEADING_DRY_RUN : PROBLEMS_HEADING(target)));
     for (const problem of outcome.problems) safeError(chalk.red(problemLine(problem)));

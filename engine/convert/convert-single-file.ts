@@ -12,6 +12,7 @@ import {
 } from './registry.js';
 import { importsRouterCompat, ROUTER_COMPAT_FILE } from '../transforms/index.js';
 import * as texts from './texts.js';
+import { readRegularFile } from '../kernel/read-regular-file.js';
 
 export interface FileConversionOptions {
   outputPath?: string;
@@ -53,7 +54,8 @@ export async function convertSingleFile(
 ): Promise<FileConversionResult> {
   const { outputPath, transformations = ['all'], enhanced = true, dryRun = false, showDiff = false } = options;
   if (!(await fs.pathExists(inputPath))) throw new Error(`Input file does not exist: ${inputPath}`);
-  const originalContent = await fs.readFile(inputPath, 'utf8');
+  // A FIFO or a device would block the read, and replacing it in place would turn it into a file.
+  const originalContent = await readRegularFile(inputPath, 'utf8');
   const types = resolveTransformationTypes(transformations);
 
   console.log(chalk.cyan(`🔄 Converting file: ${path.basename(inputPath)}`));

@@ -34,6 +34,10 @@ export function exitOnInterrupt(): void {
         }
       }
       safeError(chalk.red(texts.interrupted(signal)));
+      // process.exit would wait for a file-system call that blocks (a read of a FIFO with no writer):
+      // the signal itself, at its default action, ends the engine at once, with the same 128 + number.
+      process.removeAllListeners(signal);
+      process.kill(process.pid, signal);
       process.exit(128 + constants.signals[signal]);
     });
   }

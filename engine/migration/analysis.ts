@@ -4,6 +4,7 @@ import path from 'node:path';
 import { discoverRoutes } from '../app-router/discover/index.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import { readAppCompilerOptions } from './tsconfig.js';
+import { readRegularFile } from '../kernel/read-regular-file.js';
 
 export interface RouterComplexity {
   routeCount: number;
@@ -50,7 +51,7 @@ export async function analyzeRouterComplexity(source: string): Promise<RouterCom
   const none = { routeCount: 0, hasNestedRoutes: false, hasDynamicRoutes: false };
   try {
     const appFile = path.join(source, 'src/App.tsx');
-    const text = (await fs.pathExists(appFile)) ? await fs.readFile(appFile, 'utf8') : '';
+    const text = (await fs.pathExists(appFile)) ? await readRegularFile(appFile, 'utf8') : '';
     if (text.includes('<Route ') || text.includes('<Route>')) {
       return {
         routeCount: countOccurrences(text, '<Route'),
@@ -71,7 +72,7 @@ export async function analyzeRouterComplexity(source: string): Promise<RouterCom
 export async function detectContextProviders(source: string): Promise<string[]> {
   try {
     const perFile = await inParallel(await listSources(source, SOURCE_FILES), FILES_AT_ONCE, async (file) => {
-      const text = await fs.readFile(path.join(source, file), 'utf8');
+      const text = await readRegularFile(path.join(source, file), 'utf8');
       if (!text.includes('createContext') && !text.includes('Provider>')) return [];
       return [...text.matchAll(PROVIDER_NAME)].map((match) => match[0]);
     });
@@ -97,7 +98,7 @@ export async function detectCSSFiles(source: string): Promise<string[]> {
 export async function detectSEOUtils(source: string): Promise<boolean> {
   try {
     for (const file of await listSources(source, SOURCE_FILES)) {
-      const text = await fs.readFile(path.join(source, file), 'utf8');
+      const text = await readRegularFile(path.join(source, file), 'utf8');
       if (text.includes('react-helmet') || text.includes('<Helmet') || text.includes('document.title')) return true;
     }
     return false;

@@ -19,6 +19,7 @@ import { rewriteMovedPageImports } from './steps/moved-page-imports-step.js';
 import { removeAppCss, removesViteFile, removeViteFiles } from './enhanced/vite-cleanup.js';
 import { printClosingReport } from './lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
+import { keepAppFileAside } from './lib/keep-app-file.js';
 import { printLines } from './lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
 import type { ChecklistEntry } from './checklist-texts.js';
@@ -138,6 +139,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     async run(run) {
       run.sourceFacts = await readSourceFacts(run.source);
       run.tailwind = run.sourceFacts === undefined ? 3 : run.sourceFacts.tailwind;
+      // Without Tailwind no PostCSS config is written, and the app's own stays where it is.
+      if (run.tailwind !== undefined) for (const name of texts.POSTCSS_CONFIG_NAMES) await keepAppFileAside(run, name);
       await writePostcssConfig(run.target, run.sourceFacts, run.files);
     },
   },
@@ -173,9 +176,21 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'keep imported packages',
     run: (run) => keepStillImportedPackages(run, run.sourceFacts!.manifest, projectFacts(run), run.rewrite!),
   },
-  { name: 'next config', run: (run) => writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files) },
+  {
+    name: 'next config',
+    async run(run) {
+      for (const name of texts.NEXT_CONFIG_NAMES) await keepAppFileAside(run, name);
+      await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files);
+    },
+  },
   { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
-  { name: 'tsconfig', run: (run) => writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir) },
+  {
+    name: 'tsconfig',
+    async run(run) {
+      await keepAppFileAside(run, 'next-env.d.ts');
+      await writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir);
+    },
+  },
   { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },
   {
     name: 'manual checklist',

@@ -4,6 +4,7 @@ import path from 'node:path';
 import type { DryRunLogger } from './dry-run-logger.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { isSameOrInside, isStrictlyInside, realPathOf } from './lib/real-path.js';
+import { NAME_MAX, NAME_TOO_LONG } from './texts.js';
 
 /**
  * Every change a run makes to the disk goes through here: a real run acts, a dry run records
@@ -36,6 +37,15 @@ export interface FileOperations {
   move(from: string, to: string): Promise<void>;
   /** Removes a file or a folder with everything in it. */
   remove(entry: string): Promise<void>;
+}
+
+/**
+ * A name the file system would refuse fails here, in a dry run as in a real one, so that the dry run
+ * predicts the failure instead of reporting success.
+ */
+export function assertNamesFit(entry: string, root: string): void {
+  const tooLong = path.relative(root, path.resolve(entry)).split(path.sep).find((name) => Buffer.byteLength(name) > NAME_MAX);
+  if (tooLong !== undefined) throw new Error(NAME_TOO_LONG(entry, tooLong));
 }
 
 export function createFileOperations(target: string, dryRun: boolean, logger: DryRunLogger): FileOperations {
@@ -109,6 +119,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
   }
 
   async function writeText(filePath: string, text: string): Promise<void> {
+    assertNamesFit(filePath, root);
     if (dryRun) {
       logger.logCreate(filePath);
       return;
@@ -128,12 +139,14 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     },
 
     async createFolder(entry) {
+      assertNamesFit(entry, root);
       if (dryRun) return;
       await guard(entry);
       await fs.mkdirp(entry);
     },
 
     async copy(from, to) {
+      assertNamesFit(to, root);
       if (dryRun) {
         logger.logCreate(to);
         return;
@@ -143,6 +156,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     },
 
     async copyAsIs(from, to) {
+      assertNamesFit(to, root);
       if (dryRun) {
         logger.logCreate(to);
         return;
@@ -174,6 +188,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     write: writeText,
 
     async replace(filePath, text, details) {
+      assertNamesFit(filePath, root);
       if (dryRun) {
         logger.logModify(filePath, details);
         return;
@@ -186,12 +201,14 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
     },
 
     async rewrite(filePath, text) {
+      assertNamesFit(filePath, root);
       if (dryRun) return;
       await prepareDestination(filePath);
       await fs.writeFile(filePath, text, 'utf8');
     },
 
     async move(from, to) {
+      assertNamesFit(to, root);
       if (dryRun) {
         logger.logMove(from, to);
         return;

@@ -10,6 +10,7 @@ import type { FileOperations } from './file-operations.js';
 import { isVirtualModule, moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { ROUTER_COMPAT_TYPE_NAMES } from '../transforms/templates.js';
+import { readRegularFile } from '../kernel/read-regular-file.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -381,7 +382,7 @@ export async function scanManualChecklist(source: string, routeFiles: ReadonlySe
   // Files are read several at a time, so the disk works while the texts are searched.
   const perFile = await inParallel(listing, FILES_AT_ONCE, async (relative) => {
     // A link to a missing file is listed but cannot be read: nothing to report in it.
-    const text = await fs.readFile(path.join(source, relative), 'utf8').catch(() => undefined);
+    const text = await readRegularFile(path.join(source, relative), 'utf8').catch(() => undefined);
     return text === undefined ? [] : findChecklistEntries(text, relative.split(path.sep).join('/'), routeFiles);
   });
   return perFile.flat();

@@ -65,6 +65,23 @@ export const PROBLEMS_HEADING = (target: string) =>
 export const PROBLEMS_HEADING_DRY_RUN = '❌ The migration would be incomplete: these files need a hand:';
 export const problemLine = (problem: string) => `   • ${problem}`;
 export const TARGET_NOT_A_FOLDER = (target: string) => `Target ${target} exists and is not a directory`;
+export const TARGET_NAME_TOO_LONG = (target: string, name: string) =>
+  `Target ${target} cannot be made: its name ${name.slice(0, 40)}… is longer than the ${NAME_MAX} bytes a file name may have`;
+export const TARGET_UNDER_A_FILE = (target: string, file: string) => `Target ${target} cannot be made: ${file} is a file, not a directory`;
+export const TARGET_LINK_LEADS_NOWHERE = (target: string) => `Target ${target} is a link that leads nowhere`;
+export const TARGET_PARENT_NOT_WRITABLE = (target: string, folder: string) =>
+  `Target ${target} cannot be made: ${folder} is not writable`;
+export const TARGET_BUSY = (target: string, pid: number) =>
+  `Another vandrel run (process ${pid}) is writing ${target}; wait for it to end or choose another target`;
+export const TARGET_FILLED_DURING_RUN = (target: string) =>
+  `Target directory ${target} was filled by something else while the run worked, and was left as it was (pass --force to replace it)`;
+export const TARGET_REPLACED_DURING_RUN = (target: string) =>
+  `Target directory ${target} was replaced or changed by something else while the run worked, and was left as it was`;
+export const STALE_STAGING_REMOVED = (folder: string) => `🧹 Removed ${folder}, left behind by a run that was killed`;
+/** The longest file name (one path component, in bytes) the usual file systems take. */
+export const NAME_MAX = 255;
+export const NAME_TOO_LONG = (entry: string, name: string) =>
+  `${entry}: the name ${name.slice(0, 40)}… is longer than the ${NAME_MAX} bytes a file name may have`;
 export const NO_ANSWER_FAILURE = 'no answer to the confirmation question (use --yes to skip it)';
 
 // Step headings.
@@ -83,6 +100,18 @@ export const LOCKFILE_KEPT_NOTE = (file: string) =>
   `📝 ${file} kept: the next install keeps the versions it pins for the packages the migration left as they were, and resolves the rest anew`;
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
 export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
+export const NOT_COPIED_OUTSIDE = (entry: string, linkText: string) =>
+  `⚠️  ${entry} not copied: it is a link to ${linkText}, outside the project, whose content stays out of the migrated app`;
+export const NOT_COPIED_SPECIAL = (entry: string) =>
+  `⚠️  ${entry} not copied: it is not a regular file or folder (a FIFO, a socket or a device)`;
+export const NOT_COPIED_NESTED = (entry: string) => `⚠️  ${entry} not copied: installed packages and git data are not source`;
+/** The names Next.js and PostCSS read their configuration from: an app's own file at one is kept aside. */
+export const NEXT_CONFIG_NAMES = ['next.config.js', 'next.config.mjs', 'next.config.cjs', 'next.config.ts', 'next.config.mts'];
+export const POSTCSS_CONFIG_NAMES = ['postcss.config.js', 'postcss.config.cjs', 'postcss.config.mjs'];
+export const APP_FILE_KEPT = (file: string, aside: string) =>
+  `📝 ${file} of the app kept as ${aside}: a generated file takes its name (carry over anything of yours by hand)`;
+export const NOT_A_REGULAR_FILE = (file: string) =>
+  `${file} is not a regular file (a FIFO, a socket or a device): the run reads it by name; put the file itself there`;
 export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
 export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
   `📝 ${page} moved to ${destination}: src/components already has a module of that name`;

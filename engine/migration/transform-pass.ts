@@ -4,6 +4,7 @@ import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
+import { keepAppFileAside } from './lib/keep-app-file.js';
 import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
 import type { RunContext } from './passes.js';
 import type { MigrationStats } from './stats.js';
@@ -108,6 +109,7 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
     await pool?.close();
   }
   if (needsRouterCompat) {
+    await keepAppFileAside(context, ROUTER_COMPAT_FILE);
     await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
     console.log(ROUTER_COMPAT_ADDED);
   }
@@ -160,11 +162,14 @@ async function finishFile(
   return outcome.importsRouterCompat;
 }
 
-/** A missing entry (a link to nothing) is skipped; a source over the size limit is only named. */
+/** A missing entry (a link to nothing) or one that is not a regular file is skipped; a source over the size limit is only named. */
 async function readSource(fullPath: string): Promise<Source> {
   let size: number;
   try {
-    size = (await stat(fullPath)).size;
+    const entry = await stat(fullPath);
+    // A FIFO, socket or device named like a source would block the read; the copy named it already.
+    if (!entry.isFile() && !entry.isDirectory()) return { kind: 'missing' };
+    size = entry.size;
   } catch {
     return { kind: 'missing' };
   }

@@ -41,6 +41,8 @@ export async function treeDigest(folder: string): Promise<Map<string, string>> {
   for (const { relative, full, stats } of walkTree(folder)) {
     if (stats.isSymbolicLink()) digest.set(relative, `link ${readlinkSync(full)}`);
     else if (stats.isDirectory()) digest.set(relative, `folder ${stats.mode}`);
+    // A FIFO would block a read: its kind and mode are what can change.
+    else if (!stats.isFile()) digest.set(relative, `special ${stats.mode}`);
     else digest.set(relative, `file ${stats.mode} ${createHash('sha256').update(readFileSync(full)).digest('hex')}`);
   }
   return new Map([...digest].sort(([a], [b]) => a.localeCompare(b)));

@@ -166,15 +166,23 @@ describe('convert command', () => {
     assert.match(result.stdout, /^ {3}• React Router to Next\.js Router\n/m);
   });
 
-  const rejected = [
+  const rejected: Array<{ name: string; args: string[]; message: string; setup?: (folder: string) => unknown }> = [
     { name: 'a misspelt type', args: ['Home.tsx', '-t', 'routr'], message: 'Invalid transformation types: routr' },
     { name: 'an empty piece', args: ['Home.tsx', '-t', 'router,'], message: 'Invalid transformation types: ' },
     { name: 'an inherited name', args: ['Home.tsx', '-t', 'constructor'], message: 'Invalid transformation types: constructor' },
     { name: 'a missing file', args: ['Nothing.tsx'], message: 'Input file does not exist: Nothing.tsx' },
+    {
+      // A read would wait for a writer for ever; a write in place would put a file where the FIFO was.
+      name: 'a FIFO named like a source',
+      args: ['pipe.tsx'],
+      message: 'pipe.tsx is not a regular file (a FIFO, a socket or a device)',
+      setup: (folder: string) => spawnSync('mkfifo', [path.join(folder, 'pipe.tsx')]),
+    },
   ];
-  for (const { name, args, message } of rejected) {
+  for (const { name, args, message, setup } of rejected) {
     test(`${name} fails before converting anything`, () => {
       const folder = freshFolder();
+      setup?.(folder);
       const result = runLauncher(['convert', ...args], { cwd: folder });
       assert.equal(result.status, 1);
       assert.equal(result.stdout, lines('🔄 Next.js File Converter'));

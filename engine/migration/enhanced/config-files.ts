@@ -11,6 +11,7 @@ import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
 import * as texts from '../texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
 import { viteAliases } from '../../app-router/discover/index.js';
+import { readRegularFile } from '../../kernel/read-regular-file.js';
 
 const lines = (list: readonly string[]) => list.join('\n');
 
@@ -26,7 +27,7 @@ export async function readSourceFacts(source: string): Promise<SourceFacts | und
     manifest = {};
   }
   const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
-  const texts = await Promise.all(stylesheets.map((name) => fs.readFile(path.join(source, name), 'utf8').catch(() => '')));
+  const texts = await Promise.all(stylesheets.map((name) => readRegularFile(path.join(source, name), 'utf8').catch(() => '')));
   const config = await glob('tailwind.config.{ts,js,cjs,mjs}', { cwd: source });
   return { manifest, tailwind: detectTailwindMajor(manifest, texts, config.length > 0), eslintConfig: await findFlatConfig(source) };
 }

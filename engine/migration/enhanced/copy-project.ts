@@ -1,22 +1,20 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
-import { glob } from 'glob';
+import type { Dirent } from 'node:fs';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
 import { isSameOrInside } from '../lib/real-path.js';
 import * as texts from '../texts.js';
 
-const COPY_EXCLUSIONS = [
-  '**/node_modules/**',
-  '**/dist/**',
-  '**/build/**',
-  '**/.git/**',
-  '**/vite.config.*',
-  '**/main.tsx',
-  '**/index.html',
-  '**/*.log',
-];
+/**
+ * Vite scaffolding and build output the copy leaves out, where they mean that: at the project's root
+ * (and the conventional entry), never a file of the same name deeper in the app.
+ */
+const ROOT_FOLDERS_LEFT_OUT = new Set(['node_modules', 'dist', 'build', '.git']);
+const ROOT_FILES_LEFT_OUT = [/^index\.html$/, /^vite\.config\.[^/]+$/, /^[^/]*\.log$/, /^src\/main\.tsx$/];
+/** Installed packages and git data of a nested package: never source; left out at any depth, and named. */
+const NESTED_FOLDERS_LEFT_OUT = new Set(['node_modules', '.git']);
 
 /**
  * Lock files are copied as they are: the package manager reconciles one with the rewritten
@@ -65,36 +63,53 @@ export interface ProjectListing {
 }
 
 /**
- * The files of the source project. A linked folder is followed like a linked file (its content is
- * copied), unless it leads back into a folder being listed; a folder that cannot be read, or a link
- * that leads nowhere, is named in a warning rather than silently left out.
+ * The files of the source project, walked folder by folder. A link is followed only where it leads
+ * inside the project, and not back into a folder being listed; a link out of the project, a link that
+ * leads nowhere, a folder that cannot be read and anything that is not a regular file (a FIFO, a
+ * socket, a device, which a read could block on) are named in a warning rather than silently left out.
  */
 export async function listProjectFiles(source: string): Promise<ProjectListing> {
-  const listing: ProjectListing = { files: [], warnings: [] };
-  async function walk(relativeRoot: string, realChain: readonly string[]): Promise<void> {
-    // glob lists nothing below a linked cwd, so a linked folder is listed at its real place.
-    const names = (await glob('**/*', { cwd: realChain[realChain.length - 1], dot: true, ignore: COPY_EXCLUSIONS })).sort();
-    const entries = await inParallel(names, FILES_AT_ONCE, (name) => fs.stat(path.join(source, relativeRoot, name)).catch(() => undefined));
-    for (const [index, name] of names.entries()) {
-      const relative = path.join(relativeRoot, name);
-      const from = path.join(source, relative);
-      const entry = entries[index];
-      if (entry?.isFile()) {
-        listing.files.push(relative);
-      } else if (entry === undefined) {
-        listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
-      } else if (entry.isDirectory()) {
-        if (!(await fs.readdir(from).then(() => true, () => false))) {
-          listing.warnings.push(texts.NOT_COPIED_UNREADABLE(relative));
-        } else if ((await fs.lstat(from)).isSymbolicLink()) {
-          const real = await fs.realpath(from);
-          if (realChain.some((folder) => isSameOrInside(folder, real))) listing.warnings.push(texts.NOT_COPIED_LOOP(relative));
-          else await walk(relative, [...realChain, real]);
-        }
-      }
+  const realSource = await fs.realpath(source);
+  // realChain: the real place of each folder from the source down to the one listed, for the loop test.
+  async function walk(relativeFolder: string, realChain: readonly string[]): Promise<ProjectListing> {
+    const found: ProjectListing = { files: [], warnings: [] };
+    const folder = path.join(source, relativeFolder);
+    let entries: Dirent[];
+    try {
+      entries = (await fs.readdir(folder, { withFileTypes: true })).sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    } catch {
+      found.warnings.push(texts.NOT_COPIED_UNREADABLE(relativeFolder));
+      return found;
     }
+    const parts = await inParallel(entries, FILES_AT_ONCE, async (dirent): Promise<ProjectListing> => {
+      const relative = relativeFolder === '.' ? dirent.name : path.join(relativeFolder, dirent.name);
+      const listed = (files: string[], warnings: string[] = []) => ({ files, warnings });
+      // A linked node_modules (a workspace's) is left out like a real one.
+      const folderLike = dirent.isDirectory() || dirent.isSymbolicLink();
+      if (folderLike && relativeFolder === '.' && ROOT_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([]);
+      if (folderLike && NESTED_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([], [texts.NOT_COPIED_NESTED(relative)]);
+      if (!dirent.isDirectory() && ROOT_FILES_LEFT_OUT.some((pattern) => pattern.test(relative.split(path.sep).join('/')))) return listed([]);
+      if (dirent.isDirectory()) return walk(relative, [...realChain, path.join(realChain[realChain.length - 1], dirent.name)]);
+      if (dirent.isFile()) return listed([relative]);
+      if (!dirent.isSymbolicLink()) return listed([], [texts.NOT_COPIED_SPECIAL(relative)]);
+      const from = path.join(source, relative);
+      const real = await fs.realpath(from).catch(() => undefined);
+      const entry = real === undefined ? undefined : await fs.stat(real).catch(() => undefined);
+      if (real === undefined || entry === undefined) return listed([], [texts.NOT_COPIED_UNREADABLE(relative)]);
+      // What lies outside the project (a system file, a secret of a sibling folder) never enters the target.
+      if (!isSameOrInside(real, realSource)) return listed([], [texts.NOT_COPIED_OUTSIDE(relative, await fs.readlink(from))]);
+      if (entry.isFile()) return listed([relative]);
+      if (!entry.isDirectory()) return listed([], [texts.NOT_COPIED_SPECIAL(relative)]);
+      if (realChain.some((above) => isSameOrInside(above, real))) return listed([], [texts.NOT_COPIED_LOOP(relative)]);
+      return walk(relative, [...realChain, real]);
+    });
+    for (const part of parts) {
+      found.files.push(...part.files);
+      found.warnings.push(...part.warnings);
+    }
+    return found;
   }
-  await walk('.', [await fs.realpath(source)]);
+  const listing = await walk('.', [realSource]);
   listing.files.sort();
   return listing;
 }

@@ -1,7 +1,7 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import type { FileOperations } from '../file-operations.js';
+import { assertNamesFit, type FileOperations } from '../file-operations.js';
 import { isFile } from '../lib/is-file.js';
 import * as texts from '../texts.js';
 
@@ -14,6 +14,8 @@ export async function movePagesToComponents(target: string, moves: ReadonlyMap<s
   const renamed = [...moves].filter(([from, to]) => from !== to.replace(/^src\/components\//, 'src/pages/'));
   // Said in a dry run too, where the target holds no pages to move.
   for (const [from, to] of renamed) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
+  // A dry run, whose target holds no pages, meets a name too long for the disk here as the real run would.
+  for (const to of moves.values()) assertNamesFit(path.join(target, to), target);
   const pages = path.join(target, 'src/pages');
   if (!(await fs.pathExists(pages))) return;
   for (const [from, to] of moves) await files.move(path.join(target, from), path.join(target, to));

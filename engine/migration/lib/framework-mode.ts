@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
 import { frameworkModeRefusal } from '../checklist-texts.js';
+import { readRegularFile } from '../../kernel/read-regular-file.js';
 
 const CONFIG_FILES = 'react-router.config.{ts,mts,js,mjs}';
 const ROUTES_FILES = 'app/routes.{ts,tsx,js,jsx}';
@@ -35,7 +36,7 @@ export async function findFrameworkModeSign(source: string): Promise<string | un
   const [routes] = await glob(ROUTES_FILES, { cwd: source, nodir: true });
   if (routes) return routes;
   for (const module of (await glob(ROUTE_MODULES, { cwd: source, nodir: true, ignore: ['**/node_modules/**'] })).sort()) {
-    const text = await fs.readFile(path.join(source, module), 'utf8').catch(() => '');
+    const text = await readRegularFile(path.join(source, module), 'utf8').catch(() => '');
     const exported = ROUTE_MODULE_EXPORT.exec(text)?.[1];
     if (exported) return `${module.split(path.sep).join('/')} exports ${exported}`;
   }

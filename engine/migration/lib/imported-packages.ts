@@ -3,6 +3,7 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { moduleSpecifiers } from './module-specifiers.js';
+import { readRegularFile } from '../../kernel/read-regular-file.js';
 
 
 /** The package a bare specifier names ("@scope/name/sub" → "@scope/name"); undefined for paths, aliases and builtins. */
@@ -21,7 +22,7 @@ export async function importedPackages(folder: string): Promise<Set<string>> {
     ignore: ['**/node_modules/**', '**/*.d.ts'],
   });
   const perFile = await inParallel(files, FILES_AT_ONCE, async (relative) => {
-    const text = await fs.readFile(path.join(folder, relative), 'utf8').catch(() => '');
+    const text = await readRegularFile(path.join(folder, relative), 'utf8').catch(() => '');
     return moduleSpecifiers(text).map(({ specifier }) => packageOfSpecifier(specifier));
   });
   // Added in the listing's order, as one read after another would.

@@ -1,6 +1,6 @@
-import fs from 'fs-extra';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
+import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { planMovedPageImports } from '../moved-page-imports.js';
 import type { RunState } from '../run-core.js';
@@ -21,7 +21,7 @@ export async function rewriteMovedPageImports(
 ): Promise<void> {
   if (moves.size === 0) return;
   const scripts = files.filter((file) => SCRIPT.test(file));
-  const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => fs.readFile(path.join(run.source, file), 'utf8').catch(() => ''));
+  const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => readRegularFile(path.join(run.source, file), 'utf8').catch(() => ''));
   // Only a text that names pages, or a page that moved, can import one by its old place.
   const sources = scripts.map((file, index) => ({ file, text: texts[index] })).filter(({ file, text }) => moves.has(file) || text.includes('pages'));
   const rewrites = planMovedPageImports(files, sources, moves);
@@ -32,7 +32,7 @@ export async function rewriteMovedPageImports(
     const target = path.join(run.target, moves.get(file) ?? file);
     // A dry run changed nothing: the source's text shows the same imports.
     const current = run.dryRun ? path.join(run.source, file) : target;
-    const text = await fs.readFile(current, 'utf8');
+    const text = await readRegularFile(current, 'utf8');
     const changed = rewriteSpecifiers(text, specifiers);
     if (changed === text) continue;
     await run.files.replace(target, changed, `imports ${[...specifiers.values()].join(', ')}`);

@@ -1,11 +1,11 @@
 import fs from 'fs-extra';
-import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
 import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from '../stand-in-texts.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { planStandIns, type SourceText } from '../vite-stand-ins.js';
+import { readRegularFile, readRegularFileSync } from '../../kernel/read-regular-file.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 // Only these texts can hold what the step looks for.
@@ -19,7 +19,7 @@ const MAY_NEED = /import\.meta|virtual:|~icons\/|\?raw|\?url|ImportMetaEnv/;
  */
 export async function writeViteStandIns(run: RunState, files: readonly string[], pageMoves: ReadonlyMap<string, string>): Promise<void> {
   const scripts = files.filter((file) => SCRIPT.test(file));
-  const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => fs.readFile(path.join(run.source, file), 'utf8').catch(() => ''));
+  const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => readRegularFile(path.join(run.source, file), 'utf8').catch(() => ''));
   const sources: SourceText[] = scripts.map((file, index) => ({ file, text: texts[index] })).filter(({ text }) => MAY_NEED.test(text));
   if (sources.length === 0) return;
   const targetOf = (file: string) => pageMoves.get(file) ?? file;
@@ -29,7 +29,7 @@ export async function writeViteStandIns(run: RunState, files: readonly string[],
     targetOf,
     readText: (file) => {
       try {
-        return readFileSync(path.join(run.source, file), 'utf8');
+        return readRegularFileSync(path.join(run.source, file), 'utf8');
       } catch {
         return undefined;
       }

@@ -11,11 +11,11 @@ import { fakeNpm } from '../../../test/support/fake-npm.js';
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
 
-const OUTSIDE_TEXT = "import { useState } from 'react';\nexport function useCounter() {\n  return useState(0);\n}\n";
+const LINKED_TEXT = "import { useState } from 'react';\nexport function useCounter() {\n  return useState(0);\n}\n";
 
 /**
  * The basic fixture plus what a real checkout carries but git does not: installed packages, build
- * output, a repository folder, a log, and a source file linked from outside the project.
+ * output, a repository folder, a log, and a source file linked from elsewhere in the project.
  */
 async function basicProject() {
   const { root, project } = await copyFixture('basic');
@@ -23,15 +23,15 @@ async function basicProject() {
   const extras: Record<string, string> = {
     'node_modules/left-pad/index.js': 'module.exports = 1;\n',
     'dist/assets/index.js': 'console.log(1);\n',
-    // Excluded at any depth, like a top-level build folder.
+    // Only the top-level build folder is build output: this one is the app's own.
     'src/build/generated.ts': 'export {};\n',
     '.git/HEAD': 'ref: refs/heads/main\n',
     'npm-debug.log': 'log\n',
   };
   await writeTree(project, extras);
-  await mkdir(path.join(root, 'outside'));
-  await writeFile(path.join(root, 'outside/shared.ts'), OUTSIDE_TEXT);
-  await symlink(path.join(root, 'outside/shared.ts'), path.join(project, 'src/linked.ts'));
+  await mkdir(path.join(project, 'shared'));
+  await writeFile(path.join(project, 'shared/counter.ts'), LINKED_TEXT);
+  await symlink('../shared/counter.ts', path.join(project, 'src/linked.ts'));
   return { root, project, before: await treeDigest(root) };
 }
 
@@ -152,7 +152,7 @@ describe('migrate, real run', () => {
       '🎉 Enhanced Migration Completed Successfully!',
       '',
       '📊 Migration Statistics:',
-      '  📁 Files processed: 15',
+      '  📁 Files processed: 16',
       '  🛣️  Routes migrated: 4',
       '  🔧 Context providers configured: 4',
       '  🎨 CSS files combined: 2',
@@ -179,8 +179,12 @@ describe('migrate, real run', () => {
         'package-lock.json',
         'package.json',
         'postcss.config.cjs',
+        // The app's own PostCSS config, kept aside for the generated one.
+        'postcss.config.vite.js',
+        'shared/counter.ts',
         ...GENERATED_APP_FILES,
         'src/.hidden.ts',
+        'src/build/generated.ts',
         'src/components/About.tsx',
         'src/components/Home.tsx',
         'src/components/HomePage.tsx',
@@ -232,7 +236,7 @@ describe('migrate, real run', () => {
     // A linked source arrives as a regular file, so no later write can go through the link.
     assert.ok((await lstat(path.join(target, 'src/linked.ts'))).isFile());
 
-    assert.equal(await read(path.join(root, 'outside/shared.ts')), OUTSIDE_TEXT);
+    assert.equal(await read(path.join(target, 'shared/counter.ts')), LINKED_TEXT);
     assert.ok(!existsSync(path.join(root, 'escaped')), 'no page outside src/app');
     assert.ok(existsSync(path.join(target, 'src/app/escaped/page.tsx')), 'a climbing route path stays inside src/app');
     const after = await treeDigest(root);
@@ -322,9 +326,11 @@ describe('migrate --dry-run', () => {
       'package-lock.json',
       'package.json',
       'postcss.config.js',
+      'shared/counter.ts',
       'src/.hidden.ts',
       'src/App.css',
       'src/App.tsx',
+      'src/build/generated.ts',
       'src/components/Home.tsx',
       'src/contexts/ThemeContext.tsx',
       'src/hooks/useTheme.ts',
@@ -366,7 +372,7 @@ describe('migrate --dry-run', () => {
       `➕ Files to create: ${expected.length}`,
       '🔄 Files to modify: 0',
       '🗑️  Files to delete: 0',
-      '📦 Files to move: 0',
+      '📦 Files to move: 1',
       'Code Transformations:',
       '💡 To proceed with these changes, run the command without --dry-run',
     ]);

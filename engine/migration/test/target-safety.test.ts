@@ -30,8 +30,8 @@ async function digestIfThere(folder: string) {
  * What a run may leave beside the source: the target, and nothing else. No staging folder stays
  * behind, and the source is byte for byte as it was.
  */
-async function assertNothingAstray(before: Awaited<ReturnType<typeof project>>, targetThere: boolean, into = TARGET) {
-  const expected = new Set(before.entries);
+async function assertNothingAstray(before: Awaited<ReturnType<typeof project>>, targetThere: boolean, into = TARGET, leftBeside: string[] = []) {
+  const expected = new Set(before.entries.filter((entry) => !/\.vandrel-tmp-/.test(entry) || leftBeside.some((kept) => entry.startsWith(kept))));
   if (targetThere) expected.add(into.split('/')[0]);
   assert.deepEqual((await readdir(before.root)).sort(), [...expected].sort());
   assert.deepEqual(await treeDigest(before.source), before.sourceDigest, 'the source changed');
@@ -50,12 +50,24 @@ interface Case {
   stdout?: RegExp;
   target: TargetState;
   check?: (target: string, root: string) => Promise<void>;
+  /** The output names a staging folder (one left by another run). */
+  namesStaging?: boolean;
+  /** Entries beside the target, by the start of their names, that the run must leave where they are. */
+  leftBeside?: string[];
 }
 
 // Past the size the codemods take on, and with what they would change (an import.meta.env read).
 // "Café" in Latin-1, in a file a codemod would rewrite (it reads the browser): a rewrite would turn é into U+FFFD.
 const LATIN1_SOURCE = Buffer.from("import { useState } from 'react';\nexport const Caption = () => { const [t] = useState('Caf\xe9'); return <p onClick={() => alert(t)}>{t}</p>; };\n", 'latin1');
 const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport const rows = [\n${'  { id: 1, name: "row" },\n'.repeat(24_000)}];\n`;
+
+/** Ordinary app files whose names the copy once left out at any depth. */
+const NAMED_LIKE_SCAFFOLDING = ['src/lib/build/info.ts', 'src/components/dist/Widget.tsx', 'src/components/main.tsx', 'public/docs/index.html', 'src/changes.log'];
+
+/** The id of a process that has ended. */
+function deadPid(): number {
+  return Number(spawnSync(process.execPath, ['-e', 'process.stdout.write(String(process.pid))'], { encoding: 'utf8' }).stdout);
+}
 
 const nonEmptyTarget = (root: string) => writeTree(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
 
@@ -109,22 +121,36 @@ const cases: Case[] = [
     target: 'absent',
   },
   {
-    name: 'the content of a linked folder is copied; a loop and a broken link are named',
+    name: 'links: one inside the project is followed; one out of it, a loop and a broken one are named and not copied',
     setup: async (root, source) => {
-      await writeTree(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n' });
+      await writeTree(path.join(root, 'outside'), { 'deep/shared.ts': 'export const shared = 1;\n', 'secret.env': 'TOKEN=hush\n' });
+      await writeTree(source, { 'lib/inner/util.ts': 'export const util = 1;\n' });
       await symlink(path.join(root, 'outside'), path.join(source, 'src/shared'));
+      await symlink('../../outside/secret.env', path.join(source, 'src/secret.env'));
+      await symlink('../lib/inner', path.join(source, 'src/inner'));
       await symlink('..', path.join(source, 'src/loop'));
+      await symlink('.', path.join(source, 'src/self'));
       await symlink(path.join(root, 'nowhere'), path.join(source, 'src/broken'));
     },
     args: ['-y'],
     status: 0,
     stderr: '',
-    stdout: /⚠️ {2}src\/broken not copied: it cannot be read \(or is a link that leads nowhere\)\n⚠️ {2}src\/loop not copied: the link leads back into a folder it lies in\n/,
+    stdout: new RegExp(
+      [
+        String.raw`⚠️ {2}src/broken not copied: it cannot be read \(or is a link that leads nowhere\)`,
+        String.raw`⚠️ {2}src/loop not copied: the link leads back into a folder it lies in`,
+        String.raw`⚠️ {2}src/secret\.env not copied: it is a link to \.\./\.\./outside/secret\.env, outside the project, whose content stays out of the migrated app`,
+        String.raw`⚠️ {2}src/self not copied: the link leads back into a folder it lies in`,
+        String.raw`⚠️ {2}src/shared not copied: it is a link to .*/outside, outside the project, whose content stays out of the migrated app`,
+      ].join('\n'),
+    ),
     target: 'migrated',
     check: async (target, root) => {
-      assert.equal(await readFile(path.join(target, 'src/shared/deep/shared.ts'), 'utf8'), 'export const shared = 1;\n');
-      assert.ok(!existsSync(path.join(target, 'src/loop')) && !existsSync(path.join(target, 'src/broken')));
-      assert.deepEqual(await listFiles(path.join(root, 'outside')), ['deep/shared.ts']);
+      assert.equal(await readFile(path.join(target, 'src/inner/util.ts'), 'utf8'), 'export const util = 1;\n');
+      for (const entry of ['src/shared', 'src/secret.env', 'src/loop', 'src/self', 'src/broken']) assert.ok(!existsSync(path.join(target, entry)), entry);
+      const copied = await listFiles(target);
+      assert.ok(!copied.some((file) => /shared\.ts$|secret/.test(file)), 'no outside content in the target');
+      assert.deepEqual(await listFiles(path.join(root, 'outside')), ['deep/shared.ts', 'secret.env']);
     },
   },
   {
@@ -175,6 +201,109 @@ const cases: Case[] = [
     target: 'migrated',
     check: async (target) => assert.deepEqual(await readFile(path.join(target, 'src/legacy/Caption.tsx')), LATIN1_SOURCE),
   },
+  {
+    name: 'scaffolding is left out only at the root: files of the same names deeper in the app are copied, every other file is accounted for',
+    setup: async (_root, source) => {
+      await writeTree(source, {
+        ...Object.fromEntries(NAMED_LIKE_SCAFFOLDING.map((file) => [file, `// ${file}\n`])),
+        'dist/assets/index.js': 'built\n',
+        'build/out.js': 'built\n',
+        'npm-debug.log': 'log\n',
+        'packages/ui/node_modules/dep/index.js': 'installed\n',
+        'vendor/deps/left-pad/index.js': 'vendored\n',
+      });
+      // A workspace's node_modules is often a link: it stays out like a real one.
+      await symlink('vendor/deps', path.join(source, 'node_modules'));
+    },
+    args: ['-y'],
+    status: 0,
+    stderr: '',
+    stdout: /⚠️ {2}packages\/ui\/node_modules not copied: installed packages and git data are not source\n/,
+    target: 'migrated',
+    check: async (target, root) => {
+      for (const file of NAMED_LIKE_SCAFFOLDING) assert.equal(await readFile(path.join(target, file), 'utf8'), `// ${file}\n`, file);
+      for (const entry of ['dist', 'build', 'npm-debug.log', 'index.html', 'vite.config.ts', 'src/main.tsx', 'packages/ui/node_modules', 'node_modules']) {
+        assert.ok(!existsSync(path.join(target, entry)), entry);
+      }
+      // Every source file is in the target, or is scaffolding a Next.js project replaces, or moved by a named rule.
+      const copied = new Set(await listFiles(target));
+      const replaced = /^(dist|build|node_modules|packages\/ui\/node_modules)\/|^(node_modules|index\.html|vite\.config\.ts|npm-debug\.log|src\/main\.tsx|src\/vite-env\.d\.ts|src\/App\.(tsx|css)|tsconfig\.(app|node)\.json|\.eslintrc\.cjs)$/;
+      const moved: Record<string, string> = { 'src/pages/Home.tsx': 'src/components/HomePage.tsx', 'src/pages/About.tsx': 'src/components/About.tsx', 'postcss.config.js': 'postcss.config.vite.js' };
+      const lost = (await listFiles(path.join(root, 'shop'))).filter((file) => !copied.has(file) && !replaced.test(file) && !copied.has(moved[file]));
+      assert.deepEqual(lost, []);
+    },
+  },
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `a FIFO named like a source is named and skipped, never read (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: async (_root, source) => {
+      await mkdir(path.join(source, 'src/lib'), { recursive: true });
+      spawnSync('mkfifo', [path.join(source, 'src/lib/pipe.ts')]);
+    },
+    args: [mode],
+    status: 0,
+    stderr: '',
+    stdout: /⚠️ {2}src\/lib\/pipe\.ts not copied: it is not a regular file or folder \(a FIFO, a socket or a device\)\n/,
+    target: mode === '-d' ? 'absent' : 'migrated',
+    check: async (target) => assert.ok(!existsSync(path.join(target, 'src/lib/pipe.ts'))),
+  })),
+  {
+    name: "the app's own files at the names of generated ones are kept aside, with a line each",
+    setup: (_root, source) =>
+      writeTree(source, {
+        'next.config.js': '// my next config\n',
+        'next-env.d.ts': '// my declarations\n',
+        'postcss.config.vite.js': '// taken already\n',
+        'src/components/router-compat.tsx': '// my compat\n',
+        'src/components/Nav.tsx': "import { NavLink } from 'react-router-dom';\nexport const Nav = () => <NavLink to=\"/\">Home</NavLink>;\n",
+      }),
+    args: ['-y'],
+    status: 0,
+    stderr: '',
+    stdout: new RegExp(
+      [
+        String.raw`📝 postcss\.config\.js of the app kept as postcss\.config\.vite2\.js: a generated file takes its name \(carry over anything of yours by hand\)`,
+        String.raw`[^]*📝 src/components/router-compat\.tsx of the app kept as src/components/router-compat\.vite\.tsx: `,
+        String.raw`[^]*📝 next\.config\.js of the app kept as next\.config\.vite\.js: `,
+        String.raw`[^]*📝 next-env\.d\.ts of the app kept as next-env\.vite\.d\.ts: `,
+      ].join(''),
+    ),
+    target: 'migrated',
+    check: async (target, root) => {
+      const source = path.join(root, 'shop');
+      assert.equal(await readFile(path.join(target, 'next.config.vite.js'), 'utf8'), '// my next config\n');
+      assert.equal(await readFile(path.join(target, 'next-env.vite.d.ts'), 'utf8'), '// my declarations\n');
+      assert.equal(await readFile(path.join(target, 'postcss.config.vite.js'), 'utf8'), '// taken already\n');
+      assert.equal(await readFile(path.join(target, 'postcss.config.vite2.js'), 'utf8'), await readFile(path.join(source, 'postcss.config.js'), 'utf8'));
+      assert.match(await readFile(path.join(target, 'next.config.js'), 'utf8'), /nextConfig/);
+      assert.equal(await readFile(path.join(target, 'src/components/router-compat.vite.tsx'), 'utf8'), '// my compat\n');
+      assert.match(await readFile(path.join(target, 'src/components/router-compat.tsx'), 'utf8'), /export function NavLink/);
+    },
+  },
+  {
+    name: 'a staging folder of a killed run is removed and named; one of a live run refuses the run; others are left alone',
+    setup: async (root) => {
+      await writeTree(path.join(root, `${TARGET}.vandrel-tmp-${deadPid()}-a1B2c3`), { 'src/half.ts': 'half\n' });
+      await writeTree(path.join(root, `${TARGET}.vandrel-tmp-q9W8e7`), { 'kept.txt': 'not provably ours\n' });
+      await writeTree(path.join(root, `other.vandrel-tmp-${deadPid()}-a1B2c3`), { 'kept.txt': 'another target\n' });
+    },
+    args: ['-y'],
+    status: 0,
+    stderr: '',
+    stdout: /🧹 Removed next-app\.vandrel-tmp-\d+-a1B2c3, left behind by a run that was killed\n/,
+    namesStaging: true,
+    target: 'migrated',
+    leftBeside: [`${TARGET}.vandrel-tmp-q9W8e7`, `other.vandrel-tmp-`],
+  },
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `a staging folder of a live run refuses the run, and is left alone (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: (root) => writeTree(path.join(root, `${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`), { 'src/half.ts': 'half\n' }),
+    args: [mode],
+    status: 1,
+    stderr: `❌ Migration failed: Another vandrel run (process ${process.pid}) is writing ${TARGET}; wait for it to end or choose another target\n`,
+    namesStaging: true,
+    target: 'absent',
+    leftBeside: [`${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`],
+  })),
 ];
 
 describe('migrate: nothing lost, nothing written astray', () => {
@@ -187,11 +316,11 @@ describe('migrate: nothing lost, nothing written astray', () => {
       if (typeof c.stderr === 'string') assert.equal(result.stderr, c.stderr);
       else if (c.stderr) assert.match(result.stderr, c.stderr);
       if (c.stdout) assert.match(result.stdout, c.stdout);
-      assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/, 'the staging folder is never named');
+      if (!c.namesStaging) assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/, 'the staging folder is never named');
       const target = path.join(before.root, into);
       if (c.target === 'unchanged') assert.deepEqual(await digestIfThere(target), before.targetDigest);
       if (c.target === 'migrated') assert.ok(existsSync(path.join(target, 'src/app/layout.tsx')));
-      await assertNothingAstray(before, c.target !== 'absent' && (c.target === 'migrated' || before.targetDigest !== undefined), into);
+      await assertNothingAstray(before, c.target !== 'absent' && (c.target === 'migrated' || before.targetDigest !== undefined), into, c.leftBeside);
       await c.check?.(target, before.root);
     });
   }
@@ -218,31 +347,211 @@ describe('migrate: nothing lost, nothing written astray', () => {
     });
   }
 
-  // Traced at the system calls: every path the run creates, changes or removes lies in the target or its staging folder.
-  const strace = spawnSync('strace', ['-V']).status === 0;
-  test('every write of a run lands in its target', { skip: !strace && 'strace is not installed' }, async () => {
-    const before = await project();
-    const trace = path.join(before.root, '..', `${path.basename(before.root)}.trace`);
+  /** The paths a traced engine run created, changed or removed. */
+  async function tracedWrites(root: string, args: string[]): Promise<string[]> {
+    const trace = path.join(root, '..', `${path.basename(root)}.trace`);
     roots.push(trace);
     const traced = spawnSync(
       'strace',
       ['-f', '-qq', '-o', trace, '-e', 'trace=openat,open,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,symlink,symlinkat,link,linkat,chmod,fchmodat,truncate',
         // The engine itself: the launcher's own script file is the launcher's business.
-        process.execPath, ENGINE_SCRIPT, 'migrate', 'shop', TARGET, '-y'],
-      { cwd: before.root, env: plainEnv(), encoding: 'utf8' },
+        process.execPath, ENGINE_SCRIPT, 'migrate', 'shop', TARGET, ...args],
+      { cwd: root, env: plainEnv(), encoding: 'utf8' },
     );
     assert.equal(traced.status, 0, traced.stderr);
-    const target = path.join(before.root, TARGET);
     const written: string[] = [];
     for (const line of (await readFile(trace, 'utf8')).split('\n')) {
       const call = /^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+)/.exec(line);
       if (!call || Number(call[3]) < 0) continue;
-      const [, name, args] = call;
-      if ((name === 'openat' || name === 'open') && !/O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(args)) continue;
-      for (const [, quoted] of args.matchAll(/"((?:[^"\\]|\\.)*)"/g)) written.push(path.resolve(before.root, quoted));
+      const [, name, callArgs] = call;
+      if ((name === 'openat' || name === 'open') && !/O_WRONLY|O_RDWR|O_CREAT|O_TRUNC/.test(callArgs)) continue;
+      for (const [, quoted] of callArgs.matchAll(/"((?:[^"\\]|\\.)*)"/g)) written.push(path.resolve(root, quoted));
     }
-    const astray = written.filter((file) => !file.startsWith(`${target}/`) && file !== target && !file.startsWith(`${target}.vandrel-tmp-`) && !file.startsWith('/dev/'));
+    return written.filter((file) => !file.startsWith('/dev/'));
+  }
+
+  // Traced at the system calls: every path the run creates, changes or removes lies in the target or its staging folder.
+  const strace = spawnSync('strace', ['-V']).status === 0;
+  test('every write of a run lands in its target', { skip: !strace && 'strace is not installed' }, async () => {
+    const before = await project();
+    const target = path.join(before.root, TARGET);
+    const astray = (await tracedWrites(before.root, ['-y'])).filter(
+      (file) => !file.startsWith(`${target}/`) && file !== target && !file.startsWith(`${target}.vandrel-tmp-`),
+    );
     assert.deepEqual(astray, []);
     await assertNothingAstray(before, true);
   });
+
+  test('a dry run creates, changes and removes nothing at all, an empty target folder included', { skip: !strace && 'strace is not installed' }, async () => {
+    const before = await project((root) => mkdir(path.join(root, TARGET)));
+    assert.deepEqual(await tracedWrites(before.root, ['-d']), []);
+    await assertNothingAstray(before, true);
+  });
+});
+
+/** Runs that wait at their question hold their claim on the target until answered. */
+function startWaitingRun(root: string, args: string[]) {
+  const child = spawn(LAUNCHER, ['migrate', 'shop', ...args], { cwd: root, env: plainEnv() });
+  let stdout = '';
+  let stderr = '';
+  child.stderr.on('data', (chunk) => (stderr += chunk));
+  const asked = new Promise<void>((resolve) => {
+    child.stdout.on('data', (chunk) => {
+      stdout += chunk;
+      if (stdout.includes('Do you want to continue?')) resolve();
+    });
+  });
+  const ended = new Promise<number | null>((resolve) => child.on('close', (code) => resolve(code)));
+  return { asked, answer: (text: string) => child.stdin.end(text), ended, output: () => ({ stdout, stderr }) };
+}
+
+describe('migrate: the target is claimed for the whole run', () => {
+  test('a second run into the same target fails with a line while the first holds it; the first finishes', async () => {
+    const before = await project();
+    const first = startWaitingRun(before.root, [TARGET]);
+    await first.asked;
+    const second = runLauncher(['migrate', 'shop', TARGET, '-y'], { cwd: before.root });
+    assert.equal(second.status, 1);
+    assert.match(second.stderr, /^❌ Migration failed: Another vandrel run \(process \d+\) is writing next-app; wait for it to end or choose another target\n$/);
+    first.answer('y\n');
+    assert.equal(await first.ended, 0, first.output().stderr);
+    assert.ok(existsSync(path.join(before.root, TARGET, 'src/app/layout.tsx')));
+    await assertNothingAstray(before, true);
+  });
+
+  for (const force of [false, true]) {
+    test(`files put in the target while the run works are never replaced${force ? ', --force or not' : ''}`, async () => {
+      const before = await project(force ? (root) => writeTree(path.join(root, TARGET), { 'old.txt': 'seen at the start\n' }) : undefined);
+      const run = startWaitingRun(before.root, [TARGET, ...(force ? ['--force'] : [])]);
+      await run.asked;
+      // Without --force: the empty folder the run claimed gets a file. With it: the folder seen at the start is swapped for another.
+      if (force) {
+        await rm(path.join(before.root, TARGET), { recursive: true });
+        await writeTree(path.join(before.root, TARGET), { 'keep.txt': 'mine\n' });
+      } else {
+        await writeFile(path.join(before.root, TARGET, 'keep.txt'), 'mine\n');
+      }
+      run.answer('y\n');
+      assert.equal(await run.ended, 1);
+      const expected = force
+        ? '❌ Migration failed: Target directory next-app was replaced or changed by something else while the run worked, and was left as it was\n'
+        : '❌ Migration failed: Target directory next-app was filled by something else while the run worked, and was left as it was (pass --force to replace it)\n';
+      assert.equal(run.output().stderr, `${expected}   Nothing was written: next-app was left as it was.\n`);
+      assert.deepEqual(await listFiles(path.join(before.root, TARGET)), ['keep.txt']);
+      assert.equal(await readFile(path.join(before.root, TARGET, 'keep.txt'), 'utf8'), 'mine\n');
+      await assertNothingAstray(before, true);
+    });
+  }
+});
+
+describe('migrate --dry-run: whatever appears on disk meanwhile', () => {
+  test('a folder that appears at the target while a dry run works is left alone', async () => {
+    // Enough output to fill the pipe, so the paused run waits in its writes while the folder appears.
+    const many = Object.fromEntries(Array.from({ length: 300 }, (_, index) => [`src/many/${'m'.repeat(180)}${index}.ts`, `export const value${index} = ${index};\n`]));
+    const before = await project((_root, source) => writeTree(source, many));
+    const child = spawn(LAUNCHER, ['migrate', 'shop', TARGET, '-d'], { cwd: before.root, env: plainEnv() });
+    let stdout = '';
+    const ended = new Promise<number | null>((resolve) => child.on('close', (code) => resolve(code)));
+    await new Promise<void>((resolve) => {
+      const onData = (chunk: Buffer) => {
+        stdout += chunk;
+        if (!stdout.includes('Enhanced file analysis and copying')) return;
+        child.stdout.off('data', onData);
+        child.stdout.pause();
+        resolve();
+      };
+      child.stdout.on('data', onData);
+    });
+    await writeTree(path.join(before.root, TARGET), { 'keep.txt': 'mine\n' });
+    child.stdout.resume();
+    assert.equal(await ended, 0);
+    assert.equal(await readFile(path.join(before.root, TARGET, 'keep.txt'), 'utf8'), 'mine\n');
+    await assertNothingAstray(before, true);
+  });
+});
+
+interface AgreementCase {
+  name: string;
+  setup?: (root: string, source: string) => Promise<void>;
+  into: string;
+  status: number;
+  stderr?: RegExp;
+  skip?: string | false;
+}
+
+const LONG_NAME = 'n'.repeat(240);
+const LONG_PAGE = 'P'.repeat(248);
+const isRoot = process.getuid?.() === 0;
+
+const agreementCases: AgreementCase[] = [
+  { name: 'a 240-character target name (its staging folder stays within the limit)', into: LONG_NAME, status: 0 },
+  {
+    name: 'a target name over the limit',
+    into: `${LONG_NAME}${'n'.repeat(20)}`,
+    status: 1,
+    stderr: /^❌ Migration failed: Target n{260} cannot be made: its name n{40}… is longer than the 255 bytes a file name may have\n$/,
+  },
+  {
+    name: 'a page whose moved name would pass the limit',
+    setup: (_root, source) =>
+      writeTree(source, {
+        [`src/pages/${LONG_PAGE}.tsx`]: `export default function ${LONG_PAGE}() { return <p>page</p>; }\n`,
+        [`src/components/${LONG_PAGE}.tsx`]: `export default function ${LONG_PAGE}() { return <p>component</p>; }\n`,
+      }),
+    into: TARGET,
+    status: 1,
+    stderr: new RegExp(`^❌ Migration failed: next-app/src/components/${LONG_PAGE}Page\\.tsx: the name P{40}… is longer than the 255 bytes a file name may have\\n`),
+  },
+  {
+    name: 'a target under a file',
+    setup: (root) => writeFile(path.join(root, 'plain'), 'a file\n'),
+    into: 'plain/next-app',
+    status: 1,
+    stderr: /^❌ Migration failed: Target plain\/next-app cannot be made: plain is a file, not a directory\n$/,
+  },
+  {
+    name: 'a target that is a link leading nowhere',
+    setup: (root) => symlink(path.join(root, 'gone'), path.join(root, TARGET)),
+    into: TARGET,
+    status: 1,
+    stderr: /^❌ Migration failed: Target next-app is a link that leads nowhere\n$/,
+  },
+  {
+    // Read by name, in one blocking call: it would hold the run where no signal handler could run.
+    name: 'an index.html that is a FIFO',
+    setup: async (_root, source) => {
+      await rm(path.join(source, 'index.html'));
+      spawnSync('mkfifo', [path.join(source, 'index.html')]);
+    },
+    into: TARGET,
+    status: 1,
+    stderr: /^❌ Migration failed: index\.html is not a regular file \(a FIFO, a socket or a device\): the run reads it by name; put the file itself there\n$/,
+  },
+  {
+    name: 'a read-only parent',
+    setup: async (root) => {
+      await mkdir(path.join(root, 'locked'), { mode: 0o555 });
+    },
+    into: 'locked/next-app',
+    status: 1,
+    stderr: /^❌ Migration failed: Target locked\/next-app cannot be made: locked is not writable\n$/,
+    skip: isRoot && 'the superuser may write in a read-only folder',
+  },
+];
+
+describe('migrate: a dry run ends as the real run does', () => {
+  for (const c of agreementCases) {
+    test(c.name, { skip: c.skip }, async () => {
+      for (const mode of ['-d', '-y']) {
+        const before = await project(c.setup);
+        const result = runLauncher(['migrate', 'shop', c.into, mode], { cwd: before.root });
+        assert.equal(result.status, c.status, `${mode}: ${result.stderr}`);
+        if (c.stderr) assert.match(result.stderr, c.stderr, mode);
+        assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/);
+        assert.deepEqual(await treeDigest(before.source), before.sourceDigest, 'the source changed');
+        if (mode === '-d' || c.status !== 0) assert.deepEqual((await readdir(before.root)).sort(), [...before.entries].sort(), `${mode}: nothing made`);
+        else assert.ok(existsSync(path.join(before.root, c.into, 'src/app/layout.tsx')));
+      }
+    });
+  }
 });

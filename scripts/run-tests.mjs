@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const patterns = process.argv.slice(2);
-const files = globSync(patterns.length ? patterns : ['engine/**/*.test.ts', 'test/**/*.test.ts', 'bench/**/*.test.ts'], {
+const files = globSync(patterns.length ? patterns : ['engine/**/*.test.ts', 'test/**/*.test.ts', 'bench/**/*.test.ts', 'scripts/**/*.test.mjs'], {
   cwd: root,
   ignore: ['**/node_modules/**', '**/fixtures/**'],
 }).sort();

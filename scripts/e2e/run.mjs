@@ -3,15 +3,18 @@
 // result: npm install, next build, tsc, npm run lint, next start with a request per route, headless
 // Chromium, and next dev with a request per route.
 // Usage: node scripts/e2e/run.mjs [app ...]   (no argument: every examples/<app>.e2e.json)
-import { execFile, spawn } from 'node:child_process';
-import { createHash } from 'node:crypto';
+import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import fs from 'node:fs/promises';
 import http from 'node:http';
-import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { PAGE_LOAD_MS, TEXT_MS, browserLauncher, newOfflinePage, settledText, showsTexts } from './browser.mjs';
+import { stepCompare } from './compare-original.mjs';
 import { ignoredBrowserMessage } from './ignored-messages.mjs';
+import { run, startServer, waitForServer } from './processes.mjs';
+import { firstErrorLine } from './tool-output.mjs';
+import { hashTree } from './tree-hash.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const EXAMPLES = path.join(ROOT, 'examples');
@@ -19,138 +22,13 @@ const OUT = path.join(ROOT, 'build/e2e');
 const VANDREL = path.join(ROOT, 'build/vandrel');
 const FONT_MOCK = path.join(ROOT, 'scripts/e2e/font-mock.cjs');
 const REUSE = process.env.E2E_REUSE === '1';
-const STEPS = ['migrate', 'checklist', 'install', 'build', 'tsc', 'lint', 'serve', 'browser', 'dev'];
+const STEPS = ['migrate', 'checklist', 'install', 'build', 'tsc', 'lint', 'serve', 'browser', 'dev', 'compare'];
 
 const MINUTE = 60_000;
 const TIMEOUT = { migrate: 2 * MINUTE, install: 10 * MINUTE, build: 10 * MINUTE, tsc: 3 * MINUTE, lint: 5 * MINUTE };
-const SERVER_READY_MS = MINUTE;
 const REQUEST_MS = 20_000;
 // next dev compiles each route on its first request.
 const DEV_REQUEST_MS = 2 * MINUTE;
-const PAGE_LOAD_MS = 30_000;
-const TEXT_MS = 10_000;
-
-// Every child runs in its own process group so a timeout or an interrupt can end it with all its children.
-const liveGroups = new Set();
-for (const signal of ['SIGINT', 'SIGTERM']) {
-  process.on(signal, () => {
-    for (const pid of liveGroups) killGroup(pid, 'SIGKILL');
-    process.exit(130);
-  });
-}
-
-function killGroup(pid, signal) {
-  try {
-    process.kill(-pid, signal);
-  } catch {
-    // already gone
-  }
-}
-
-/**
- * Starts a command in its own process group (so a stop reaches its children too), with colour and
- * telemetry off, collecting standard output and error together.
- */
-function spawnInGroup(command, args, { cwd, env = {} }) {
-  const child = spawn(command, args, {
-    cwd,
-    env: { ...process.env, NO_COLOR: '1', NEXT_TELEMETRY_DISABLED: '1', ...env },
-    stdio: ['ignore', 'pipe', 'pipe'],
-    detached: true,
-  });
-  liveGroups.add(child.pid);
-  const collected = { text: '' };
-  child.stdout.on('data', (chunk) => (collected.text += chunk));
-  child.stderr.on('data', (chunk) => (collected.text += chunk));
-  return { child, collected };
-}
-
-/** Runs a command to its end (or its timeout); resolves with the exit code and the combined output. */
-function run(command, args, { cwd, env = {}, timeoutMs, logFile }) {
-  return new Promise((resolve) => {
-    const { child, collected } = spawnInGroup(command, args, { cwd, env });
-    let timedOut = false;
-    const timer = setTimeout(() => {
-      timedOut = true;
-      killGroup(child.pid, 'SIGKILL');
-    }, timeoutMs);
-    const finish = async (code) => {
-      clearTimeout(timer);
-      liveGroups.delete(child.pid);
-      if (timedOut) collected.text += `\n[e2e] timed out after ${timeoutMs / 1000}s\n`;
-      if (logFile) await fs.writeFile(logFile, `$ ${command} ${args.join(' ')}\n${collected.text}`);
-      resolve({ code: timedOut ? 'timeout' : code, output: collected.text });
-    };
-    child.on('error', (error) => {
-      collected.text += String(error);
-      finish(-1);
-    });
-    child.on('close', finish);
-  });
-}
-
-/** Starts a long-running server; returns its child process and a stop function that never hangs. */
-function startServer(command, args, { cwd, env, logFile }) {
-  const { child, collected } = spawnInGroup(command, args, { cwd, env });
-  const exited = new Promise((resolve) => child.on('close', resolve));
-  const stop = async () => {
-    killGroup(child.pid, 'SIGTERM');
-    const stopped = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
-    if (!stopped) killGroup(child.pid, 'SIGKILL');
-    liveGroups.delete(child.pid);
-    await fs.writeFile(logFile, collected.text);
-  };
-  return { child, stop, output: () => collected.text };
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-/** One hash over every path, link target and file content under a folder. */
-async function hashTree(dir) {
-  const hash = createHash('sha256');
-  const walk = async (relative) => {
-    const entries = await fs.readdir(path.join(dir, relative), { withFileTypes: true });
-    entries.sort((a, b) => (a.name < b.name ? -1 : 1));
-    for (const entry of entries) {
-      const rel = path.join(relative, entry.name);
-      const full = path.join(dir, rel);
-      if (entry.isSymbolicLink()) hash.update(`L ${rel} ${await fs.readlink(full)}\n`);
-      else if (entry.isDirectory()) {
-        hash.update(`D ${rel}\n`);
-        await walk(rel);
-      } else {
-        const stat = await fs.stat(full);
-        hash.update(`F ${rel} ${stat.mode}\n`);
-        hash.update(await fs.readFile(full));
-      }
-    }
-  };
-  await walk('');
-  return hash.digest('hex');
-}
-
-/** The line that names the failure best: a tool's own error line first, else any line that mentions one. */
-function firstErrorLine(output) {
-  const lines = output.split('\n').map((line) => line.trim()).filter(Boolean);
-  const strong = lines.findIndex((line) => /^(Error:|Type error:|Module not found|npm (ERR!|error))|ERESOLVE|error TS\d+/.test(line));
-  if (strong >= 0) {
-    const context = /^Module not found/.test(lines[strong]) && strong > 0 ? `${lines[strong - 1]}: ` : '';
-    return (context + lines[strong]).slice(0, 300);
-  }
-  const weak = lines.find((line) => /\b(error|failed|Failed|Cannot)\b/.test(line));
-  return (weak ?? lines.at(-1) ?? '').slice(0, 300);
-}
 
 const npmInstall = (cwd, logFile) =>
   run('npm', ['install', '--no-audit', '--no-fund', '--prefer-offline'], { cwd, timeoutMs: TIMEOUT.install, logFile });
@@ -384,12 +262,15 @@ function visibleText(html) {
     .replace(/\s+/g, ' ');
 }
 
-async function stepBrowser(app, server, browser) {
+// Besides its own verdict, the browser check keeps each page's settled text for the comparison with
+// the original app.
+async function stepBrowser(app, server, browser, pageTexts) {
   const shots = path.join(OUT, 'screenshots', app.name);
   await fs.mkdir(shots, { recursive: true });
   const failures = [];
   for (const route of app.table.routes) {
-    const problems = await checkPage(browser, server.url, route, path.join(shots, `${slug(route.path)}.png`));
+    const { problems, text } = await checkPage(browser, server.url, route, path.join(shots, `${slug(route.path)}.png`));
+    if (text !== undefined) pageTexts.set(route.path, text);
     failures.push(...problems.map((problem) => `${route.path}: ${problem}`));
   }
   await fs.writeFile(app.log('browser'), failures.map((failure) => `${failure}\n`).join(''));
@@ -398,9 +279,10 @@ async function stepBrowser(app, server, browser) {
 }
 
 async function checkPage(browser, base, route, screenshot) {
-  const page = await browser.newPage();
-  const problems = [];
   const origin = new URL(base).origin;
+  const page = await newOfflinePage(browser, origin);
+  const problems = [];
+  let text;
   const report = (kind, text, url) => {
     if (ignoredBrowserMessage({ text, url, route, pageUrl: base + route.path })) return;
     const where = url && url !== base + route.path ? ` (${url.replace(origin, '')})` : '';
@@ -411,23 +293,15 @@ async function checkPage(browser, base, route, screenshot) {
     if (message.type() === 'error' || /hydrat/i.test(text)) report(`console.${message.type()}`, text, message.location()?.url);
   });
   page.on('pageerror', (error) => report('uncaught', error.message, undefined));
-  // Only the app's own server is reachable: anything else fails at once instead of waiting on the network.
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().startsWith(origin) || request.url().startsWith('data:')) request.continue();
-    else request.abort();
-  });
   try {
-    await page.setViewport({ width: 1280, height: 800 });
     await page.goto(base + route.path, { waitUntil: 'networkidle0', timeout: PAGE_LOAD_MS });
     // A route lists its page's own text, and for pages inside a layout the layout's text too.
     const texts = [route.text ?? []].flat();
-    const onScreen = (wanted) => wanted.filter((text) => document.body?.innerText.includes(text)).length === wanted.length;
-    const found = await page.waitForFunction(onScreen, { timeout: TEXT_MS }, texts).then(() => true, () => false);
-    if (!found) {
+    if (!(await showsTexts(page, texts, TEXT_MS))) {
       const shown = await page.evaluate(() => document.body?.innerText ?? '');
       for (const text of texts.filter((text) => !shown.includes(text))) problems.push(`text "${text}" not on the screen`);
     }
+    text = await settledText(page);
     // What the original did not show on this page (a layout that React Router kept away from it).
     const absent = [route.absent ?? []].flat();
     if (absent.length > 0) {
@@ -459,7 +333,7 @@ async function checkPage(browser, base, route, screenshot) {
   } finally {
     await page.close().catch(() => {});
   }
-  return [...new Set(problems)];
+  return { problems: [...new Set(problems)], text };
 }
 
 const slug = (route) => route.replace(/^\//, '').replace(/[^a-zA-Z0-9-]+/g, '_') || 'index';
@@ -486,6 +360,7 @@ async function runApp(app, getBrowser) {
     results[step] = outcome;
     const status = outcome.ok ? 'ok  ' : 'FAIL';
     console.log(`[${app.name}] ${step.padEnd(9)} ${status} ${outcome.seconds.toFixed(1).padStart(6)}s  ${outcome.detail ?? ''}`);
+    for (const line of outcome.lines ?? []) console.log(`[${app.name}] ${step.padEnd(9)}   ${line}`);
     return outcome.ok;
   };
 
@@ -503,51 +378,30 @@ async function runApp(app, getBrowser) {
   if (app.steps.includes('lint')) await record('lint', () => stepLint(app));
   if (!built) return results;
 
-  const port = await freePort();
-  const server = startServer(binary(app.target, 'next'), ['start', '-p', String(port), '-H', '127.0.0.1'], {
+  const server = await startServer(binary(app.target, 'next'), (port) => ['start', '-p', String(port), '-H', '127.0.0.1'], {
     cwd: app.target,
     logFile: app.log('server'),
   });
-  server.url = `http://127.0.0.1:${port}`;
-  server.port = port;
+  const pageTexts = new Map();
   try {
     let up = false;
     await record('serve', async () => {
-      await waitForServer(server);
+      await waitForServer(server, 'next start');
       up = true;
       return stepServe(app, server);
     });
     // A wrong status on one route still leaves the other pages worth looking at.
     if (up) {
-      await record('browser', async () => stepBrowser(app, server, await getBrowser()));
+      await record('browser', async () => stepBrowser(app, server, await getBrowser(), pageTexts));
     }
   } finally {
     await server.stop();
   }
   await record('dev', () => stepDev(app));
-  return results;
-}
-
-/** Waits until the server accepts connections (next dev answers a page only once it has compiled it). */
-async function waitForServer(server, name = 'next start') {
-  const deadline = Date.now() + SERVER_READY_MS;
-  while (Date.now() < deadline) {
-    if (server.child.exitCode !== null) throw new Error(`${name} exited: ${firstErrorLine(server.output())}`);
-    if (await accepts(server.port)) return;
-    await sleep(300);
+  if (pageTexts.size > 0) {
+    await record('compare', async () => stepCompare(app, await installedOriginal(app), pageTexts, await getBrowser()));
   }
-  throw new Error(`${name} did not answer within ${SERVER_READY_MS / 1000}s`);
-}
-
-function accepts(port) {
-  return new Promise((resolve) => {
-    const socket = net.connect(port, '127.0.0.1');
-    socket.once('connect', () => {
-      socket.destroy();
-      resolve(true);
-    });
-    socket.once('error', () => resolve(false));
-  });
+  return results;
 }
 
 // What next dev prints when a module does not compile (Turbopack and webpack alike).
@@ -558,14 +412,12 @@ const DEV_COMPILE_ERROR = /Failed to compile|Module not found|Build error occurr
  * (fetched from its HTML, as a browser would) without printing a compile error.
  */
 async function stepDev(app) {
-  const port = await freePort();
-  const server = startServer(binary(app.target, 'next'), ['dev', '-p', String(port), '-H', '127.0.0.1'], {
+  const server = await startServer(binary(app.target, 'next'), (port) => ['dev', '-p', String(port), '-H', '127.0.0.1'], {
     cwd: app.target,
     env: nextEnv(),
     logFile: app.log('dev'),
   });
-  server.port = port;
-  const base = `http://127.0.0.1:${port}`;
+  const base = server.url;
   try {
     await waitForServer(server, 'next dev');
     const failures = [];
@@ -610,36 +462,6 @@ async function startFontServer() {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   fontOrigin = `http://127.0.0.1:${server.address().port}`;
   return server;
-}
-
-// ---- the browser, started once and only when a server is up --------------------------------------
-
-function chromiumPath() {
-  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser', '/usr/bin/google-chrome'];
-  const found = candidates.find((candidate) => candidate && existsSync(candidate));
-  if (!found) throw new Error('no Chromium found (set CHROMIUM or apt-get install chromium)');
-  return found;
-}
-
-function browserLauncher() {
-  let launched;
-  const get = async () => {
-    if (!launched) {
-      const { default: puppeteer } = await import('puppeteer-core');
-      launched = puppeteer.launch({
-        executablePath: chromiumPath(),
-        headless: true,
-        // The CI machine runs as root, where Chromium's sandbox cannot start.
-        args: ['--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu'],
-        protocolTimeout: 60_000,
-      });
-    }
-    return launched;
-  };
-  const close = async () => {
-    if (launched) await (await launched).close().catch(() => {});
-  };
-  return { get, close };
 }
 
 // ---- main --------------------------------------------------------------------------------------------

@@ -282,6 +282,9 @@ class TreePlanner {
     // A description only where the page gave one: the root layout's, from index.html, stands for the rest.
     const head = this.headOf(main);
     if (head.title) return { title: head.title, absolute: true, description: head.description };
+    // Next applies the root layout's title template to the segments below it only: the home page
+    // shows the app's own title, as index.html gave it, rather than a bare "Home".
+    if (url === '/' && this.head?.title) return { absolute: false, description: head.description };
     return { title: pageTitle(url), absolute: false, description: head.description };
   }
 

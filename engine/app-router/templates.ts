@@ -10,16 +10,19 @@ export function joinLines(lines: readonly string[]): string {
 
 /** The title of a page's metadata: a Helmet title stands as written, outside the layout's template. */
 export interface PageMetadataText {
-  title: string;
+  /** None for a page that shows the root layout's own title. */
+  title?: string;
   absolute: boolean;
   /** Only the app's own: a page without one takes the root layout's. */
   description?: string;
 }
 
 function metadataLines({ title, absolute, description }: PageMetadataText): string[] {
+  if (title === undefined && description === undefined) return [];
+  const titleLines = title === undefined ? [] : [absolute ? `  title: { absolute: ${singleQuoted(title)} },` : `  title: ${singleQuoted(title)},`];
   return [
     `export const metadata: Metadata = {`,
-    absolute ? `  title: { absolute: ${singleQuoted(title)} },` : `  title: ${singleQuoted(title)},`,
+    ...titleLines,
     ...(description === undefined ? [] : [`  description: ${singleQuoted(description)},`]),
     `};`,
   ];
@@ -30,13 +33,13 @@ const PER_REQUEST_LINES: readonly string[] = [``, `export const dynamic = 'force
 
 /** A server page that exports its metadata and renders the route's element from the client module. */
 export function clientPageLines(exportName: string, metadata: PageMetadataText, perRequest = false): string[] {
+  const metadataText = metadataLines(metadata);
   return [
-    `import type { Metadata } from 'next';`,
+    ...(metadataText.length > 0 ? [`import type { Metadata } from 'next';`] : []),
     `import { ${exportName} } from '@/app/client-only';`,
     ...(perRequest ? PER_REQUEST_LINES : []),
     ``,
-    ...metadataLines(metadata),
-    ``,
+    ...(metadataText.length > 0 ? [...metadataText, ``] : []),
     `export default function Page() {`,
     `  return <${exportName} />;`,
     `}`,

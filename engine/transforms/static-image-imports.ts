@@ -99,6 +99,8 @@ function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, lo
 function isValueRead(path: ASTPath<AnyNode>): boolean {
   const parent = path.parent?.node as AnyNode;
   if (!parent || String(parent.type).startsWith('TS') || String(parent.type).startsWith('Import')) return false;
+  // `export { logo }` names the binding: `logo.src` would not parse there.
+  if (parent.type === 'ExportSpecifier') return false;
   if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && path.name === 'property') return parent.computed;
   // A shorthand property holds the name twice: the key is a name, the value the read.
   if (parent.type === 'ObjectProperty' && path.name === 'key') return false;

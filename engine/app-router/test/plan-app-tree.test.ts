@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { planAppTree, readAppModule } from '../index.js';
+import { planAppTree, readAppModule, readDocumentHead } from '../index.js';
 
 const ALWAYS = ['src/app/error.tsx', 'src/app/layout.tsx', 'src/app/loading.tsx', 'src/app/not-found.tsx'];
 
@@ -448,6 +448,18 @@ export default function App() {
         }
       });
     }
+  });
+
+  test("the home page shows index.html's title; the pages below it take the layout's template", () => {
+    const app = `import { Routes, Route } from 'react-router-dom';
+import Home from './pages/Home';
+import About from './pages/About';
+export default () => <Routes><Route path="/" element={<Home />} /><Route path="/about" element={<About />} /></Routes>;`;
+    const plan = planAppTree(readAppModule(app), new Map(), readDocumentHead('<html><head><title>Wod Coach</title></head><body></body></html>'));
+    const text = (file: string) => plan.files.find((entry) => entry.path === file)!.text;
+    assert.equal(text('src/app/page.tsx'), "import { HomeRoute } from '@/app/client-only';\n\nexport default function Page() {\n  return <HomeRoute />;\n}");
+    assert.match(text('src/app/about/page.tsx'), /title: 'About',/);
+    assert.match(text('src/app/layout.tsx'), /template: '%s \| Wod Coach'/);
   });
 
   test('a render-time Helmet title is reported with its module and line', () => {

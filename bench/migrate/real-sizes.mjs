@@ -286,7 +286,7 @@ export async function loadProfiles(url: string): Promise<Profile[]> {
 function grower(name, text) {
   if (KEPT.test(name)) return undefined;
   if (name.endsWith('.ts')) return helperPart;
-  if (name.startsWith('src/pages/') && text.includes('useNavigate')) return (k) => pageSection(k, k % 3 === 0);
+  if (name.startsWith('src/pages/') && text.includes('useNavigate')) return (k) => pageSection(k, k % 6 === 0);
   return componentPart;
 }
 

@@ -1,5 +1,5 @@
 import jscodeshift from 'jscodeshift';
-import type { ASTPath, Collection } from 'jscodeshift';
+import type { ASTPath, Collection, ImportDeclaration } from 'jscodeshift';
 import type { ProjectModules } from './discover/project-modules.js';
 import { findAll } from '../transforms/lib/find-all.js';
 
@@ -150,12 +150,16 @@ export class ServerSafety {
     const facts = this.factsOf(file);
     const module = this.modules.load(file);
     if (!module) return undefined;
-    const root = j(module.program);
-    for (const { local, imported } of names) {
-      if (!this.factsOf(this.importedFile(facts, local) ?? '').readingFunctions.has(imported)) continue;
-      if (callSites(root, local).some((site) => context(site) !== 'deferred' && !context(site).startsWith('helper:'))) return read;
+    try {
+      const root = j(module.program);
+      for (const { local, imported } of names) {
+        if (!this.factsOf(this.importedFile(facts, local) ?? '').readingFunctions.has(imported)) continue;
+        if (callSites(root, local).some((site) => context(site) !== 'deferred' && !context(site).startsWith('helper:'))) return read;
+      }
+      return undefined;
+    } finally {
+      this.modules.forget(file);
     }
-    return undefined;
   }
 
   private importedFile(facts: ModuleFacts, local: string): string | undefined {
@@ -170,7 +174,20 @@ export class ServerSafety {
     return facts;
   }
 
+  /**
+   * A module's facts hold all the checks ask of it but one (a call of an imported reading function,
+   * looked up again in its tree): the tree itself is let go, so the project's trees are never all
+   * held at once.
+   */
   private readFacts(file: string): ModuleFacts {
+    try {
+      return this.readFactsOfTree(file);
+    } finally {
+      if (file) this.modules.forget(file);
+    }
+  }
+
+  private readFactsOfTree(file: string): ModuleFacts {
     const facts: ModuleFacts = { readingFunctions: new Map(), imports: [], usesSearchParams: false };
     if (!file || !CODE_MODULE.test(file)) return facts;
     let module;
@@ -201,7 +218,11 @@ export class ServerSafety {
       if (!imports.has(target)) imports.set(target, { file: target, names: [] });
       return undefined;
     };
-    findAll(root, j.ImportDeclaration).forEach(({ node }) => {
+    // Imports stand at the top level, or in a TypeScript module block, which only `module` or `namespace` opens.
+    const importDeclarations = /\b(module|namespace)\b|\\u/.test(module.text)
+      ? findAll(root, j.ImportDeclaration).nodes()
+      : module.program.body.filter((statement): statement is ImportDeclaration => statement.type === 'ImportDeclaration');
+    importDeclarations.forEach((node) => {
       if ((node as { importKind?: string }).importKind === 'type') return;
       const specifier = String(node.source.value);
       facts.unsafe ??= importUnsafe(specifier, node.loc?.start.line ?? 1);

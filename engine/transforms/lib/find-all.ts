@@ -62,35 +62,40 @@ function walkBelow(start: ASTPath, walk: Walk): boolean {
     for (let d = paths.length; d <= depth; d++) paths.push((paths[d - 1] as any).get(names[d - 1]));
     return paths[depth];
   };
+  // `value` is an object or an array (primitives have nothing below them and are never searched for).
   const visit = (value: any, depth: number): boolean => {
-    if (depth > 0 && value !== null && typeof value === 'object' && typeof value.type === 'string') {
+    if (depth > 0 && typeof value.type === 'string') {
       const typeName = walk.table[value.type];
       if (typeName !== undefined && !walk.take(typeName, value, () => pathAt(depth))) return false;
     }
     if (Array.isArray(value)) {
       const length = value.length;
       for (let i = 0; i < length; i++) {
-        if (!hasOwn.call(value, i)) continue;
+        const child = value[i];
+        if (child === null || typeof child !== 'object' || !hasOwn.call(value, i)) continue;
         names[depth] = i;
         if (paths.length > depth + 1) paths.length = depth + 1;
-        if (!visit(value[i], depth + 1)) return false;
+        if (!visit(child, depth + 1)) return false;
       }
       return true;
     }
-    if (value === null || typeof value !== 'object' || toString.call(value) !== '[object Object]') return true;
+    if (toString.call(value) !== '[object Object]') return true;
     const fields = childNames(value);
     // The visitor sets every missing field before it visits any child.
-    for (const name of fields) {
-      if (!hasOwn.call(value, name)) value[name] = types.getFieldValue(value, name);
+    for (let i = 0; i < fields.length; i++) {
+      if (!hasOwn.call(value, fields[i])) value[fields[i]] = types.getFieldValue(value, fields[i]);
     }
-    for (const name of fields) {
-      names[depth] = name;
+    for (let i = 0; i < fields.length; i++) {
+      const child = value[fields[i]];
+      if (child === null || typeof child !== 'object') continue;
+      names[depth] = fields[i];
       if (paths.length > depth + 1) paths.length = depth + 1;
-      if (!visit(value[name], depth + 1)) return false;
+      if (!visit(child, depth + 1)) return false;
     }
     return true;
   };
-  return visit(start.value, 0);
+  const startValue = start.value as unknown;
+  return startValue === null || typeof startValue !== 'object' || visit(startValue, 0);
 }
 
 /** The paths below `collection` of `type` that match `filter`, in tree order; with `stopAt`, up to the first that passes it. */

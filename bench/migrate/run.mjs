@@ -6,7 +6,8 @@
 // Usage: node bench/migrate/run.mjs [--scaling | --real-size]   (after `node scripts/build-engine.mjs`)
 // Settings: RUNS (default 3), COMPONENTS (default 1000), APP_FILES (default 350), SIZES (default
 // 250,500,1000,2000), REAL_SIZES (default 350,2000), ENGINE (another engine bundle to time, e.g. one built from an earlier commit with
-// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs).
+// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs), MIGRATE_NODE_FLAGS (node's
+// flags for the migration, space-separated; default those the launcher gives `migrate`, empty for none).
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -23,6 +24,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const TIME = '/usr/bin/time';
 const useTime = existsSync(TIME);
 const runs = Number(process.env.RUNS ?? 3);
+// What launcher/launcher.cc hands node for `migrate` (node_flags_for), so the bundle runs as the product does.
+const LAUNCHER_MIGRATE_FLAGS = ['--max-semi-space-size=32'];
+const migrateFlags = process.env.MIGRATE_NODE_FLAGS === undefined ? LAUNCHER_MIGRATE_FLAGS : process.env.MIGRATE_NODE_FLAGS.split(' ').filter(Boolean);
 
 /** Runs node with `args` once: wall and CPU seconds, peak resident memory in MB. */
 async function measure(args, work) {
@@ -54,7 +58,7 @@ async function benchCase(name, source, work) {
   const floor = [];
   for (let i = 0; i < runs; i++) {
     await rm(path.join(work, 'out'), { recursive: true, force: true });
-    migrate.push(await measure([engine, 'migrate', source, 'out', '-y'], work));
+    migrate.push(await measure([...migrateFlags, engine, 'migrate', source, 'out', '-y'], work));
     await rm(path.join(work, 'out'), { recursive: true, force: true });
     floor.push(await measure([path.join(here, 'baseline.mjs'), source, 'out'], work));
   }

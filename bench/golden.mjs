@@ -7,7 +7,8 @@
 //
 // Inputs: every example app and both generated benchmark projects, each through `migrate` and
 // `migrate --dry-run`, in the enhanced and the legacy run; and every codemod fixture input through `convert`.
-// Settings: GOLDEN_COMPONENTS (default 300) and GOLDEN_APP_FILES (default 350) size the generated projects.
+// Settings: GOLDEN_COMPONENTS (default 300) and GOLDEN_APP_FILES (default 350) size the generated projects;
+// the real-app-shaped one runs twice, with small files and with a real app's sizes.
 import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cp, lstat, mkdir, mkdtemp, readFile, readdir, readlink, rm } from 'node:fs/promises';
@@ -145,7 +146,8 @@ try {
   }
   await generateProject(path.join(inputs, 'generated'), components);
   await generateApp(path.join(inputs, 'app'), appFiles);
-  projects.push(['generated', path.join(inputs, 'generated')], ['real-app-shaped', path.join(inputs, 'app')]);
+  await generateApp(path.join(inputs, 'real-size'), appFiles, { realSizes: true });
+  projects.push(['generated', path.join(inputs, 'generated')], ['real-app-shaped', path.join(inputs, 'app')], ['real-size', path.join(inputs, 'real-size')]);
 
   for (const [name, source] of projects) {
     const copySource = (folder) => cp(source, path.join(folder, 'source'), { recursive: true, verbatimSymlinks: true });

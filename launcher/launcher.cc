@@ -85,6 +85,15 @@ bool asks_for_banner(const std::vector<std::string>& args) {
   return !args.empty() && (args[0] == "--version" || args[0] == "-v");
 }
 
+std::vector<std::string> node_flags_for(const std::vector<std::string>& args) {
+  // A migration's syntax trees mostly die young, but a large file's outgrow node's default 16 MB
+  // young generation and are copied into the old one: at 32 MB the collector's time on a 3.7 MB
+  // project falls by a third and the peak memory by a fifth. Other commands start faster without a
+  // flag, which makes node turn down the code cache of its own modules.
+  if (!args.empty() && args[0] == "migrate") return {"--max-semi-space-size=32"};
+  return {};
+}
+
 std::string banner(const BuildInfo& build) {
   std::string text;
   text.append("vandrel v").append(build.version).append("\n");
@@ -103,18 +112,18 @@ int launch(std::string_view engine_script, const BuildInfo& build, const std::ve
   // Declared outside the try block so that the panic report is written before removal.
   std::optional<GuardedTempFile> engine_file;
   try {
-    std::vector<std::string> engine_args;
+    std::vector<std::string> engine_args = node_flags_for(args);
     std::vector<int> engine_fds;
     std::optional<EngineInMemory> in_memory;
     if (storage == EngineStorage::kMemory) in_memory = EngineInMemory::create(engine_script, code_cache);
     if (in_memory) {
       // The script's path is a link to a memory file, with no real path to resolve it to.
-      engine_args = {"--preserve-symlinks-main", in_memory->script_path()};
+      engine_args.insert(engine_args.end(), {"--preserve-symlinks-main", in_memory->script_path()});
       engine_fds = in_memory->fds();
     } else {
       engine_file.emplace(GuardedTempFile::create(system_temp_directory(), "vandrel-", ".js"));
       engine_file->write_all(engine_script);
-      engine_args = {engine_file->path()};
+      engine_args.push_back(engine_file->path());
     }
     engine_args.insert(engine_args.end(), args.begin(), args.end());
     const ChildEnding ending = run_supervised("node", engine_args, engine_fds);

@@ -12,6 +12,10 @@ namespace vandrel {
 // True when the first argument is exactly "--version" or "-v".
 bool asks_for_banner(const std::vector<std::string>& args);
 
+// The flags node runs the engine with for these arguments: none but for a migration, which
+// parses and prints a whole project and gets a young generation of 32 MB.
+std::vector<std::string> node_flags_for(const std::vector<std::string>& args);
+
 // The three banner lines, each ending with a line feed.
 std::string banner(const BuildInfo& build);
 

@@ -47,6 +47,11 @@ constexpr std::string_view kEchoEngine = R"(
 process.stdout.write(process.argv.slice(2).map((arg) => arg + '\0').join(''));
 )";
 
+// Prints node's own flags, each followed by a NUL.
+constexpr std::string_view kNodeFlagsEngine = R"(
+process.stdout.write(process.execArgv.map((arg) => arg + '\0').join(''));
+)";
+
 // Prints its own path and permission bits, then its own bytes. The comment holds
 // bytes beyond ASCII: ünïcödé ✓
 constexpr std::string_view kSelfEngine = "const fs = require('fs');\r\n"
@@ -240,6 +245,26 @@ TEST_F(LauncherTest, HandsEveryArgumentToTheEngineUnchanged) {
     const Ending ending = run(kEchoEngine, args);
     EXPECT_EQ(ending.status, 0);
     EXPECT_EQ(ending.out, expected);
+  }
+}
+
+TEST_F(LauncherTest, GivesOnlyAMigrationALargerYoungGeneration) {
+  const struct {
+    std::vector<std::string> args;
+    bool larger;
+  } cases[] = {
+      {{"migrate", "app", "out"}, true},
+      {{"info"}, false},
+      {{"convert", "migrate"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    for (EngineStorage storage : {EngineStorage::kMemory, EngineStorage::kTempFile}) {
+      const Ending ending = run(kNodeFlagsEngine, c.args, {}, storage);
+      EXPECT_EQ(ending.status, 0);
+      EXPECT_EQ(ending.out.find(std::string("--max-semi-space-size=32") + '\0') != std::string::npos, c.larger)
+          << (c.args.empty() ? "" : c.args[0]) << ": " << ending.out;
+    }
   }
 }
 

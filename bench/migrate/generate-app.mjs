@@ -4,6 +4,7 @@
 // hooks, contexts and helpers spread over many folders. `files` counts the .ts/.tsx files under src.
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
+import { growToRealSizes, sizeSummary } from './real-sizes.mjs';
 
 const TOP = ['Home', 'About', 'Pricing', 'Contact', 'Login', 'Register'];
 // [folder, layout, lazy, page names]; the first page of a section is its index route.
@@ -283,8 +284,11 @@ export function ${name}({ className, variant = 'default', ...props }: ${name}Pro
 `;
 }
 
-/** Writes the project into `folder`. */
-export async function generateApp(folder, files = 350) {
+/**
+ * Writes the project into `folder`; `realSizes` grows its files to a real app's sizes (real-sizes.mjs).
+ * Gives the sources' count and bytes.
+ */
+export async function generateApp(folder, files = 350, { realSizes = false } = {}) {
   const out = {
     'package.json': JSON.stringify(
       {
@@ -327,8 +331,10 @@ export async function generateApp(folder, files = 350) {
     else if (i % 8 === 6) out[`src/lib/helper${i}.ts`] = helper(i);
     else out[`src/components/${FOLDERS[parts++ % FOLDERS.length]}/Part${i}.tsx`] = component(`Part${i}`, i);
   }
+  if (realSizes) growToRealSizes(out);
   for (const [name, text] of Object.entries(out)) {
     await mkdir(path.dirname(path.join(folder, name)), { recursive: true });
     await writeFile(path.join(folder, name), text);
   }
+  return sizeSummary(out);
 }

@@ -1,11 +1,13 @@
 // `migrate -y` against its floor (copy the project, parse each source once: baseline.mjs), measured in
 // the same run: wall time, CPU time (user + system) and peak memory, each the median of RUNS runs.
-// Projects: the vite-shop example, the generated 1,000-component project and the real-app-shaped one;
-// with --scaling, generated projects of 250, 500, 1,000 and 2,000 components, in milliseconds per file.
-// Usage: node bench/migrate/run.mjs [--scaling]   (after `node scripts/build-engine.mjs`)
+// Projects: the vite-shop example, the generated 1,000-component project, the real-app-shaped one with
+// small files and with a real app's file sizes; with --scaling, generated projects of 250, 500, 1,000 and
+// 2,000 components, in milliseconds per file; with --real-size, the real-size project at 350 and 2,000 sources.
+// Usage: node bench/migrate/run.mjs [--scaling | --real-size]   (after `node scripts/build-engine.mjs`)
 // Settings: RUNS (default 3), COMPONENTS (default 1000), APP_FILES (default 350), SIZES (default
-// 250,500,1000,2000), ENGINE (another engine bundle to time, e.g. one built from an earlier commit with
-// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs).
+// 250,500,1000,2000), REAL_SIZES (default 350,2000), ENGINE (another engine bundle to time, e.g. one built from an earlier commit with
+// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs), MIGRATE_NODE_FLAGS (node's
+// flags for the migration, space-separated; default those the launcher gives `migrate`, empty for none).
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -22,6 +24,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const TIME = '/usr/bin/time';
 const useTime = existsSync(TIME);
 const runs = Number(process.env.RUNS ?? 3);
+// What launcher/launcher.cc hands node for `migrate` (node_flags_for), so the bundle runs as the product does.
+const LAUNCHER_MIGRATE_FLAGS = ['--max-semi-space-size=32'];
+const migrateFlags = process.env.MIGRATE_NODE_FLAGS === undefined ? LAUNCHER_MIGRATE_FLAGS : process.env.MIGRATE_NODE_FLAGS.split(' ').filter(Boolean);
 
 /** Runs node with `args` once: wall and CPU seconds, peak resident memory in MB. */
 async function measure(args, work) {
@@ -53,7 +58,7 @@ async function benchCase(name, source, work) {
   const floor = [];
   for (let i = 0; i < runs; i++) {
     await rm(path.join(work, 'out'), { recursive: true, force: true });
-    migrate.push(await measure([engine, 'migrate', source, 'out', '-y'], work));
+    migrate.push(await measure([...migrateFlags, engine, 'migrate', source, 'out', '-y'], work));
     await rm(path.join(work, 'out'), { recursive: true, force: true });
     floor.push(await measure([path.join(here, 'baseline.mjs'), source, 'out'], work));
   }
@@ -75,11 +80,27 @@ export function benchProjects({ components = Number(process.env.COMPONENTS ?? 10
     await cp(path.join(root, 'examples/vite-shop'), path.join(work, 'vite-shop'), { recursive: true });
     await generateProject(path.join(work, 'generated'), components);
     await generateApp(path.join(work, 'app'), appFiles);
+    const real = await generateApp(path.join(work, 'real-size'), appFiles, { realSizes: true });
     return [
       await benchCase('examples/vite-shop', 'vite-shop', work),
       await benchCase(`generated, ${components} components`, 'generated', work),
       await benchCase(`real-app-shaped, ${appFiles} sources`, 'app', work),
+      await benchCase(`real-size, ${appFiles} sources (${megabytes(real.bytes)} MB)`, 'real-size', work),
     ];
+  });
+}
+
+const megabytes = (bytes) => (bytes / 1024 / 1024).toFixed(1);
+
+/** The real-app-shaped project at a real app's file sizes, at each of `sizes` sources. */
+export function benchRealSizes(sizes = (process.env.REAL_SIZES ?? '350,2000').split(',').map(Number)) {
+  return inWorkFolder(async (work) => {
+    const rows = [];
+    for (const size of sizes) {
+      const real = await generateApp(path.join(work, `real-size-${size}`), size, { realSizes: true });
+      rows.push(await benchCase(`real-size, ${size} sources (${megabytes(real.bytes)} MB)`, `real-size-${size}`, work));
+    }
+    return rows;
   });
 }
 
@@ -129,5 +150,6 @@ export function printScaling(rows) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   console.log(`Median of ${runs} runs; CPU and peak memory from ${useTime ? '/usr/bin/time -v' : 'process.resourceUsage()'}.\n`);
   if (process.argv.includes('--scaling')) printScaling(await benchScaling());
+  else if (process.argv.includes('--real-size')) printProjects(await benchRealSizes());
   else printProjects(await benchProjects());
 }

@@ -1,6 +1,6 @@
 import jscodeshift from 'jscodeshift';
-import type { ASTPath, Collection } from 'jscodeshift';
-import { ProjectModules, type ModuleAlias } from './discover/project-modules.js';
+import type { ASTPath, Collection, ImportDeclaration } from 'jscodeshift';
+import type { ProjectModules } from './discover/project-modules.js';
 import { findAll } from '../transforms/lib/find-all.js';
 
 const j = jscodeshift.withParser('tsx');
@@ -50,6 +50,11 @@ const RENDERING_CALLEES = new Set([
   'some', 'every', 'sort', 'flatMap', 'findIndex', 'memo', 'forwardRef', 'lazy',
 ]);
 
+// What the text must hold for each search to find anything (an escape can spell any name).
+const BROWSER_GLOBAL_TEXT = new RegExp(`\\b(${[...BROWSER_GLOBALS].join('|')})\\b`);
+const VARYING_TEXT = new RegExp(`\\b(${[...new Set(VARYING_CALLS.map(([object]) => object)), 'Date'].join('|')})\\b`);
+const DYNAMIC_IMPORT_TEXT = /\bimport\s*(\(|\/[*/])/;
+
 const CODE_MODULE = /\.[cm]?[jt]sx?$/;
 // Hooks of React Router and Next.js that read the URL being shown.
 const URL_HOOK = /\b(useLocation|usePathname|useParams|useMatch|useSearchParams)\s*\(/;
@@ -72,8 +77,9 @@ export class ServerSafety {
   private readonly facts = new Map<string, ModuleFacts>();
   private readonly verdicts = new Map<string, UnsafeRead | null>();
 
-  constructor(project: string, aliases: readonly ModuleAlias[]) {
-    this.modules = new ProjectModules(project, aliases);
+  /** `modules` may be the run's own, already holding what the route discovery parsed. */
+  constructor(modules: ProjectModules) {
+    this.modules = modules;
   }
 
   /** The first unsafe read in what `specifier` (as src/App.tsx or the entry imports it) loads, or undefined when all is safe. */
@@ -144,12 +150,16 @@ export class ServerSafety {
     const facts = this.factsOf(file);
     const module = this.modules.load(file);
     if (!module) return undefined;
-    const root = j(module.program);
-    for (const { local, imported } of names) {
-      if (!this.factsOf(this.importedFile(facts, local) ?? '').readingFunctions.has(imported)) continue;
-      if (callSites(root, local).some((site) => context(site) !== 'deferred' && !context(site).startsWith('helper:'))) return read;
+    try {
+      const root = j(module.program);
+      for (const { local, imported } of names) {
+        if (!this.factsOf(this.importedFile(facts, local) ?? '').readingFunctions.has(imported)) continue;
+        if (callSites(root, local).some((site) => context(site) !== 'deferred' && !context(site).startsWith('helper:'))) return read;
+      }
+      return undefined;
+    } finally {
+      this.modules.forget(file);
     }
-    return undefined;
   }
 
   private importedFile(facts: ModuleFacts, local: string): string | undefined {
@@ -164,7 +174,20 @@ export class ServerSafety {
     return facts;
   }
 
+  /**
+   * A module's facts hold all the checks ask of it but one (a call of an imported reading function,
+   * looked up again in its tree): the tree itself is let go, so the project's trees are never all
+   * held at once.
+   */
   private readFacts(file: string): ModuleFacts {
+    try {
+      return this.readFactsOfTree(file);
+    } finally {
+      if (file) this.modules.forget(file);
+    }
+  }
+
+  private readFactsOfTree(file: string): ModuleFacts {
     const facts: ModuleFacts = { readingFunctions: new Map(), imports: [], usesSearchParams: false };
     if (!file || !CODE_MODULE.test(file)) return facts;
     let module;
@@ -195,7 +218,11 @@ export class ServerSafety {
       if (!imports.has(target)) imports.set(target, { file: target, names: [] });
       return undefined;
     };
-    findAll(root, j.ImportDeclaration).forEach(({ node }) => {
+    // Imports stand at the top level, or in a TypeScript module block, which only `module` or `namespace` opens.
+    const importDeclarations = /\b(module|namespace)\b|\\u/.test(module.text)
+      ? findAll(root, j.ImportDeclaration).nodes()
+      : module.program.body.filter((statement): statement is ImportDeclaration => statement.type === 'ImportDeclaration');
+    importDeclarations.forEach((node) => {
       if ((node as { importKind?: string }).importKind === 'type') return;
       const specifier = String(node.source.value);
       facts.unsafe ??= importUnsafe(specifier, node.loc?.start.line ?? 1);
@@ -206,22 +233,28 @@ export class ServerSafety {
         entry?.names.push({ local: String(item.local?.name), imported });
       }
     });
-    // Re-exports and dynamic imports load modules too.
-    findAll(root, j.ExportNamedDeclaration).forEach(({ node }) => {
-      if (node.source) facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
-    });
-    findAll(root, j.ExportAllDeclaration).forEach(({ node }) => {
-      facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
-    });
-    findAll(root, j.CallExpression).forEach(({ node }) => {
-      const [argument] = node.arguments;
-      if (node.callee.type === 'Import' && argument && (argument.type === 'StringLiteral' || argument.type === 'Literal')) {
-        facts.unsafe ??= importUnsafe(String((argument as { value: unknown }).value), node.loc?.start.line ?? 1);
-      }
-    });
+    // Re-exports and dynamic imports load modules too; each search runs only where the text can hold what it finds.
+    const escaped = /\\u/.test(module.text);
+    if (escaped || /\bexport\b/.test(module.text)) {
+      findAll(root, j.ExportNamedDeclaration, (node: { source?: unknown }) => Boolean(node.source)).forEach(({ node }) => {
+        facts.unsafe ??= importUnsafe(String(node.source!.value), node.loc?.start.line ?? 1);
+      });
+      findAll(root, j.ExportAllDeclaration).forEach(({ node }) => {
+        facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
+      });
+    }
+    if (escaped || DYNAMIC_IMPORT_TEXT.test(module.text)) {
+      const isDynamicImport = (node: { callee: { type: string } }) => node.callee.type === 'Import';
+      findAll(root, j.CallExpression, isDynamicImport).forEach(({ node }) => {
+        const [argument] = node.arguments;
+        if (argument && (argument.type === 'StringLiteral' || argument.type === 'Literal')) {
+          facts.unsafe ??= importUnsafe(String((argument as { value: unknown }).value), node.loc?.start.line ?? 1);
+        }
+      });
+    }
     facts.imports = [...imports.values()];
 
-    const reads = browserReads(root, file);
+    const reads = browserReads(root, file, module.text);
     const helperReads = new Map<string, UnsafeRead>();
     for (const { path, read } of reads) {
       const where = context(path);
@@ -264,16 +297,22 @@ function isBrowserPackage(specifier: string): boolean {
 }
 
 /** Every read of a browser global that no local binding shadows, and every call whose value varies. */
-function browserReads(root: Collection, file: string): Array<{ path: ASTPath; read: UnsafeRead }> {
+function browserReads(root: Collection, file: string, text: string): Array<{ path: ASTPath; read: UnsafeRead }> {
   const found: Array<{ path: ASTPath; read: UnsafeRead }> = [];
   const at = (path: ASTPath, what: string) => ({ path, read: { file, line: (path.node as { loc?: { start: { line: number } } }).loc?.start.line ?? 1, what } });
-  findAll(root, j.Identifier).forEach((path) => {
-    const name = path.node.name;
-    if (!BROWSER_GLOBALS.has(name) || !isReference(path)) return;
-    if (path.scope?.lookup(name)) return;
-    found.push(at(path, `reads ${name}`));
-  });
-  findAll(root, j.CallExpression).forEach((path) => {
+  // Paths are made only for the names and calls looked for, and only where the text names them.
+  const escaped = /\\u/.test(text);
+  if (escaped || BROWSER_GLOBAL_TEXT.test(text)) {
+    findAll(root, j.Identifier, (node: { name: string }) => BROWSER_GLOBALS.has(node.name)).forEach((path) => {
+      const name = path.node.name;
+      if (!isReference(path)) return;
+      if (path.scope?.lookup(name)) return;
+      found.push(at(path, `reads ${name}`));
+    });
+  }
+  if (!escaped && !VARYING_TEXT.test(text)) return found.sort((a, b) => a.read.line - b.read.line);
+  const isMemberCall = (node: { callee: { type: string } }) => node.callee.type === 'MemberExpression';
+  findAll(root, j.CallExpression, isMemberCall).forEach((path) => {
     const { callee } = path.node;
     if (callee.type !== 'MemberExpression' || callee.object.type !== 'Identifier' || callee.property.type !== 'Identifier') return;
     const object = callee.object.name;
@@ -282,7 +321,7 @@ function browserReads(root: Collection, file: string): Array<{ path: ASTPath; re
       found.push(at(path, `calls ${object}.${method}(), which differs between server and browser`));
     }
   });
-  findAll(root, j.NewExpression).forEach((path) => {
+  findAll(root, j.NewExpression, (node: { callee: { type: string; name?: string } }) => node.callee.type === 'Identifier' && node.callee.name === 'Date').forEach((path) => {
     const { callee } = path.node;
     if (callee.type === 'Identifier' && callee.name === 'Date' && path.node.arguments.length === 0 && !path.scope?.lookup('Date')) {
       found.push(at(path, 'takes new Date(), which differs between server and browser'));
@@ -325,7 +364,9 @@ function isReference(path: ASTPath): boolean {
 /** Where the function called `name` is called, or handed to a hook that calls it during render. */
 function callSites(root: Collection, name: string): ASTPath[] {
   const sites: ASTPath[] = [];
-  findAll(root, j.CallExpression).forEach((path) => {
+  const mayCall = (node: { callee: { type: string; name?: string }; arguments: Array<{ type: string; name?: string }> }) =>
+    (node.callee.type === 'Identifier' && node.callee.name === name) || node.arguments.some((arg) => arg.type === 'Identifier' && arg.name === name);
+  findAll(root, j.CallExpression, mayCall).forEach((path) => {
     const { callee, arguments: args } = path.node;
     if (callee.type === 'Identifier' && callee.name === name) sites.push(path);
     else if (calleeName(path.node) && RENDERING_CALLEES.has(calleeName(path.node)!) && args.some((arg) => arg.type === 'Identifier' && arg.name === name)) {

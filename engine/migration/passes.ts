@@ -14,7 +14,7 @@ import {
   type ProviderInfo,
 } from '../app-router/index.js';
 import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, entryModule, projectAliases, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
+import { discoverRoutes, entryModule, forgetProjectModules, projectModules, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
 import type { ServerCheck } from '../app-router/plan-app-tree.js';
 import { ServerSafety } from '../app-router/server-safety.js';
 import { errorMessage } from '../kernel/error-message.js';
@@ -81,8 +81,10 @@ export async function planRoutes(
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
   const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
-  const server = clientOnly ? undefined : await serverCheck(source);
+  const compilerOptions = await readAppCompilerOptions(source);
+  const server = clientOnly ? undefined : serverCheck(source, compilerOptions);
   const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
+  forgetProjectModules(source, compilerOptions);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
   console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
@@ -95,8 +97,8 @@ export async function planRoutes(
 }
 
 /** Judges the modules the routes import, from the file that imports them (src/App.tsx, or the module the routes were found in). */
-async function serverCheck(source: string): Promise<ServerCheck> {
-  const safety = new ServerSafety(source, projectAliases(source, await readAppCompilerOptions(source)));
+function serverCheck(source: string, compilerOptions: Record<string, unknown>): ServerCheck {
+  const safety = new ServerSafety(projectModules(source, compilerOptions));
   // The gathered module's imports are written as src/App.tsx would write them, whichever file held the routes.
   const appFile = 'src/App.tsx';
   return {

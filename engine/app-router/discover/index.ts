@@ -67,15 +67,34 @@ export function projectAliases(project: string, compilerOptions: Record<string, 
   return [...tsconfigAliases(compilerOptions), ...viteAliases(project)].sort((a, b) => b.find.length - a.find.length);
 }
 
-function projectModules(project: string, compilerOptions: Record<string, unknown>): ProjectModules {
-  const baseUrl = typeof compilerOptions.baseUrl === 'string' ? path.posix.normalize(compilerOptions.baseUrl).replace(/^\.\/|\/$/g, '') || '.' : undefined;
-  return new ProjectModules(project, projectAliases(project, compilerOptions), baseUrl);
+/**
+ * The project's modules as the run reads them: the route discovery, the entry's effects and the
+ * server check parse each file once between them. Held until `forgetProjectModules`, as every
+ * parsed module is held with them.
+ */
+export function projectModules(project: string, compilerOptions: Record<string, unknown>): ProjectModules {
+  const key = projectKey(project, compilerOptions);
+  let modules = sharedModules.get(key);
+  if (!modules) {
+    const baseUrl = typeof compilerOptions.baseUrl === 'string' ? path.posix.normalize(compilerOptions.baseUrl).replace(/^\.\/|\/$/g, '') || '.' : undefined;
+    modules = new ProjectModules(project, projectAliases(project, compilerOptions), baseUrl);
+    sharedModules.set(key, modules);
+  }
+  return modules;
 }
+
+/** Lets the parsed modules go once nothing of the run reads them any more. */
+export function forgetProjectModules(project: string, compilerOptions: Record<string, unknown>): void {
+  sharedModules.delete(projectKey(project, compilerOptions));
+}
+
+const sharedModules = new Map<string, ProjectModules>();
+const projectKey = (project: string, compilerOptions: Record<string, unknown>) => `${path.resolve(project)}\0${JSON.stringify(compilerOptions)}`;
 
 /** Finds the app's router from its entry and gathers its routes; a module that does not parse throws, naming its file. */
 export function discoverRoutes(project: string, compilerOptions: Record<string, unknown> = {}): Discovery {
   // The pre-flight and the route pass both ask; the source is only read, so one reading serves both.
-  const key = `${path.resolve(project)}\0${JSON.stringify(compilerOptions)}`;
+  const key = projectKey(project, compilerOptions);
   let found = discoveries.get(key);
   if (!found) {
     found = discover(project, compilerOptions);

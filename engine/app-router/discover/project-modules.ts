@@ -82,6 +82,11 @@ export class ProjectModules {
     return this.cache.get(file) ?? undefined;
   }
 
+  /** Lets a parsed module go (a reader that keeps what it needs of it); a later `load` parses it again. */
+  forget(file: string): void {
+    this.cache.delete(file);
+  }
+
   private isFile(relative: string): boolean {
     if (relative.startsWith('..') || path.posix.isAbsolute(relative)) return false;
     try {

@@ -4,6 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ServerSafety } from '../server-safety.js';
+import { ProjectModules } from '../discover/project-modules.js';
 
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'server-safety-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));
@@ -32,7 +33,7 @@ describe('which modules can render on the server', () => {
       mkdirSync(path.join(project, 'src/lib'), { recursive: true });
       writeFileSync(path.join(project, 'src/lib/store.ts'), STORE);
       writeFileSync(path.join(project, 'src/pages/Page.tsx'), page);
-      const safety = new ServerSafety(project, [{ find: '@', replacement: 'src', wildcard: true }]);
+      const safety = new ServerSafety(new ProjectModules(project, [{ find: '@', replacement: 'src', wildcard: true }]));
       const read = safety.check('./pages/Page');
       assert.equal(read && `${read.file}:${read.line} ${read.what}`, expected);
     });

@@ -3,70 +3,129 @@ import { fromPaths } from 'jscodeshift/src/Collection.js';
 import matchNode from 'jscodeshift/src/matchNode.js';
 import type { Type } from 'ast-types/lib/types';
 
-interface Search {
-  start: ASTPath | undefined;
-  filter: unknown;
-  found: ASTPath[];
-  /** Set when the walk ends at the first path that passes it. */
-  stopAt: ((path: ASTPath) => boolean) | undefined;
-}
+const { types } = jscodeshift;
+const hasOwn = Object.prototype.hasOwnProperty;
+const toString = Object.prototype.toString;
 
-interface TypeSearch {
-  visitor: { visit(path: ASTPath): unknown };
-  search: Search;
-}
+// The toolkit's visitor makes a path object for every node it passes, and its children's paths
+// before it visits them: on a large file that, not the test, is the search. This walk goes over the
+// nodes themselves, in the visitor's order and with its one side effect (a missing field is set to
+// its default, which the printer then sees), and makes paths only down to what it finds.
 
-// One visitor per node type, made on first use and kept.
-const searches = new Map<string, TypeSearch>();
+// Each node type's child field names, in the visitor's order (ast-types' own lists, read once per type).
+const fieldNamesByType = new Map<string, readonly string[]>();
 
-function searchFor(typeName: string): TypeSearch {
-  let entry = searches.get(typeName);
-  if (!entry) {
-    const search: Search = { start: undefined, filter: undefined, found: [], stopAt: undefined };
-    const visitor = jscodeshift.types.PathVisitor.fromMethodsObject({
-      [`visit${typeName}`](this: { traverse(path: ASTPath): void; abort(): void }, path: ASTPath) {
-        if (path !== search.start && (!search.filter || matchNode(path.value, search.filter))) {
-          if (!search.stopAt) search.found.push(path);
-          else if (search.stopAt(path)) {
-            search.found.push(path);
-            this.abort();
-          }
-        }
-        this.traverse(path);
-      },
-    }) as unknown as TypeSearch['visitor'];
-    entry = { visitor, search };
-    searches.set(typeName, entry);
+function childNames(node: Record<string, unknown>): readonly string[] {
+  const type = node.type;
+  if (typeof type !== 'string') return Object.keys(node);
+  let names = fieldNamesByType.get(type);
+  if (!names) {
+    // Throws on a type the toolkit does not know, as its visitor does.
+    names = types.getFieldNames(node);
+    fieldNamesByType.set(type, names);
   }
-  return entry;
+  return names;
+}
+
+// Type name -> the searched type it counts as (itself or a supertype), per set of searched types.
+const typeTables = new Map<string, Record<string, string>>();
+
+function typeTable(typeNames: readonly string[]): Record<string, string> {
+  const key = typeNames.join(' ');
+  let table = typeTables.get(key);
+  if (!table) {
+    const searched = typeNames.map((name) => types.Type.def(name));
+    const built: Record<string, string> = Object.create(null);
+    for (const name of Object.keys(types.namedTypes)) {
+      const def = types.Type.def(name);
+      const match = searched.find((candidate) => candidate.isSupertypeOf(def));
+      if (match) built[name] = match.typeName;
+    }
+    table = built;
+    typeTables.set(key, table);
+  }
+  return table;
+}
+
+/** What one walk looks for: nodes counting as `table`'s types; `take` gets each with a way to its path, and false ends the walk. */
+interface Walk {
+  table: Record<string, string>;
+  take(typeName: string, node: any, path: () => ASTPath): boolean;
+}
+
+/** Walks below (not at) `start`, in the toolkit visitor's order; false when `take` ended it. */
+function walkBelow(start: ASTPath, walk: Walk): boolean {
+  // The way down from `start`: the field name or index of each step, and the paths made so far.
+  const names: Array<string | number> = [];
+  const paths: ASTPath[] = [start];
+  const pathAt = (depth: number): ASTPath => {
+    for (let d = paths.length; d <= depth; d++) paths.push((paths[d - 1] as any).get(names[d - 1]));
+    return paths[depth];
+  };
+  // `value` is an object or an array (primitives have nothing below them and are never searched for).
+  const visit = (value: any, depth: number): boolean => {
+    if (depth > 0 && typeof value.type === 'string') {
+      const typeName = walk.table[value.type];
+      if (typeName !== undefined && !walk.take(typeName, value, () => pathAt(depth))) return false;
+    }
+    if (Array.isArray(value)) {
+      const length = value.length;
+      for (let i = 0; i < length; i++) {
+        const child = value[i];
+        if (child === null || typeof child !== 'object' || !hasOwn.call(value, i)) continue;
+        names[depth] = i;
+        if (paths.length > depth + 1) paths.length = depth + 1;
+        if (!visit(child, depth + 1)) return false;
+      }
+      return true;
+    }
+    if (toString.call(value) !== '[object Object]') return true;
+    const fields = childNames(value);
+    // The visitor sets every missing field before it visits any child.
+    for (let i = 0; i < fields.length; i++) {
+      if (!hasOwn.call(value, fields[i])) value[fields[i]] = types.getFieldValue(value, fields[i]);
+    }
+    for (let i = 0; i < fields.length; i++) {
+      const child = value[fields[i]];
+      if (child === null || typeof child !== 'object') continue;
+      names[depth] = fields[i];
+      if (paths.length > depth + 1) paths.length = depth + 1;
+      if (!visit(child, depth + 1)) return false;
+    }
+    return true;
+  };
+  const startValue = start.value as unknown;
+  return startValue === null || typeof startValue !== 'object' || visit(startValue, 0);
 }
 
 /** The paths below `collection` of `type` that match `filter`, in tree order; with `stopAt`, up to the first that passes it. */
 function walk(collection: Collection<unknown>, typeName: string, filter: unknown, stopAt?: (path: ASTPath) => boolean): ASTPath[] {
-  const { visitor, search } = searchFor(typeName);
   const found: ASTPath[] = [];
-  try {
-    for (const start of collection.paths() as ASTPath[]) {
-      search.start = start;
-      search.filter = filter;
-      search.found = found;
-      search.stopAt = stopAt;
-      visitor.visit(start);
-      if (stopAt && found.length > 0) break;
-    }
-  } finally {
-    search.start = undefined;
-    search.filter = undefined;
-    search.found = [];
-    search.stopAt = undefined;
+  const table = typeTable([typeName]);
+  for (const start of collection.paths() as ASTPath[]) {
+    const finished = walkBelow(start, {
+      table,
+      take(_type, node, path) {
+        if (filter && !matchNode(node, filter)) return true;
+        if (!stopAt) {
+          found.push(path());
+          return true;
+        }
+        const candidate = path();
+        if (!stopAt(candidate)) return true;
+        found.push(candidate);
+        return false;
+      },
+    });
+    if (!finished) break;
   }
   return found;
 }
 
 /**
  * What `collection.find(type, filter)` finds, in the same order. The toolkit's own find builds a new
- * visitor on every call, and with it a table of visit methods over every node type, which cost more
- * than the walk itself; here each type's visitor is built once and walks again on each call.
+ * visitor on every call, and with it a table of visit methods over every node type, then a path for
+ * every node of the tree; here the type table is built once per type and paths only for what is found.
  */
 export function findAll<T>(collection: Collection<unknown>, type: Type<T>, filter?: unknown): Collection<T> {
   return fromPaths(walk(collection, String(type), filter), collection, type) as Collection<T>;
@@ -85,53 +144,24 @@ export function firstFound<T>(
   return walk(collection, String(type), filter, test as (path: ASTPath) => boolean)[0] as ASTPath<T> | undefined;
 }
 
-interface PairSearch {
-  visitor: { visit(path: ASTPath): unknown };
-  start: ASTPath | undefined;
-  found: [ASTPath[], ASTPath[]];
-}
-
-// One visitor per pair of node types, made on first use and kept.
-const pairSearches = new Map<string, PairSearch>();
-
-function pairSearchFor(first: string, second: string): PairSearch {
-  const key = `${first} ${second}`;
-  let entry = pairSearches.get(key);
-  if (!entry) {
-    const { Type } = jscodeshift.types;
-    // A node of a subtype would be taken by the subtype's method alone, where two searches find it twice.
-    if (Type.def(first).isSupertypeOf(Type.def(second)) || Type.def(second).isSupertypeOf(Type.def(first))) {
-      throw new Error(`${first} and ${second} overlap: search them one at a time`);
-    }
-    const search: PairSearch = { visitor: undefined!, start: undefined, found: [[], []] };
-    const collect = (index: 0 | 1) =>
-      function (this: { traverse(path: ASTPath): void }, path: ASTPath) {
-        if (path !== search.start) search.found[index].push(path);
-        this.traverse(path);
-      };
-    search.visitor = jscodeshift.types.PathVisitor.fromMethodsObject({
-      [`visit${first}`]: collect(0),
-      [`visit${second}`]: collect(1),
-    }) as unknown as PairSearch['visitor'];
-    entry = search;
-    pairSearches.set(key, entry);
-  }
-  return entry;
-}
-
 /** What `findAll(collection, first)` and `findAll(collection, second)` find, in one walk of the tree. */
 export function findBoth<A, B>(collection: Collection<unknown>, first: Type<A>, second: Type<B>): [Collection<A>, Collection<B>] {
-  const search = pairSearchFor(String(first), String(second));
+  const [firstName, secondName] = [String(first), String(second)];
+  // A node of a subtype would be taken by the subtype's search alone, where two searches find it twice.
+  const { Type: TypeDef } = types;
+  if (TypeDef.def(firstName).isSupertypeOf(TypeDef.def(secondName)) || TypeDef.def(secondName).isSupertypeOf(TypeDef.def(firstName))) {
+    throw new Error(`${firstName} and ${secondName} overlap: search them one at a time`);
+  }
   const found: [ASTPath[], ASTPath[]] = [[], []];
-  try {
-    for (const start of collection.paths() as ASTPath[]) {
-      search.start = start;
-      search.found = found;
-      search.visitor.visit(start);
-    }
-  } finally {
-    search.start = undefined;
-    search.found = [[], []];
+  const table = typeTable([firstName, secondName]);
+  for (const start of collection.paths() as ASTPath[]) {
+    walkBelow(start, {
+      table,
+      take(typeName, _node, path) {
+        found[typeName === firstName ? 0 : 1].push(path());
+        return true;
+      },
+    });
   }
   return [fromPaths(found[0], collection, first) as Collection<A>, fromPaths(found[1], collection, second) as Collection<B>];
 }

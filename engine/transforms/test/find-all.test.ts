@@ -42,6 +42,33 @@ describe('cached searches', () => {
     }
   });
 
+  test('leave the tree as the toolkit\'s walk leaves it, and hand out the paths it makes', () => {
+    // The toolkit's visitor sets each missing field to its default, which the printer then reads.
+    const fieldsOf = (node: unknown): string[] => {
+      const seen: string[] = [];
+      const walk = (value: any) => {
+        if (Array.isArray(value)) value.forEach(walk);
+        else if (value && typeof value === 'object' && typeof value.type === 'string') {
+          seen.push(`${value.type}: ${Object.keys(value).filter((key) => key !== 'original').sort().join(' ')}`);
+          for (const key of Object.keys(value)) if (key !== 'loc' && key !== 'original' && key !== 'tokens') walk(value[key]);
+        }
+      };
+      walk(node);
+      return seen;
+    };
+    for (const source of SOURCES) {
+      const text = readFileSync(path.join(ROOT, source), 'utf8');
+      const ours = j(text);
+      const toolkits = j(text);
+      const found = findAll(ours, j.Identifier).paths();
+      toolkits.find(j.Identifier);
+      assert.deepEqual(fieldsOf(ours.get().node), fieldsOf(toolkits.get().node), source);
+      // The same root's own search then gives the very paths this one handed out.
+      assert.deepEqual(ours.find(j.Identifier).paths(), found, source);
+      assert.ok(found.every((p, i) => p === ours.find(j.Identifier).paths()[i]), source);
+    }
+  });
+
   test('refuse two types of which one takes the other, where two searches would find a node twice', () => {
     const root = j('const a = <b />;');
     assert.throws(() => findBoth(root, j.Identifier, j.JSXIdentifier), /overlap/);

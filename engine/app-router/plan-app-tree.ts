@@ -9,7 +9,7 @@ import { singleQuoted } from './lib/single-quoted.js';
 import type { DocumentHead } from './document-head.js';
 import { readPageHead, type PageHead } from './page-metadata.js';
 import { rootLayoutParts } from './root-layout.js';
-import type { UnsafeRead } from './server-safety.js';
+import { firstReadInDeclaration, type UnsafeRead } from './server-safety.js';
 import {
   APP_BODY_IMPORT_LINE,
   APP_BODY_MODULE_LINES,
@@ -420,8 +420,8 @@ class TreePlanner {
   /** A declaration carried over from src/App.tsx that names a browser global is judged unsafe as a whole. */
   private localUnsafe(name: string, text: string): UnsafeRead | undefined {
     if (!this.server) return undefined;
-    const match = /\b(window|document|localStorage|sessionStorage|navigator|location|matchMedia|Date\.now|Math\.random|new Date\(\))/.exec(text);
-    return match ? { file: this.server.appFile, line: 1, what: `declares ${name}, which reads ${match[1]}` } : undefined;
+    const read = firstReadInDeclaration(text);
+    return read ? { file: this.server.appFile, line: 1, what: `declares ${name}, which reads ${read}` } : undefined;
   }
 
   private uniqueName(base: string): string {

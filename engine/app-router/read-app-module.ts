@@ -441,11 +441,17 @@ function readEntryWrappers(entryRoot: Collection, unwrapped: Set<string>): strin
   if (!appName) return undefined;
   const app = findAll(entryRoot, j.JSXElement).filter(({ node }) => elementName(node) === appName).paths()[0];
   if (!app) return undefined;
-  let outermost = app as ASTPath<AstNode>;
+  // `<Routes><Route path="/*" element={<App />} /></Routes>` mounts the app: the routes stand for it.
+  let mount = app as ASTPath<AstNode>;
+  for (let parent = app.parent as ASTPath<AstNode> | null; parent; parent = parent.parent as ASTPath<AstNode> | null) {
+    if (parent.node.type === 'JSXElement' && elementName(parent.node as JSXElement) === 'Routes') mount = parent;
+  }
+  const mountName = mount === app ? appName : 'Routes';
+  let outermost = mount;
   while (outermost.parent && ['JSXElement', 'JSXFragment'].includes(outermost.parent.node.type)) outermost = outermost.parent;
   const copy = j(j(outermost.node).toSource());
   findAll(copy, j.JSXElement)
-    .filter(({ node }) => elementName(node) === appName)
+    .filter(({ node }) => elementName(node) === mountName)
     .forEach((path) => void path.replace(j.jsxExpressionContainer(j.identifier('children'))));
   // StrictMode only checks; unwrapped, its content stands in its place.
   unwrapElements(copy, unwrapped);

@@ -431,3 +431,73 @@ function functionName(path: ASTPath): string | undefined {
   if (parent?.type === 'VariableDeclarator' && parent.id?.type === 'Identifier') return parent.id.name;
   return node.id?.name ?? undefined;
 }
+
+type LooseNode = { type: string; [field: string]: any };
+
+/**
+ * What a declaration App.tsx carries into the generated modules reads of the browser while it loads
+ * or renders, by name (`window`, `new Date()`), or undefined. Functions it only hands on (effects,
+ * handlers, timers, a function kept in a variable) run later and are not looked into; those given to
+ * `useState`, `useMemo` and the like run during render and are.
+ */
+export function firstReadInDeclaration(text: string): string | undefined {
+  let program: LooseNode;
+  try {
+    program = jscodeshift.withParser('tsx')(text).get().node.program;
+  } catch {
+    return 'code that does not parse';
+  }
+  for (const statement of program.body) {
+    const declaration = statement.type.startsWith('Export') && statement.declaration ? statement.declaration : statement;
+    // A component's own body runs during render; anything else runs as the module loads.
+    const component = declaration.type === 'VariableDeclaration' ? declaration.declarations[0]?.init : declaration;
+    const found = firstRead(component && FUNCTION_TYPES.has(component.type) ? component.body : declaration);
+    if (found) return found;
+  }
+  return undefined;
+}
+
+function firstRead(node: unknown): string | undefined {
+  if (!node || typeof node !== 'object') return undefined;
+  if (Array.isArray(node)) {
+    for (const item of node) {
+      const found = firstRead(item);
+      if (found) return found;
+    }
+    return undefined;
+  }
+  const current = node as LooseNode;
+  if (typeof current.type !== 'string') return undefined;
+  if (FUNCTION_TYPES.has(current.type)) return undefined;
+  if (current.type === 'UnaryExpression' && current.operator === 'typeof') return undefined;
+  if (current.type === 'JSXAttribute' && /^on[A-Z]/.test(current.name?.name ?? '')) return undefined;
+  if (current.type === 'Identifier' && BROWSER_GLOBALS.has(current.name)) return current.name;
+  if (current.type === 'NewExpression' && current.callee?.type === 'Identifier' && current.callee.name === 'Date' && current.arguments.length === 0) return 'new Date()';
+  if (current.type === 'MemberExpression' || current.type === 'OptionalMemberExpression') {
+    const object = current.object?.type === 'Identifier' ? current.object.name : undefined;
+    const property = current.property?.type === 'Identifier' ? current.property.name : undefined;
+    const varying = VARYING_CALLS.find(([o, p]) => o === object && p === property);
+    if (varying) return `${varying[0]}.${varying[1]}()`;
+    // Only the object is read; a property's name is not a global.
+    return firstRead(current.object) ?? (current.computed ? firstRead(current.property) : undefined);
+  }
+  if ((current.type === 'ObjectProperty' || current.type === 'Property') && !current.computed) return firstRead(current.value);
+  if (current.type === 'CallExpression' || current.type === 'OptionalCallExpression') {
+    const name = calleeName(current);
+    const inner = firstRead(current.callee);
+    if (inner) return inner;
+    for (const argument of current.arguments ?? []) {
+      // What a render-time call is given runs now; any other function is kept for later.
+      const runsNow = FUNCTION_TYPES.has(argument.type) && name !== undefined && RENDERING_CALLEES.has(name);
+      const found = runsNow ? firstRead(argument.body) : firstRead(argument);
+      if (found) return found;
+    }
+    return undefined;
+  }
+  for (const [key, value] of Object.entries(current)) {
+    if (key === 'loc' || key === 'start' || key === 'end' || key === 'comments' || key === 'typeAnnotation' || key === 'extra') continue;
+    const found = firstRead(value);
+    if (found) return found;
+  }
+  return undefined;
+}

@@ -25,6 +25,30 @@ interface Case {
 
 const cases: Case[] = [
   {
+    name: 'the providers of main.tsx around a /* route that mounts App stay around the pages',
+    app: `import { Routes, Route } from 'react-router-dom';
+import Home from './pages/Home';
+export default function App() {
+  return <Routes><Route path="/" element={<Home />} /></Routes>;
+}`,
+    entry: `import ReactDOM from 'react-dom/client';
+import { BrowserRouter, Routes, Route } from 'react-router-dom';
+import App from './App.tsx';
+import { QueryProvider } from './components/providers';
+ReactDOM.createRoot(document.getElementById('root')!).render(
+  <QueryProvider>
+    <BrowserRouter>
+      <Routes>
+        <Route path="/*" element={<App />} />
+      </Routes>
+    </BrowserRouter>
+  </QueryProvider>
+);`,
+    routes: ['/ → Home'],
+    files: ['src/app/client-only.tsx', 'src/app/providers.tsx', 'src/app/page.tsx'],
+    lines: { 'src/app/providers.tsx': ["import { QueryProvider } from '@/components/providers';", '    <QueryProvider>', '      {children}', '    </QueryProvider>'] },
+  },
+  {
     name: "the App body's state and handlers reach the route elements through the app-body context; a login page beside an admin layout at one path; a section layout whose outlet sits in a component below",
     app: `import { useState } from 'react';
 import { Routes, Route } from 'react-router-dom';

@@ -3,7 +3,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { ServerSafety } from '../server-safety.js';
+import { ServerSafety, firstReadInDeclaration } from '../server-safety.js';
 import { ProjectModules } from '../discover/project-modules.js';
 
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'server-safety-'));
@@ -38,4 +38,16 @@ describe('which modules can render on the server', () => {
       assert.equal(read && `${read.file}:${read.line} ${read.what}`, expected);
     });
   });
+});
+
+describe('what a declaration App.tsx carries over reads of the browser while it loads or renders', () => {
+  const cases: Array<[string, string, string | undefined]> = [
+    ['an effect and a handler read later', 'function ScrollToTop() { useEffect(() => { window.scrollTo(0, 0); }, []); return <p onClick={() => window.print()} />; }', undefined],
+    ['a guard, a kept function and property names', "const Banner = () => { const close = () => alert('x'); const at = { location: 1 }; return <p>{typeof window}</p>; }", undefined],
+    ['a state initialiser runs during render', 'function Wide() { const [w] = useState(() => window.innerWidth); return <p>{w}</p>; }', 'window'],
+    ['the exported shell', "export function Providers({ children }) { const [t] = useState(localStorage.getItem('t')); return <>{children}</>; }", 'localStorage'],
+    ['a value taken at load', 'const startedAt = Date.now();', 'Date.now()'],
+    ['the time in the markup', 'function Clock() { return <p>{new Date().toISOString()}</p>; }', 'new Date()'],
+  ];
+  for (const [name, text, read] of cases) test(name, () => assert.equal(firstReadInDeclaration(text), read));
 });

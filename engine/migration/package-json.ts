@@ -172,7 +172,14 @@ function sameMajorOr(range: unknown, major: number): string {
   return keepsRange(range, [major, 0], major) ? range : `^${major}.0.0`;
 }
 
+/**
+ * Shareable ESLint configs that take ESLint 8 alone. Only the app's .eslintrc named them, and it goes
+ * with the Vite scaffolding; kept beside ESLint 9, their peer ranges stop the install.
+ */
+const ESLINT_8_CONFIGS = ['eslint-config-standard-with-typescript', 'eslint-config-standard', 'eslint-config-airbnb', 'eslint-config-airbnb-base', 'eslint-config-airbnb-typescript'];
+
 function isRemoved(name: string, facts: ProjectFacts): boolean {
+  if (ESLINT_8_CONFIGS.includes(name)) return !facts.ownEslintConfig && (facts.nextMajor ?? CURRENT_NEXT_MAJOR) >= 16;
   const imported = facts.importedPackages;
   const headPackage = DROPPED_WHEN_UNIMPORTED.find(([dropped]) => dropped === name);
   if (headPackage) return imported !== undefined && !imported.has(headPackage[1]);

@@ -137,7 +137,7 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay; an app without Tailwind gets none",
+      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay; an app without Tailwind gets none; an ESLint 8 shareable config goes with the .eslintrc that named it",
       input: {
         dependencies: { react: '^19.0.0' },
         devDependencies: {
@@ -146,6 +146,7 @@ describe('package.json rewrite', () => {
           '@typescript-eslint/parser': '^6.14.0',
           'eslint-plugin-react-hooks': '^4.6.0',
           'eslint-plugin-react-refresh': '^0.4.5',
+          'eslint-config-standard-with-typescript': '^43.0.1',
           typescript: '^5.2.2',
         },
       },

@@ -213,7 +213,9 @@ export class ServerSafety {
       const target = this.modules.resolve(file, specifier);
       if (!target) {
         // Stylesheets, images and data files load anywhere; a code module that is not there cannot be followed.
-        return /\.[a-z0-9]+$/i.test(specifier) && !CODE_MODULE.test(specifier) ? undefined : { file, line, what: `imports ${specifier}, which could not be followed` };
+        // A `?raw` or `?url` import gets a stand-in that exports a string.
+        const asset = /\.[a-z0-9]+$/i.test(specifier) && !CODE_MODULE.test(specifier);
+        return asset || /\?(?:raw|url)$/.test(specifier) ? undefined : { file, line, what: `imports ${specifier}, which could not be followed` };
       }
       if (!imports.has(target)) imports.set(target, { file: target, names: [] });
       return undefined;

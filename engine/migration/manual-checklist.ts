@@ -11,6 +11,7 @@ import { isVirtualModule, moduleSpecifiers } from './lib/module-specifiers.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { ROUTER_COMPAT_TYPE_NAMES } from '../transforms/templates.js';
 import { readRegularFile } from '../kernel/read-regular-file.js';
+import { ROUTER_MODULE_FILES } from './lib/router-module-files.js';
 
 const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
@@ -69,15 +70,7 @@ const CONVERTED_ROUTER_NAMES = new Set([
  * Where the route pass reads a data router and builds src/app from its route objects; a router
  * anywhere else (src/main.tsx, say) is left by hand.
  */
-const ROUTE_PASS_FILES = new Set([
-  'src/App.tsx',
-  'src/router.tsx',
-  'src/router/index.tsx',
-  'src/routes.tsx',
-  'src/routes/index.tsx',
-  'src/router.ts',
-  'src/router/index.ts',
-]);
+const ROUTE_PASS_FILES = new Set(['src/App.tsx', ...ROUTER_MODULE_FILES]);
 
 /** Keys that make an object literal a route object, so its loader or action is the router's. */
 const ROUTE_OBJECT_KEYS = new Set(['path', 'index', 'element', 'Component', 'lazy', 'errorElement', 'ErrorBoundary']);

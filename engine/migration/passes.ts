@@ -22,6 +22,7 @@ import { bareParse } from '../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from './tsconfig.js';
 import { isFolder } from './lib/is-file.js';
+import { ROUTER_MODULE_FILES } from './lib/router-module-files.js';
 import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
 import type { RunContext } from './run-core.js';
 import type { MigrationStats } from './stats.js';
@@ -158,8 +159,6 @@ function importStylesheets(plan: AppTreePlan, stylesheets: readonly string[]): v
 }
 
 const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: [] };
-// Where apps with a data router keep it when App.tsx only renders <RouterProvider>.
-const ROUTER_MODULES = ['router.tsx', 'router/index.tsx', 'routes.tsx', 'routes/index.tsx', 'router.ts', 'router/index.ts'];
 
 // The parser's message gives only a line and column; the user needs to know which file it means.
 function parseAppModule(
@@ -189,8 +188,9 @@ function parses(text: string): boolean {
 }
 
 async function readRouterModule(source: string): Promise<{ text: string; folder: string; file: string } | undefined> {
-  for (const relative of ROUTER_MODULES) {
-    const file = path.join(source, 'src', relative);
+  for (const module of ROUTER_MODULE_FILES) {
+    const relative = module.slice('src/'.length);
+    const file = path.join(source, module);
     if (await fs.pathExists(file)) return { text: (await fs.readFile(file, 'utf8')).replace(/\r\n?/g, '\n'), folder: path.posix.dirname(relative), file };
   }
   return undefined;

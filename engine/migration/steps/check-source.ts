@@ -3,6 +3,7 @@ import path from 'node:path';
 import { assertNotFrameworkMode } from '../lib/framework-mode.js';
 import { assertSeparateFolders } from '../lib/separate-folders.js';
 import { NOT_A_REGULAR_FILE } from '../texts.js';
+import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 
 /**
  * Files the runs read by name, some of them in one blocking call: a FIFO in the place of one would hold
@@ -23,12 +24,7 @@ const READ_BY_NAME = [
   'src/App.tsx',
   'src/main.tsx',
   'src/main.ts',
-  'src/router.tsx',
-  'src/router/index.tsx',
-  'src/routes.tsx',
-  'src/routes/index.tsx',
-  'src/router.ts',
-  'src/router/index.ts',
+  ...ROUTER_MODULE_FILES,
 ];
 
 /** Refuses a source that is missing, has no package.json, is a framework-mode project, or holds the target. */

@@ -1,5 +1,5 @@
 import jscodeshift from 'jscodeshift';
-import type { JSXElement } from 'jscodeshift';
+import type { ASTPath, JSXElement } from 'jscodeshift';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { pageTitle, pascal } from './lib/page-names.js';
@@ -181,10 +181,22 @@ class TreePlanner {
       const groupFolder =
         segments.length === 0 ? [...folder, group] : this.sharesUrl(route, url) ? [...place.folder, group, ...folder.slice(place.folder.length)] : folder;
       const exportName = this.uniqueName(`${info.main ?? 'Layout'}Route`);
-      const laidOut = this.outletBelow(info.main) ? outletSlotText(element) : withChildren(element, (name) => this.isComponent(name));
+      const slot = this.outletBelow(info.main);
+      const laidOut = slot ? outletSlotText(element) : withChildren(element, (name) => this.isComponent(name));
       this.exports.push(layoutExportText(exportName, laidOut, this.readBody(info)));
       const unsafe = this.require(info);
-      if (unsafe) this.unsafeLayouts.set(exportName, unsafe);
+      if (unsafe) {
+        // The pages render on the server unless the component that holds them loads in the browser
+        // only; a part beside them (a footer that reads the time) loads there alone.
+        const holders = slot ? (info.main ? [info.main] : []) : childrenHolders(element, (name) => this.isComponent(name));
+        const clientOnly = (name: string) => {
+          const local = this.app.locals.get(name);
+          return this.dynamics.has(name) || (local !== undefined && this.localUnsafe(name, local) !== undefined);
+        };
+        const hides = holders.length === 0 || holders.some(clientOnly);
+        if (hides) this.unsafeLayouts.set(exportName, unsafe);
+        else if (this.server) this.notes.push({ kind: 'client-only-part', file: unsafe.file, line: unsafe.line, name: `${url} layout: ${unsafe.what}` });
+      }
       this.addFile([...groupFolder, 'layout.tsx'], joinLines(routeLayoutLines(exportName, this.searchParams(info))));
       this.errorBoundary(route, groupFolder);
       const inner = { url, folder: groupFolder, layouts: [...place.layouts, exportName] };
@@ -613,17 +625,32 @@ function importLines(names: ReadonlyMap<string, ImportBinding>, order: readonly 
  */
 function withChildren(element: string, isComponent: (name: string) => boolean): string {
   const root = j(element);
-  const leaves = findAll(root, j.JSXElement).filter(({ node }) => {
-    const name = node.openingElement.name;
-    return name.type === 'JSXIdentifier' && isComponent(name.name) && (node.children ?? []).length === 0;
-  });
-  const target = leaves.paths().at(-1);
+  const target = holderOf(root, isComponent);
   if (!target) return `<>\n${element}\n{children}\n</>`;
   const node = target.node;
   node.openingElement.selfClosing = false;
   node.closingElement = j.jsxClosingElement(node.openingElement.name);
   node.children = [j.jsxExpressionContainer(j.identifier('children'))];
   return root.toSource().replace(/;\s*$/, '');
+}
+
+/** The element of a layout that `withChildren` hands the pages to. */
+function holderOf(root: ReturnType<typeof j>, isComponent: (name: string) => boolean) {
+  const leaves = findAll(root, j.JSXElement).filter(({ node }) => {
+    const name = node.openingElement.name;
+    return name.type === 'JSXIdentifier' && isComponent(name.name) && (node.children ?? []).length === 0;
+  });
+  return leaves.paths().at(-1);
+}
+
+/** The component a layout's element hands the pages to, and every element around it, by name. */
+function childrenHolders(element: string, isComponent: (name: string) => boolean): string[] {
+  const names: string[] = [];
+  for (let path = holderOf(j(element), isComponent) as ASTPath | null | undefined; path; path = path.parent as ASTPath | null) {
+    const node = path.node as JSXElement;
+    if (node.type === 'JSXElement' && node.openingElement.name.type === 'JSXIdentifier') names.push(node.openingElement.name.name);
+  }
+  return names;
 }
 
 /** A route path joined to its parent's URL: absolute paths stand alone, relative ones append. */

@@ -129,7 +129,7 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   },
   'client-only-part': {
     what: 'Part of the app frame rendered in the browser only',
-    todo: 'A component the providers render beside the pages (a header, a banner) reads the browser while it loads or renders, so src/app/providers.tsx loads it with { ssr: false }: the pages render on the server, and it appears once the page has loaded. Move the read into an effect, then import it directly there.',
+    todo: 'A component that the providers or a layout render beside the pages (a header, a footer, a banner) reads the browser while it loads or renders, so it loads with { ssr: false } (in src/app/providers.tsx or src/app/client-only.tsx): the pages render on the server, and it appears once the page has loaded. Move the read into an effect, then import it directly there.',
   },
   'client-only-route': {
     what: 'Page rendered in the browser only',

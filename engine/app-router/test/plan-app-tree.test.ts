@@ -474,6 +474,34 @@ export default function App() {
     }
   });
 
+  test('a layout keeps its pages on the server when only a part beside them loads in the browser, not when a guard around them does', () => {
+    const app = `import { Routes, Route, Outlet } from 'react-router-dom';
+import { Footer } from './components/Footer';
+import Guard from './components/Guard';
+import Shell from './components/Shell';
+import Home from './pages/Home';
+import Admin from './pages/Admin';
+const PublicLayout = () => <><Outlet /><Footer /></>;
+export default () => (
+  <Routes>
+    <Route element={<PublicLayout />}><Route path="/" element={<Home />} /></Route>
+    <Route element={<Guard><Shell /></Guard>}><Route path="/admin" element={<Admin />} /></Route>
+  </Routes>
+);`;
+    const unsafe = new Set(['./components/Footer', './components/Guard']);
+    const server = {
+      appFile: 'src/App.tsx',
+      check: (source: string) => (unsafe.has(source) ? { file: `src/${source.slice(2)}.tsx`, line: 2, what: 'reads window' } : undefined),
+      usesSearchParams: () => false,
+      readsUrl: () => undefined,
+    };
+    const plan = planAppTree(readAppModule(app), new Map(), undefined, new Map(), server);
+    assert.deepEqual(
+      plan.notes.map((note) => `${note.kind} ${note.file} ${note.name}`),
+      ['client-only-part src/components/Footer.tsx / layout: reads window', 'client-only-route src/components/Guard.tsx /admin: reads window'],
+    );
+  });
+
   test("the home page shows index.html's title; the pages below it take the layout's template", () => {
     const app = `import { Routes, Route } from 'react-router-dom';
 import Home from './pages/Home';

@@ -173,13 +173,14 @@ function sameMajorOr(range: unknown, major: number): string {
 }
 
 /**
- * Shareable ESLint configs that take ESLint 8 alone. Only the app's .eslintrc named them, and it goes
- * with the Vite scaffolding; kept beside ESLint 9, their peer ranges stop the install.
+ * ESLint plugins and shareable configs. An app on ESLint 8 named them in its .eslintrc, which goes
+ * with the Vite scaffolding, and the generated flat config loads eslint-config-next alone: kept beside
+ * ESLint 9, their peer ranges (pinned further by a kept lock file) stop the install.
  */
-const ESLINT_8_CONFIGS = ['eslint-config-standard-with-typescript', 'eslint-config-standard', 'eslint-config-airbnb', 'eslint-config-airbnb-base', 'eslint-config-airbnb-typescript'];
+const ESLINT_ADD_ONS = [/^eslint-plugin-/, /^eslint-config-(?!next$)/, /^@typescript-eslint\//, /^typescript-eslint$/];
 
-function isRemoved(name: string, facts: ProjectFacts): boolean {
-  if (ESLINT_8_CONFIGS.includes(name)) return !facts.ownEslintConfig && (facts.nextMajor ?? CURRENT_NEXT_MAJOR) >= 16;
+function isRemoved(name: string, facts: ProjectFacts, leavesEslint8: boolean): boolean {
+  if (ESLINT_ADD_ONS.some((pattern) => pattern.test(name))) return leavesEslint8 && !facts.ownEslintConfig && !facts.importedPackages?.has(name);
   const imported = facts.importedPackages;
   const headPackage = DROPPED_WHEN_UNIMPORTED.find(([dropped]) => dropped === name);
   if (headPackage) return imported !== undefined && !imported.has(headPackage[1]);
@@ -242,10 +243,12 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   const line = NEXT_LINES[major];
   const react = reactLineFor(source, line);
   const ranges = new RangeSetter(record);
+  const eslintMajor = lowestVersion(declaredRange(source, 'eslint'))?.[0];
+  const leavesEslint8 = eslintMajor !== undefined && eslintMajor < 9 && !line.eslintMajors.includes(eslintMajor);
   for (const key of ['dependencies', 'devDependencies']) {
     const deps = record[key];
     if (!isRecord(deps)) continue;
-    for (const name of Object.keys(deps)) if (isRemoved(name, facts)) delete deps[name];
+    for (const name of Object.keys(deps)) if (isRemoved(name, facts, leavesEslint8)) delete deps[name];
   }
   const deps = recordMember(record, 'dependencies');
   const declared = (name: string) => declaredRange(record, name);

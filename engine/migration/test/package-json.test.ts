@@ -137,7 +137,7 @@ describe('package.json rewrite', () => {
       },
     },
     {
-      name: "the Vite template's ESLint 8 plugins take the majors that accept ESLint 9; newer ones stay; an app without Tailwind gets none; an ESLint 8 shareable config goes with the .eslintrc that named it",
+      name: "an ESLint 8 app's plugins and shareable configs go with the .eslintrc that named them; an app without Tailwind gets none",
       input: {
         dependencies: { react: '^19.0.0' },
         devDependencies: {
@@ -155,6 +155,34 @@ describe('package.json rewrite', () => {
         dependencies: { react: '^19.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
         devDependencies: {
           eslint: '^9.0.0',
+          typescript: '^5.2.2',
+          '@types/node': '^20.0.0',
+          '@types/react': '^19.0.0',
+          '@types/react-dom': '^19.0.0',
+          'eslint-config-next': '^16.0.0',
+        },
+        scripts: NEXT_SCRIPTS,
+      },
+      raised: [['eslint', '^8.55.0', '^9.0.0']],
+    },
+    {
+      name: "with a flat config of its own, an ESLint 8 app's plugins take the majors that accept ESLint 9; newer ones stay",
+      input: {
+        dependencies: { react: '^19.0.0' },
+        devDependencies: {
+          eslint: '^8.55.0',
+          '@typescript-eslint/eslint-plugin': '^6.14.0',
+          '@typescript-eslint/parser': '^6.14.0',
+          'eslint-plugin-react-hooks': '^4.6.0',
+          'eslint-plugin-react-refresh': '^0.4.5',
+          typescript: '^5.2.2',
+        },
+      },
+      facts: { ownEslintConfig: true },
+      output: {
+        dependencies: { react: '^19.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },
+        devDependencies: {
+          eslint: '^9.0.0',
           '@typescript-eslint/eslint-plugin': '^8.0.0',
           '@typescript-eslint/parser': '^8.0.0',
           'eslint-plugin-react-hooks': '^5.0.0',
@@ -164,6 +192,7 @@ describe('package.json rewrite', () => {
           '@types/react': '^19.0.0',
           '@types/react-dom': '^19.0.0',
           'eslint-config-next': '^16.0.0',
+          '@next/eslint-plugin-next': '^16.0.0',
         },
         scripts: NEXT_SCRIPTS,
       },

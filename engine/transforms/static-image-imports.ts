@@ -12,7 +12,8 @@ type AnyNode = any;
  * imported image that uses it as a value (`src={logo}`, a template, an argument) reads its `src`
  * instead; `next/image`'s `<Image src={logo}>` takes the object and keeps it. An image imported from
  * the public folder (`'/logo.png'`) is no module in Next.js: its URL is that path, so the import
- * becomes the constant string.
+ * becomes the constant string. An image the module hands on by name (`export { logo }`, an assets
+ * index) keeps that name for its URL, so the modules importing it read the URL they always did.
  */
 export const staticImageImportsCodemod: TreeCodemod<ImageImport[]> = {
   kind: 'tree',
@@ -41,13 +42,20 @@ export function convertStaticImageImports(code: string, filePath: string): strin
 function readImageSources(j: JSCodeshift, root: Collection, images: ImageImport[]): boolean {
   const nextImages = localNamesFrom(j, root, 'next/image');
   let changed = false;
+  const urls: AnyNode[] = [];
   for (const { declaration, local, source } of images) {
     if (source.startsWith('/')) {
       declaration.replace(j.variableDeclaration('const', [j.variableDeclarator(j.identifier(local), j.stringLiteral(source))]));
       changed = true;
       continue;
     }
-    for (const reference of referencesOf(j, root, declaration, local)) {
+    const references = referencesOf(j, root, declaration, local);
+    if (isReExported(j, root, local)) {
+      urls.push(keepUrlUnderName(j, root, declaration, local));
+      changed = true;
+      continue;
+    }
+    for (const reference of references) {
       if (readsObject(reference, nextImages)) continue;
       const value = j.memberExpression(j.identifier(local), j.identifier('src'));
       const parent = reference.parent.node as AnyNode;
@@ -60,7 +68,25 @@ function readImageSources(j: JSCodeshift, root: Collection, images: ImageImport[
       changed = true;
     }
   }
+  // After the last import, in the order of the imports, so the module's imports stay together.
+  if (urls.length > 0) findAll(root, j.ImportDeclaration).paths().at(-1)!.insertAfter(...urls);
   return changed;
+}
+
+/** Whether the module hands the image on by name (`export { logo }`), where other modules read it as the URL Vite gave. */
+function isReExported(j: JSCodeshift, root: Collection, local: string): boolean {
+  return findAll(root, j.ExportSpecifier).filter(({ node }) => (node.local as AnyNode)?.name === local && !(node as AnyNode).exportKind?.includes('type')).size() > 0;
+}
+
+/**
+ * `import logo from './logo.png'` becomes `import logoImage from './logo.png'` and `const logo =
+ * logoImage.src`: the name stays the URL for this module and every module it hands it to.
+ */
+function keepUrlUnderName(j: JSCodeshift, root: Collection, declaration: ASTPath<AnyNode>, local: string): AnyNode {
+  let renamed = `${local}Image`;
+  for (let count = 2; declaration.scope?.lookup(renamed) || findAll(root, j.Identifier, { name: renamed }).size() > 0; count += 1) renamed = `${local}Image${count}`;
+  declaration.node.specifiers[0].local = j.identifier(renamed);
+  return j.variableDeclaration('const', [j.variableDeclarator(j.identifier(local), j.memberExpression(j.identifier(renamed), j.identifier('src')))]);
 }
 
 interface ImageImport {

@@ -12,6 +12,27 @@ export const SET_SEARCH_PARAMS_HOOK = 'useSetSearchParams';
  * comes from the compat hook: `const setSearchParams = useSetSearchParams()`. Returns whether any
  * setter did, so the caller imports the hook.
  */
+const CHANGING_METHODS = new Set(['set', 'delete', 'append', 'sort']);
+
+/** Whether code in `scope` calls a method that changes the params named `name`. */
+function changesParams(j: JSCodeshift, scope: unknown, name: string): boolean {
+  if (!scope) return false;
+  return (
+    findAll(j(scope as never), j.CallExpression)
+      .filter(({ node }) => {
+        const callee = node.callee as { type: string; object?: { type: string; name?: string }; property?: { type: string; name?: string } };
+        return (
+          callee.type === 'MemberExpression' &&
+          callee.object?.type === 'Identifier' &&
+          callee.object.name === name &&
+          callee.property?.type === 'Identifier' &&
+          CHANGING_METHODS.has(callee.property.name ?? '')
+        );
+      })
+      .size() > 0
+  );
+}
+
 export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): boolean {
   let usesSetter = false;
   findAll(root, j.VariableDeclarator, { id: { type: 'ArrayPattern' } })
@@ -22,6 +43,12 @@ export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): boolea
       if (params?.type !== 'Identifier' || rest.length > 0 || pattern.typeAnnotation) return;
       if (setter && setter.type !== 'Identifier') return;
       path.node.id = params as typeof path.node.id;
+      // React Router's params are a fresh URLSearchParams to change and hand to the setter; Next's
+      // are read-only (`set` throws), so code that changes them gets a copy.
+      if (changesParams(j, path.scope?.node, (params as unknown as { name: string }).name)) {
+        const read = j.optionalCallExpression(j.optionalMemberExpression(path.node.init as never, j.identifier('toString')), [], false);
+        path.node.init = j.newExpression(j.identifier('URLSearchParams'), [read]);
+      }
       if (!setter) return;
       const setterDeclarator = j.variableDeclarator(setter as never, j.callExpression(j.identifier(SET_SEARCH_PARAMS_HOOK), []));
       const declaration = path.parent.node as { declarations: unknown[] };

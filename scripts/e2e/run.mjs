@@ -30,8 +30,13 @@ const REQUEST_MS = 20_000;
 // next dev compiles each route on its first request.
 const DEV_REQUEST_MS = 2 * MINUTE;
 
-const npmInstall = (cwd, logFile) =>
-  run('npm', ['install', '--no-audit', '--no-fund', '--prefer-offline'], { cwd, timeoutMs: TIMEOUT.install, logFile });
+// Cached package lists may predate a release that another package already names (a new Next.js with
+// its lint plugin): npm then finds no such version. The registry has it, so the install is asked again.
+async function npmInstall(cwd, logFile) {
+  const install = (freshness) => run('npm', ['install', '--no-audit', '--no-fund', freshness], { cwd, timeoutMs: TIMEOUT.install, logFile });
+  const first = await install('--prefer-offline');
+  return first.code !== 0 && /\bETARGET\b/.test(first.output) ? install('--prefer-online') : first;
+}
 
 function binary(projectDir, name) {
   const local = path.join(projectDir, 'node_modules/.bin', name);

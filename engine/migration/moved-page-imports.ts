@@ -1,9 +1,8 @@
 import path from 'node:path';
 import { moduleSpecifiers } from './lib/module-specifiers.js';
+import { modulePath } from './lib/page-moves.js';
 
 const EXTENSIONS = ['.tsx', '.ts', '.jsx', '.js', '.mts', '.cts', '.mjs', '.cjs'];
-
-const withoutExtension = (file: string) => file.slice(0, file.length - path.posix.extname(file).length);
 
 /**
  * The imports that name a page by where it was: the pages moved from src/pages into
@@ -30,7 +29,7 @@ export function planMovedPageImports(
       const found = imported ?? index;
       if (!found || (!moves.has(found) && !moves.has(file))) continue;
       const moved = targetOf(found);
-      const module = index ? path.posix.dirname(moved) : imported === base ? moved : withoutExtension(moved);
+      const module = index ? path.posix.dirname(moved) : imported === base ? moved : modulePath(moved);
       // A page that moved beside the module it imports may still name it as it did.
       if (form.base(targetOf(file)) === module) continue;
       const renamed = form.write(targetOf(file), module);

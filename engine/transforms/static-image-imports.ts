@@ -49,13 +49,12 @@ function readImageSources(j: JSCodeshift, root: Collection, images: ImageImport[
       changed = true;
       continue;
     }
-    const references = referencesOf(j, root, declaration, local);
     if (isReExported(j, root, local)) {
       urls.push(keepUrlUnderName(j, root, declaration, local));
       changed = true;
       continue;
     }
-    for (const reference of references) {
+    for (const reference of referencesOf(j, root, declaration, local)) {
       if (readsObject(reference, nextImages)) continue;
       const value = j.memberExpression(j.identifier(local), j.identifier('src'));
       const parent = reference.parent.node as AnyNode;
@@ -125,8 +124,6 @@ function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, lo
 function isValueRead(path: ASTPath<AnyNode>): boolean {
   const parent = path.parent?.node as AnyNode;
   if (!parent || String(parent.type).startsWith('TS') || String(parent.type).startsWith('Import')) return false;
-  // `export { logo }` names the binding: `logo.src` would not parse there.
-  if (parent.type === 'ExportSpecifier') return false;
   if ((parent.type === 'MemberExpression' || parent.type === 'OptionalMemberExpression') && path.name === 'property') return parent.computed;
   // A shorthand property holds the name twice: the key is a name, the value the read.
   if (parent.type === 'ObjectProperty' && path.name === 'key') return false;

@@ -4,7 +4,7 @@ const PAGES = 'src/pages/';
 const COMPONENTS = 'src/components/';
 
 /** A file's module path, as imports name it: without its extension. */
-const modulePath = (file: string) => file.slice(0, file.length - path.extname(file).length);
+export const modulePath = (file: string) => file.slice(0, file.length - path.extname(file).length);
 
 /**
  * Where each file of src/pages goes when the pages move into src/components, both relative to the

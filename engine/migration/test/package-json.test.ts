@@ -37,6 +37,19 @@ const KEPT_DEV_DEPENDENCIES = {
   typescript: '5.4.5',
 };
 
+/** The Vite template's manifest of the ESLint 8 days, with its lint plugins. */
+const ESLINT_8_TEMPLATE = {
+  dependencies: { react: '^19.0.0' },
+  devDependencies: {
+    eslint: '^8.55.0',
+    '@typescript-eslint/eslint-plugin': '^6.14.0',
+    '@typescript-eslint/parser': '^6.14.0',
+    'eslint-plugin-react-hooks': '^4.6.0',
+    'eslint-plugin-react-refresh': '^0.4.5',
+    typescript: '^5.2.2',
+  },
+};
+
 describe('package.json rewrite', () => {
   // `raised`: [name, from, to] of each range of the app's own that changed; every other one must stay.
   const cases: Array<{
@@ -139,16 +152,8 @@ describe('package.json rewrite', () => {
     {
       name: "an ESLint 8 app's plugins and shareable configs go with the .eslintrc that named them; an app without Tailwind gets none",
       input: {
-        dependencies: { react: '^19.0.0' },
-        devDependencies: {
-          eslint: '^8.55.0',
-          '@typescript-eslint/eslint-plugin': '^6.14.0',
-          '@typescript-eslint/parser': '^6.14.0',
-          'eslint-plugin-react-hooks': '^4.6.0',
-          'eslint-plugin-react-refresh': '^0.4.5',
-          'eslint-config-standard-with-typescript': '^43.0.1',
-          typescript: '^5.2.2',
-        },
+        ...ESLINT_8_TEMPLATE,
+        devDependencies: { ...ESLINT_8_TEMPLATE.devDependencies, 'eslint-config-standard-with-typescript': '^43.0.1' },
       },
       facts: {},
       output: {
@@ -167,17 +172,7 @@ describe('package.json rewrite', () => {
     },
     {
       name: "with a flat config of its own, an ESLint 8 app's plugins take the majors that accept ESLint 9; newer ones stay",
-      input: {
-        dependencies: { react: '^19.0.0' },
-        devDependencies: {
-          eslint: '^8.55.0',
-          '@typescript-eslint/eslint-plugin': '^6.14.0',
-          '@typescript-eslint/parser': '^6.14.0',
-          'eslint-plugin-react-hooks': '^4.6.0',
-          'eslint-plugin-react-refresh': '^0.4.5',
-          typescript: '^5.2.2',
-        },
-      },
+      input: ESLINT_8_TEMPLATE,
       facts: { ownEslintConfig: true },
       output: {
         dependencies: { react: '^19.0.0', next: '^16.0.0', 'react-dom': '^19.0.0' },

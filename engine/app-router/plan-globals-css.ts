@@ -1,7 +1,7 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from './lib/package-manifest.js';
+import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../kernel/package-manifest.js';
 import {
   BASE_COLOUR_LINES,
   FOUND_APP_CSS_MESSAGE,

@@ -2,8 +2,8 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { readdirSync } from 'node:fs';
 import { safeError, safeLog } from '../kernel/safe-console.js';
-import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from '../migration/enhanced-run.js';
-import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy-run.js';
+import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from '../migration/enhanced/run.js';
+import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy/run.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
 import type { NextMajor } from '../migration/next-major.js';
@@ -18,7 +18,7 @@ import {
 } from '../migration/texts.js';
 
 // A migration's transform workers start from the engine's entry and come here for their work.
-export { serveTransforms as serveTransformWorker } from '../migration/transform-worker.js';
+export { serveTransforms as serveTransformWorker } from '../migration/enhanced/transform-worker.js';
 
 /** The options commander hands the command. */
 export interface MigrateCommandOptions {

@@ -1,10 +1,10 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
+import { parsePackageJson } from '../../kernel/package-manifest.js';
 import { importedPackages } from '../lib/imported-packages.js';
 import {
   keptOnlyIfImported,
-  parsePackageJson,
   rewritePackageJson,
   serializeJson,
   type PackageJsonRewrite,

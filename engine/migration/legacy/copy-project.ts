@@ -1,8 +1,8 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
 
 /**
  * Whether the copy leaves out an entry (path relative to the source folder, either slash): installed

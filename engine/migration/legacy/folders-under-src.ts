@@ -1,8 +1,8 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { FileOperations } from '../file-operations.js';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
 
 /**
  * Moves `from` to `to`; where both are folders their contents are merged entry by entry, so a

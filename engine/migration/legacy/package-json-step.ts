@@ -1,12 +1,12 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import { isRecord, type JsonRecord } from '../../app-router/index.js';
-import * as legacy from '../legacy-texts.js';
+import { isRecord, parsePackageJson, type JsonRecord } from '../../kernel/package-manifest.js';
+import * as legacy from './texts.js';
 import { importedPackages } from '../lib/imported-packages.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
-import { nextRange, nextScripts, parsePackageJson, serializeJson } from '../package-json.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import { nextRange, nextScripts, serializeJson } from '../package-json.js';
+import type { LegacyRun } from './run-state.js';
 
 /** What the legacy rewrite adds: the chosen Next line first, then React. */
 function addedDependencies(major: NextMajor): Array<[string, string]> {

@@ -4,9 +4,9 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { pageComponentName } from '../../app-router/index.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
-import * as legacy from '../legacy-texts.js';
+import * as legacy from './texts.js';
 import { readableFiles } from '../lib/readable-files.js';
-import { lines, type LegacyRun } from './legacy-run-state.js';
+import { lines, type LegacyRun } from './run-state.js';
 
 /** A component module below src/components (without extension) that the source already uses. */
 export async function isSourceComponent(source: string, module: string): Promise<boolean> {

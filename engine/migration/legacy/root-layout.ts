@@ -1,10 +1,11 @@
 import chalk from 'chalk';
 import path from 'node:path';
-import { convertLayoutCode, extractContextFromApp, findExistingLayout } from '../../app-router/index.js';
+import { extractContextFromApp } from '../../app-router/index.js';
+import { convertLayoutCode, findExistingLayout } from './existing-layout.js';
 import { errorMessage } from '../../kernel/error-message.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
-import * as legacy from '../legacy-texts.js';
-import { lines, type LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import { lines, type LegacyRun } from './run-state.js';
 
 export async function createRootLayout(run: LegacyRun): Promise<void> {
   const { source, target, logger, files, stats, manifest } = run;

@@ -1,9 +1,11 @@
 import fs from 'fs-extra';
 import path from 'node:path';
-import { extractRoutes, planLegacyRoutes, type RouteEntry } from '../../app-router/index.js';
+import type { RouteEntry } from '../../app-router/index.js';
+import { extractRoutes } from './extract-routes.js';
+import { planLegacyRoutes } from './plan-legacy-routes.js';
 import type { FileOperations } from '../file-operations.js';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
 
 /** The routes of the source's src/App.tsx; none without one. */
 export async function readRoutes(source: string): Promise<RouteEntry[]> {

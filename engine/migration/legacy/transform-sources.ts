@@ -4,9 +4,9 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { errorMessage } from '../../kernel/error-message.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
-import * as legacy from '../legacy-texts.js';
+import * as legacy from './texts.js';
 import { readableFiles } from '../lib/readable-files.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import type { LegacyRun } from './run-state.js';
 
 /**
  * Every source under src (src/pages aside) through the legacy router, head and client-directive

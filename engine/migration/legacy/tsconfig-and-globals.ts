@@ -1,9 +1,9 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import { serializeJson } from '../package-json.js';
-import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
+import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
 import * as texts from '../texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import type { LegacyRun } from './run-state.js';
 
 export async function writeTsconfigAndGlobals(run: LegacyRun): Promise<void> {
   const { target, files, stats } = run;

@@ -1,8 +1,8 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import * as legacy from '../legacy-texts.js';
-import { lines, type LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import { lines, type LegacyRun } from './run-state.js';
 
 export async function removeViteFiles({ target, files }: LegacyRun): Promise<void> {
   console.log(legacy.VITE_CLEANUP_HEADING);

@@ -1,4 +1,4 @@
-import type { Line } from '../kernel/styled-line.js';
+import type { Line } from '../../kernel/styled-line.js';
 
 /** What the migration cannot convert and leaves for the user to finish by hand. */
 export type ChecklistKind =

@@ -1,7 +1,7 @@
-import type { AppTreePlan } from '../app-router/index.js';
-import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
-import { safeLog } from '../kernel/safe-console.js';
-import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from './analysis.js';
+import type { AppTreePlan } from '../../app-router/index.js';
+import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
+import { safeLog } from '../../kernel/safe-console.js';
+import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from '../analysis.js';
 import { checklistReportLines } from './checklist-texts.js';
 import {
   readSourceFacts,
@@ -10,21 +10,22 @@ import {
   writePostcssConfig,
   writeTsconfig,
   type SourceFacts,
-} from './enhanced/config-files.js';
-import { copyProject, listProjectFiles, type ProjectListing } from './enhanced/copy-project.js';
-import { writeEslintConfig } from './enhanced/eslint-config.js';
-import { keepStillImportedPackages, updatePackageJson } from './enhanced/package-json-step.js';
-import { movePagesToComponents, routeProblems } from './enhanced/pages.js';
-import { rewriteMovedPageImports } from './steps/moved-page-imports-step.js';
-import { removeAppCss, removesViteFile, removeViteFiles } from './enhanced/vite-cleanup.js';
-import { printClosingReport } from './lib/closing-report.js';
-import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
-import { keepAppFileAside } from './lib/keep-app-file.js';
-import { printLines } from './lib/print-lines.js';
+} from './config-files.js';
+import { copyProject, listProjectFiles, type ProjectListing } from './copy-project.js';
+import { writeEslintConfig } from './eslint-config.js';
+import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
+import { movePagesToComponents, routeProblems } from './pages.js';
+import { rewriteMovedPageImports } from './moved-page-imports-step.js';
+import { removeAppCss, removesViteFile, removeViteFiles } from './vite-cleanup.js';
+import { printClosingReport } from '../lib/closing-report.js';
+import { planPageMoves, renamedPageModules } from './page-moves.js';
+import { keepAppFileAside } from './keep-app-file.js';
+import { printLines } from '../lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
 import type { ChecklistEntry } from './checklist-texts.js';
-import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
-import type { PackageJsonRewrite, ProjectFacts, TailwindMajor } from './package-json.js';
+import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
+import type { TailwindMajor } from '../../kernel/package-manifest.js';
+import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
 import { planRoutes, readRoutes, runLayoutPass, runPagePass } from './passes.js';
 import {
   createRunState,
@@ -35,16 +36,16 @@ import {
   type RunOutcome,
   type RunState,
   type Step,
-} from './run-core.js';
-import { checkSource } from './steps/check-source.js';
-import { confirmStep } from './steps/confirm-step.js';
-import { installDependencies as installWith } from './steps/install-step.js';
-import { manualHours, runPreflight } from './steps/preflight.js';
+} from '../run-core.js';
+import { checkSource } from '../steps/check-source.js';
+import { confirmStep } from '../steps/confirm-step.js';
+import { installDependencies as installWith } from '../steps/install-step.js';
+import { manualHours, runPreflight } from '../steps/preflight.js';
 import { runTransformPass } from './transform-pass.js';
-import { writeViteStandIns } from './steps/vite-stand-ins-step.js';
-import * as texts from './texts.js';
+import { writeViteStandIns } from './vite-stand-ins-step.js';
+import * as texts from '../texts.js';
 
-export type { MigrationOptions, RunOutcome } from './run-core.js';
+export type { MigrationOptions, RunOutcome } from '../run-core.js';
 
 export function installDependencies(target: string): Promise<void> {
   return installWith(target, texts.INSTALL_TEXTS);

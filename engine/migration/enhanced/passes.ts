@@ -12,23 +12,23 @@ import {
   type AppTreePlan,
   type DocumentHead,
   type ProviderInfo,
-} from '../app-router/index.js';
-import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, entryModule, forgetProjectModules, projectModules, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
-import type { ServerCheck } from '../app-router/plan-app-tree.js';
-import { ServerSafety } from '../app-router/server-safety.js';
-import { errorMessage } from '../kernel/error-message.js';
-import { bareParse } from '../transforms/lib/bare-parse.js';
+} from '../../app-router/index.js';
+import type { ProjectAnalysis } from '../analysis.js';
+import { discoverRoutes, entryModule, forgetProjectModules, projectModules, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
+import type { ServerCheck } from '../../app-router/plan-app-tree.js';
+import { ServerSafety } from '../../app-router/server-safety.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
-import { readAppCompilerOptions } from './tsconfig.js';
-import { isFolder } from './lib/is-file.js';
-import { ROUTER_MODULE_FILES } from './lib/router-module-files.js';
-import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
-import type { RunContext } from './run-core.js';
-import type { MigrationStats } from './stats.js';
-import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from './texts.js';
+import { readAppCompilerOptions } from '../tsconfig.js';
+import { isFolder } from '../lib/is-file.js';
+import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
+import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
+import type { RunContext } from '../run-core.js';
+import type { MigrationStats } from '../stats.js';
+import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from '../texts.js';
 
-export type { RunContext } from './run-core.js';
+export type { RunContext } from '../run-core.js';
 
 /** The routes the route pass read, and where they came from when not from src/App.tsx alone. */
 export interface RouteSource {

@@ -2,7 +2,7 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
-import { planMovedPageImports } from '../moved-page-imports.js';
+import { planMovedPageImports } from './moved-page-imports.js';
 import type { RunState } from '../run-core.js';
 import { PAGE_IMPORTS_UPDATED } from '../texts.js';
 

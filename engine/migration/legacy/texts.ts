@@ -1,8 +1,8 @@
 // The legacy run's own fixed texts and tables; what it shares with the enhanced run lives in texts.ts.
-import { singleQuoted } from '../app-router/lib/single-quoted.js';
-import type { ProviderInfo } from '../app-router/index.js';
-import type { Line } from '../kernel/styled-line.js';
-import { IMPORTANT_NOTICE, valueBoxRows } from './texts.js';
+import { singleQuoted } from '../../app-router/lib/single-quoted.js';
+import type { ProviderInfo } from '../../app-router/index.js';
+import type { Line } from '../../kernel/styled-line.js';
+import { IMPORTANT_NOTICE, valueBoxRows } from '../texts.js';
 
 /** The important notice without its closing empty line: the legacy run asks straight after it. */
 export const LEGACY_IMPORTANT_NOTICE: Line[] = IMPORTANT_NOTICE.slice(0, -1);

@@ -2,16 +2,16 @@ import chalk from 'chalk';
 import { glob } from 'glob';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../transforms/index.js';
-import { errorMessage } from '../kernel/error-message.js';
-import { keepAppFileAside } from './lib/keep-app-file.js';
-import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
+import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../../transforms/index.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import { keepAppFileAside } from './keep-app-file.js';
+import { LARGEST_TRANSFORMED_BYTES } from './large-file.js';
 import type { RunContext } from './passes.js';
-import type { MigrationStats } from './stats.js';
-import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_HEADING } from './texts.js';
+import type { MigrationStats } from '../stats.js';
+import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_HEADING } from '../texts.js';
 import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
-import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
+import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
 
 // How a codemod's change shows in the dry run's list and in the closing report's counters.
 const CHANGE_EFFECTS: Record<string, { label: string; count?: (stats: MigrationStats) => void }> = {

@@ -9,7 +9,8 @@ import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../..
 import { serializeJson } from '../package-json.js';
 import type { RunState } from '../run-core.js';
 import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
 import { viteAliases } from '../../app-router/discover/index.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
@@ -62,7 +63,7 @@ export async function writeNextConfig(target: string, wasModule: boolean, major:
  */
 export async function writeTsconfig(context: RunState, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
   const { source, target, files } = context;
-  console.log(texts.TSCONFIG_HEADING);
+  console.log(shared.TSCONFIG_HEADING);
   const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
   const appOptions = await readAppCompilerOptions(source);
   const major = context.options.nextMajor ?? CURRENT_NEXT_MAJOR;
@@ -73,7 +74,7 @@ export async function writeTsconfig(context: RunState, routeFiles: readonly stri
 }
 
 export async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
-  console.log(texts.FINAL_CLEANUP_HEADING);
+  console.log(shared.FINAL_CLEANUP_HEADING);
   const gitignore = path.join(target, '.gitignore');
   if (!(await fs.pathExists(gitignore))) {
     await files.write(gitignore, lines(texts.GITIGNORE_LINES));

@@ -4,7 +4,8 @@ import path from 'node:path';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import type { NextMajor } from '../next-major.js';
 import type { RunContext } from '../run-core.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
 
 /** The flat config names ESLint 9 looks for, in the order it tries them. */
 export const FLAT_CONFIG_NAMES = [

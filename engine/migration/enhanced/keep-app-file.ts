@@ -1,7 +1,7 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { RunContext } from '../run-core.js';
-import { APP_FILE_KEPT } from '../texts.js';
+import { APP_FILE_KEPT } from './texts.js';
 
 /** `next.config.mjs` → `next.config.vite.mjs`, `next-env.d.ts` → `next-env.vite.d.ts`, with a number when that is taken too. */
 function asideName(relative: string, index: number): string {

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { parserForExtension } from '../../transforms/lib/parser-for-extension.js';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
-import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './checklist-texts.js';
+import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './texts.js';
 import type { FileOperations } from '../file-operations.js';
 import { isVirtualModule, moduleSpecifiers } from '../lib/module-specifiers.js';
 import { findAll } from '../../transforms/lib/find-all.js';

@@ -4,7 +4,7 @@ import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { planMovedPageImports } from './moved-page-imports.js';
 import type { RunState } from '../run-core.js';
-import { PAGE_IMPORTS_UPDATED } from '../texts.js';
+import { PAGE_IMPORTS_UPDATED } from './texts.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 

@@ -12,12 +12,13 @@ import {
   type ProjectFacts,
 } from '../package-json.js';
 import type { RunContext } from '../run-core.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
 
 /** Rewrites package.json; gives the rewrite, or undefined when there is no package.json to read. */
 export async function updatePackageJson(context: RunContext, facts: ProjectFacts): Promise<PackageJsonRewrite | undefined> {
   const { source, target, dryRun, files } = context;
-  console.log(texts.PACKAGE_JSON_HEADING);
+  console.log(shared.PACKAGE_JSON_HEADING);
   const targetFile = path.join(target, 'package.json');
   const sourceFile = path.join(source, 'package.json');
   const targetExists = await fs.pathExists(targetFile);

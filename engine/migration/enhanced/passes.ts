@@ -26,7 +26,8 @@ import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunContext } from '../run-core.js';
 import type { MigrationStats } from '../stats.js';
-import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from '../texts.js';
+import { PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from '../texts.js';
+import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, SWITCH_REFUSAL } from './texts.js';
 
 export type { RunContext } from '../run-core.js';
 

@@ -2,7 +2,7 @@ import type { AppTreePlan } from '../../app-router/index.js';
 import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
 import { safeLog } from '../../kernel/safe-console.js';
 import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from '../analysis.js';
-import { checklistReportLines } from './checklist-texts.js';
+import { checklistReportLines } from './texts.js';
 import {
   readSourceFacts,
   writeGitignoreIfAbsent,
@@ -22,7 +22,7 @@ import { planPageMoves, renamedPageModules } from './page-moves.js';
 import { keepAppFileAside } from './keep-app-file.js';
 import { printLines } from '../lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
-import type { ChecklistEntry } from './checklist-texts.js';
+import type { ChecklistEntry } from './texts.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import type { TailwindMajor } from '../../kernel/package-manifest.js';
 import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
@@ -43,12 +43,13 @@ import { installDependencies as installWith } from '../steps/install-step.js';
 import { manualHours, runPreflight } from '../steps/preflight.js';
 import { runTransformPass } from './transform-pass.js';
 import { writeViteStandIns } from './vite-stand-ins-step.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
 
 export type { MigrationOptions, RunOutcome } from '../run-core.js';
 
 export function installDependencies(target: string): Promise<void> {
-  return installWith(target, texts.INSTALL_TEXTS);
+  return installWith(target, shared.INSTALL_TEXTS);
 }
 
 /** What the enhanced run's steps hand on to each other. */
@@ -97,9 +98,9 @@ function projectFacts(run: EnhancedRun): ProjectFacts {
 
 /** The enhanced run, step by step; each step prints its own heading. */
 const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
-  { name: 'announce', run: (run) => safeLog(run.dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START) },
+  { name: 'announce', run: (run) => safeLog(run.dryRun ? shared.DRY_RUN_START : shared.REAL_RUN_START) },
   { name: 'check source', run: (run) => checkSource(run.source, run.target) },
-  { name: 'feature notice', run: () => printLines(texts.FEATURE_NOTICE, safeLog) },
+  { name: 'feature notice', run: () => printLines(shared.FEATURE_NOTICE, safeLog) },
   {
     name: 'preflight',
     async run(run) {
@@ -110,7 +111,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       printLines(texts.valueBlockLines(manual, minutes, run.savings));
     },
   },
-  { name: 'confirm', run: (run) => confirmStep(run, texts.IMPORTANT_NOTICE) },
+  { name: 'confirm', run: (run) => confirmStep(run, shared.IMPORTANT_NOTICE) },
   {
     name: 'plan routes',
     async run(run) {
@@ -208,7 +209,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        console.log(texts.DRY_RUN_DONE);
+        console.log(shared.DRY_RUN_DONE);
         console.log('');
         run.logger.printSummary();
         return;

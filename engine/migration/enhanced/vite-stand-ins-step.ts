@@ -2,7 +2,7 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
-import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from './stand-in-texts.js';
+import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from './texts.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { planStandIns, type SourceText } from './vite-stand-ins.js';
 import { readRegularFile, readRegularFileSync } from '../../kernel/read-regular-file.js';

@@ -11,7 +11,7 @@ import {
   rawTextModule,
   unknownVirtualModule,
   type EnvDeclaration,
-} from './stand-in-texts.js';
+} from './texts.js';
 
 type AnyNode = any;
 

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { captureException } from '../../kernel/crash-reporting.js';
 import { errorMessage } from '../../kernel/error-message.js';
 import { findAll } from '../../transforms/lib/find-all.js';
-import { layoutConversionErrorLines, layoutSearchErrorLines } from '../../app-router/templates.js';
+import { layoutConversionErrorLines, layoutSearchErrorLines } from './texts.js';
 import type { ExistingLayout } from '../../app-router/types.js';
 
 const j = jscodeshift.withParser('tsx');

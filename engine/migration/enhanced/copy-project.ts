@@ -7,6 +7,7 @@ import type { FileOperations } from '../file-operations.js';
 import { isSameOrInside } from '../lib/real-path.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * Vite scaffolding and build output the copy leaves out, where they mean that: at the project's root
@@ -33,7 +34,7 @@ export async function copyProject(
   target: string,
   listing: ProjectListing,
   files: FileOperations,
-  print: (...values: unknown[]) => void = console.log,
+  print: (...values: unknown[]) => void = safeLog,
 ): Promise<void> {
   print(shared.COPY_HEADING);
   for (const warning of listing.warnings) print(chalk.yellow(warning));

@@ -104,7 +104,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'preflight',
     async run(run) {
-      const { analysis, minutes } = await runPreflight(run.source, console.log);
+      const { analysis, minutes } = await runPreflight(run.source, safeLog);
       const manual = manualHours(analysis);
       run.analysis = analysis;
       run.savings = calculateTimeSavings(manual, minutes);
@@ -123,7 +123,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       // With routes that read, a real copy starts now: it waits on the disk while they are planned, and
       // prints at its own step. A dry run's copy only records, each record printed at once: it keeps its step.
       const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
-      run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
+      run.copy = run.dryRun ? { finish: () => copy(safeLog) } : startEarly(run, copy);
       run.discovered = app?.discovered;
       run.entryImports = app?.effects.imports ?? [];
       run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true);
@@ -209,8 +209,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        console.log(shared.DRY_RUN_DONE);
-        console.log('');
+        safeLog(shared.DRY_RUN_DONE);
+        safeLog('');
         run.logger.printSummary();
         return;
       }

@@ -7,6 +7,7 @@ import { printClosingReport } from '../lib/closing-report.js';
 import { printLines } from '../lib/print-lines.js';
 import { manualHours } from '../steps/preflight.js';
 import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 export async function printChecklist(source: string): Promise<void> {
   printLines([legacy.CHECKLIST_HEADING]);
@@ -43,6 +44,6 @@ export async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysi
     legacy.legacyValueBox(manual, savings.hours),
     legacy.manualReviewLines(stats.manualReviewNeeded),
   );
-  console.log(`\n🚀 Your Next.js app is ready at ${target}`);
+  safeLog(`\n🚀 Your Next.js app is ready at ${target}`);
   await printChecklist(source);
 }

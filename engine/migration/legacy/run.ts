@@ -37,7 +37,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     },
   },
   { name: 'confirm', run: (run) => confirmStep(run, legacy.LEGACY_IMPORTANT_NOTICE) },
-  { name: 'announce', run: (run) => console.log(run.dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START) },
+  { name: 'announce', run: (run) => safeLog(run.dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START) },
   {
     name: 'read routes',
     async run(run) {
@@ -66,7 +66,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        console.log(legacy.DRY_RUN_DONE);
+        safeLog(legacy.DRY_RUN_DONE);
         run.logger.printSummary();
         return;
       }

@@ -5,10 +5,11 @@ import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
 import * as texts from '../texts.js';
 import type { LegacyRun } from './run-state.js';
 import { tsconfigRecord } from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 export async function writeTsconfigAndGlobals(run: LegacyRun): Promise<void> {
   const { target, files, stats } = run;
-  console.log(texts.TSCONFIG_HEADING);
+  safeLog(texts.TSCONFIG_HEADING);
   const exclude = await tsconfigExclusions(run);
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(tsconfigRecord(exclude)));
   const indexCss = path.join(target, 'src/index.css');

@@ -1,6 +1,7 @@
 import { spawn } from 'node:child_process';
 import { errorMessage } from '../../kernel/error-message.js';
 import { paint, type Line, type LineStyle } from '../../kernel/styled-line.js';
+import { safeLog, safeError } from '../../kernel/safe-console.js';
 
 /** The words and colours of one run's install step. */
 export interface InstallTexts {
@@ -13,12 +14,12 @@ export interface InstallTexts {
 
 /** Runs npm install in the finished target; a failure is reported and the run still ends normally. */
 export async function installDependencies(target: string, texts: InstallTexts): Promise<void> {
-  console.log(paint(texts.heading));
+  safeLog(paint(texts.heading));
   try {
     await runNpmInstall(target);
-    console.log(paint(texts.done));
+    safeLog(paint(texts.done));
   } catch (error) {
-    console.error(paint(texts.failed), paint({ text: errorMessage(error), style: texts.reasonStyle }));
+    safeError(paint(texts.failed), paint({ text: errorMessage(error), style: texts.reasonStyle }));
   }
 }
 

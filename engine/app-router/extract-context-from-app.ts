@@ -1,13 +1,13 @@
 import fs from 'fs-extra';
-import jscodeshift from 'jscodeshift';
 import path from 'node:path';
 import { errorMessage } from '../kernel/error-message.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { foundProviderMessage } from './templates.js';
 import type { ProviderInfo } from './types.js';
 import { safeLog } from '../kernel/safe-console.js';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
 /**
  * Lists the context providers that src/App.tsx renders and imports, in import order, so the

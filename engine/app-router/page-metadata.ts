@@ -1,9 +1,9 @@
-import jscodeshift from 'jscodeshift';
 import type { ASTNode as AstNode, JSXElement } from 'jscodeshift';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import { findAll } from '../transforms/lib/find-all.js';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
 const ENTITIES: Record<string, string> = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: '\u00a0' };

@@ -1,7 +1,7 @@
-import jscodeshift from 'jscodeshift';
 import type { ASTPath, JSXElement } from 'jscodeshift';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import { findAll } from '../transforms/lib/find-all.js';
+import { isRouterModule } from '../transforms/lib/router-modules.js';
 import { pageTitle, pascal } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
@@ -26,7 +26,6 @@ import {
   clientPageLines,
   DYNAMIC_IMPORT_LINE,
   dynamicLine,
-  joinLines,
   layoutExportText,
   outletSlotText,
   providersModuleLines,
@@ -37,13 +36,14 @@ import {
   routeLayoutLines,
   type PageMetadataText,
 } from './templates.js';
+import { joinLines } from '../kernel/join-lines.js';
 import type { AppModule, AppRoute, ImportBinding, PlannedFile, RouteEntry } from './types.js';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
 // Without a server check (the user asked for it), every page, layout and the providers stay in the browser.
 const CLIENT_ONLY_BY_CHOICE: UnsafeRead = { file: '', line: 0, what: 'kept client-only' };
-const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const STYLESHEET = /\.(css|scss|sass|less)$/;
 
 /** The page tree planned from an app: the files to write, the route listing and what needs a look. */
@@ -384,7 +384,7 @@ class TreePlanner {
     const name = element.openingElement.name;
     if (name.type !== 'JSXIdentifier') return false;
     const binding = this.bindings.get(name.name);
-    return binding !== undefined && ROUTER_MODULES.has(binding.source) && binding.imported === 'Navigate';
+    return binding !== undefined && isRouterModule(binding.source) && binding.imported === 'Navigate';
   }
 
   /**

@@ -11,9 +11,9 @@ import {
   TAILWIND_4_IMPORT_LINE,
   TAILWIND_DIRECTIVE_LINES,
   THEME_VARIABLE_LINES,
-  joinLines,
   originalStylesheetHeading,
 } from './templates.js';
+import { joinLines } from '../kernel/join-lines.js';
 import type { PlannedFile } from './types.js';
 import { safeLog } from '../kernel/safe-console.js';
 

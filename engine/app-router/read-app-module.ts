@@ -1,4 +1,3 @@
-import jscodeshift from 'jscodeshift';
 import type {
 
   ASTPath,
@@ -10,18 +9,18 @@ import type {
 } from 'jscodeshift';
 import path from 'node:path';
 import { findAll } from '../transforms/lib/find-all.js';
+import { isRouterModule, ROUTER_FACTORIES } from '../transforms/lib/router-modules.js';
 import { appBodyProviderText } from './templates.js';
 import type { AppModule, AppRoute, BodyBinding, ImportBinding } from './types.js';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
-const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 // Elements that only carry the router; their children stay, the element itself goes.
 const ROUTER_ELEMENTS = new Set(['BrowserRouter', 'HashRouter', 'MemoryRouter', 'Router']);
 // The head of each page comes from its metadata under the App Router, and the codemods take Helmet
 // out of the pages, so the Helmet provider goes like the router.
 const HEAD_PROVIDER_MODULES = new Set(['react-helmet', 'react-helmet-async']);
-const ROUTER_FACTORIES = new Set(['createBrowserRouter', 'createHashRouter', 'createMemoryRouter']);
 
 /**
  * Reads what src/App.tsx declares: how each name is imported (lazy() imports included), the
@@ -184,7 +183,7 @@ function readJsxRoutes(root: Collection, imports: Map<string, ImportBinding>): A
 function routerNames(imports: Map<string, ImportBinding>, exported: string): Set<string> {
   const names = new Set([exported]);
   for (const [local, binding] of imports) {
-    if (ROUTER_MODULES.has(binding.source) && binding.imported === exported) names.add(local);
+    if (isRouterModule(binding.source) && binding.imported === exported) names.add(local);
   }
   return names;
 }
@@ -256,7 +255,7 @@ function lineOf(node: AstNode): number {
 
 function readDataRoutes(root: Collection): AppRoute[] {
   const call = findAll(root, j.CallExpression)
-    .filter(({ node }) => node.callee.type === 'Identifier' && ROUTER_FACTORIES.has(node.callee.name))
+    .filter(({ node }) => node.callee.type === 'Identifier' && ROUTER_FACTORIES.includes(node.callee.name))
     .nodes()[0];
   const list = call?.arguments[0];
   if (!list || list.type !== 'ArrayExpression') return [];

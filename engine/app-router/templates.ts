@@ -1,11 +1,6 @@
 // Every fixed text that the App Router generators write, line by line as it appears in the file.
 import { singleQuoted } from './lib/single-quoted.js';
 
-/** Lines joined by single line feeds, with no line feed after the last one. */
-export function joinLines(lines: readonly string[]): string {
-  return lines.join('\n');
-}
-
 // ---- Pages -----------------------------------------------------------------
 
 /** The title of a page's metadata: a Helmet title stands as written, outside the layout's template. */

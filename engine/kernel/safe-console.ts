@@ -53,27 +53,3 @@ export function safeLog(...values: unknown[]): void {
 export function safeError(...values: unknown[]): void {
   safeWrite(process.stderr, formatLine(values));
 }
-
-export const safeInfo = safeLog;
-export const safeWarn = safeError;
-
-export function createSafeConsole() {
-  const nothing = () => {};
-  return {
-    log: safeLog,
-    debug: safeLog,
-    trace: safeLog,
-    dir: safeLog,
-    group: safeLog,
-    groupCollapsed: safeLog,
-    info: safeLog,
-    error: safeError,
-    warn: safeError,
-    time: nothing,
-    timeEnd: nothing,
-    groupEnd: nothing,
-    clear: () => {
-      safeWrite(process.stdout, '\u001bc');
-    },
-  };
-}

@@ -14,7 +14,7 @@ import { replaceOutlets } from './lib/outlet-children.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
 import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindings.js';
-import { isRouterModule } from './lib/router-modules.js';
+import { CODEMOD_ROUTER_NAMES, isRouterModule, type NavigationHook } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES, ROUTER_COMPAT_TYPE_NAMES } from './templates.js';
@@ -27,15 +27,12 @@ import { findAll, findBoth, firstFound } from './lib/find-all.js';
 type AnyNode = any;
 
 // What each React Router hook turns into on the Next.js side.
-const HOOK_REPLACEMENTS: Record<string, string[]> = {
+const HOOK_REPLACEMENTS: Record<NavigationHook, string[]> = {
   useNavigate: ['useRouter'],
   useParams: ['useParams'],
   useLocation: ['usePathname'],
   useSearchParams: ['useSearchParams'],
 };
-
-// The router names this codemod rewrites every use of; any other import of the router stays.
-const CONVERTED_IMPORTS = [...Object.keys(HOOK_REPLACEMENTS), 'Link', 'Outlet', ...ROUTER_COMPAT_NAMES, ...ROUTER_COMPAT_TYPE_NAMES];
 
 type LocationMember = 'hash' | 'state' | 'pathname' | 'search';
 const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search'];
@@ -102,7 +99,7 @@ function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean 
 function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const header = holdFileHeader(root);
 
-  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CONVERTED_IMPORTS);
+  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES);
   const navigationNames = imports.navigationNames;
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);

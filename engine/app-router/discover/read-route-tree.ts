@@ -5,6 +5,7 @@ import { pascal } from '../lib/page-names.js';
 import { srcSpecifier, type SharedNames } from './shared-names.js';
 import { returnedExpression, type Scope, type StaticValues, type Value } from './static-values.js';
 import { findFirst, lineOf, type AnyNode } from './visit.js';
+import { ROUTE_ELEMENT_FACTORIES, ROUTER_FACTORIES } from '../../transforms/lib/router-modules.js';
 
 /** One route as the gathered module declares it, its element printed with the gathered names. */
 export interface FoundRoute {
@@ -23,8 +24,6 @@ export interface RouteNote {
   reason: string;
 }
 
-const FACTORIES = new Set(['createBrowserRouter', 'createHashRouter', 'createMemoryRouter']);
-const ELEMENT_FACTORIES = new Set(['createRoutesFromElements', 'createRoutesFromChildren']);
 
 /** Reads the route tree below a router root: `<Route>` elements and route objects alike. */
 export class RouteTreeReader {
@@ -70,7 +69,7 @@ export class RouteTreeReader {
       }
     }
     call = unwrapMemo(call);
-    if (call?.type !== 'CallExpression' || call.callee.type !== 'Identifier' || !FACTORIES.has(call.callee.name)) {
+    if (call?.type !== 'CallExpression' || call.callee.type !== 'Identifier' || !ROUTER_FACTORIES.includes(call.callee.name)) {
       const guessed = this.routeListIn(this.routerModule(module, expression) ?? callModule);
       if (guessed) return guessed;
       this.note(module, provider, 'the router given to <RouterProvider> is not made by createBrowserRouter where it is declared');
@@ -127,7 +126,7 @@ export class RouteTreeReader {
   }
 
   private list(value: Value): FoundRoute[] {
-    if (value.kind === 'code' && value.node.type === 'CallExpression' && ELEMENT_FACTORIES.has(value.node.callee?.name)) {
+    if (value.kind === 'code' && value.node.type === 'CallExpression' && ROUTE_ELEMENT_FACTORIES.includes(value.node.callee?.name)) {
       return this.jsxChildren(value.module, { children: value.node.arguments }, value.scope);
     }
     if (value.kind !== 'array') {

@@ -2,7 +2,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { readDocumentHead } from '../document-head.js';
 import { rootLayoutParts } from '../root-layout.js';
-import { joinLines, rootLayoutLines } from '../templates.js';
+import { rootLayoutLines } from '../templates.js';
+import { joinLines } from '../../kernel/join-lines.js';
 
 const FULL_HEAD = `<!doctype html>
 <html lang="de-AT">

@@ -2,6 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
+import { joinLines } from '../../kernel/join-lines.js';
 import type { FileOperations } from '../file-operations.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import { findFlatConfig } from './eslint-config.js';
@@ -16,7 +17,6 @@ import { viteAliases } from '../../app-router/discover/index.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
-const lines = (list: readonly string[]) => list.join('\n');
 
 /** The source project's package.json and the Tailwind major its stylesheets and manifest show; undefined without one. */
 export async function readSourceFacts(source: string): Promise<SourceFacts | undefined> {
@@ -49,13 +49,13 @@ export async function writePostcssConfig(target: string, facts: SourceFacts | un
   if (facts !== undefined && facts.tailwind === undefined) return;
   safeLog(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
   const config = texts.postcssConfigLines(facts?.tailwind ?? 3, esModule);
-  await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));
+  await files.write(path.join(target, texts.postcssConfigName(esModule)), joinLines(config));
 }
 
 export async function writeNextConfig(target: string, wasModule: boolean, major: NextMajor, files: FileOperations): Promise<void> {
   safeLog(texts.NEXT_CONFIG_HEADING);
   if (wasModule) safeLog(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
-  await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule, major)));
+  await files.write(path.join(target, texts.nextConfigName(wasModule)), joinLines(texts.nextConfigLines(wasModule, major)));
 }
 
 /**
@@ -71,18 +71,18 @@ export async function writeTsconfig(context: RunState, routeFiles: readonly stri
   const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
   if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir)));
-  await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
+  await files.write(path.join(target, 'next-env.d.ts'), joinLines(texts.NEXT_ENV_LINES));
 }
 
 export async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
   safeLog(shared.FINAL_CLEANUP_HEADING);
   const gitignore = path.join(target, '.gitignore');
   if (!(await fs.pathExists(gitignore))) {
-    await files.write(gitignore, lines(texts.GITIGNORE_LINES));
+    await files.write(gitignore, joinLines(texts.GITIGNORE_LINES));
     return;
   }
   // A Vite .gitignore lists dist, not .next: the build output and generated types would be committed.
   const text = await fs.readFile(gitignore, 'utf8');
   if (/^\/?\.next\/?\s*$/m.test(text)) return;
-  await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${lines(texts.GITIGNORE_NEXT_LINES)}\n`);
+  await files.write(gitignore, `${text.replace(/\n*$/, '\n')}${joinLines(texts.GITIGNORE_NEXT_LINES)}\n`);
 }

@@ -9,11 +9,10 @@ import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistK
 import type { FileOperations } from '../file-operations.js';
 import { isVirtualModule, moduleSpecifiers } from '../lib/module-specifiers.js';
 import { findAll } from '../../transforms/lib/find-all.js';
-import { ROUTER_COMPAT_TYPE_NAMES } from '../../transforms/templates.js';
+import { CODEMOD_ROUTER_NAMES, ROUTE_PASS_NAMES, ROUTER_MODULES } from '../../transforms/lib/router-modules.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 
-const ROUTER_MODULES = new Set(['react-router-dom', 'react-router']);
 const HELMET_MODULES = new Set(['react-helmet', 'react-helmet-async']);
 
 /** Router exports with no Next.js counterpart: every place that uses one is listed. */
@@ -46,25 +45,8 @@ const ROUTER_NAME_KINDS: Record<string, ChecklistKind> = {
  * rest into next/navigation, next/link or the compat module); any other one is listed by name, as
  * no router is mounted any more for it to work in.
  */
-const CONVERTED_ROUTER_NAMES = new Set([
-  'BrowserRouter',
-  'HashRouter',
-  'MemoryRouter',
-  'Router',
-  'Routes',
-  'Route',
-  'Link',
-  'NavLink',
-  'Navigate',
-  'Outlet',
-  'useMatch',
-  'useOutletContext',
-  'useNavigate',
-  'useLocation',
-  'useParams',
-  'useSearchParams',
-  ...ROUTER_COMPAT_TYPE_NAMES,
-]);
+const CONVERTED_ROUTER_NAMES = new Set([...ROUTE_PASS_NAMES, ...CODEMOD_ROUTER_NAMES]);
+const ROUTER_PACKAGES = new Set(ROUTER_MODULES);
 
 /**
  * Where the route pass reads a data router and builds src/app from its route objects; a router
@@ -335,7 +317,7 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
     const line = lineOfNode(node);
     if (line !== undefined) hits.push({ kind, line, ...(name === undefined ? {} : { name }) });
   };
-  const scan: TreeScan = { j, root, router: importsFrom(j, root, ROUTER_MODULES), add };
+  const scan: TreeScan = { j, root, router: importsFrom(j, root, ROUTER_PACKAGES), add };
   for (const find of [findRouterNames, findRouteData, findNavigationState, findDynamicTitles]) find(scan);
   return hits;
 }

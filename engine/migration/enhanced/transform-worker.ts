@@ -5,11 +5,8 @@ import { transformFailureCount } from '../../transforms/lib/report-transform-fai
 import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
 import { transformSource, type FileOutcome } from './transform-file.js';
 
-/** What the engine's entry finds in `workerData` when it starts as one of these workers. */
-export const TRANSFORM_WORKER_MARK = 'vandrel transform worker';
-
+/** What a worker is started with: the colour level of the main thread's output. */
 interface WorkerData {
-  mark: typeof TRANSFORM_WORKER_MARK;
   colourLevel: typeof chalk.level;
 }
 
@@ -22,11 +19,6 @@ interface Task {
 
 /** A worker's answer; `redo` when a codemod reported a failure, which only the main thread's reporter sends. */
 type Answer = { id: number; outcome: FileOutcome } | { id: number; redo: true };
-
-/** Whether this thread was started as a transform worker. */
-export function isTransformWorker(): boolean {
-  return (workerData as WorkerData | null)?.mark === TRANSFORM_WORKER_MARK;
-}
 
 /** The worker's side: transforms each text it is sent and answers with the outcome. */
 export function serveTransforms(): void {
@@ -79,7 +71,7 @@ export class TransformPool {
   constructor(count: number, engine = __filename) {
     for (let i = 0; i < count; i++) {
       const worker = new Worker(engine, {
-        workerData: { mark: TRANSFORM_WORKER_MARK, colourLevel: chalk.level } satisfies WorkerData,
+        workerData: { colourLevel: chalk.level } satisfies WorkerData,
       });
       worker.on('message', (answer: Answer) => this.answered(worker, answer));
       worker.on('error', () => this.lost(worker));

@@ -1,5 +1,4 @@
 import fs from 'fs-extra';
-import jscodeshift from 'jscodeshift';
 import type { ASTPath, JSXElement, ReturnStatement } from 'jscodeshift';
 import path from 'node:path';
 import { captureException } from '../../kernel/crash-reporting.js';
@@ -7,8 +6,9 @@ import { errorMessage } from '../../kernel/error-message.js';
 import { findAll } from '../../transforms/lib/find-all.js';
 import { layoutConversionErrorLines, layoutSearchErrorLines } from './texts.js';
 import type { ExistingLayout } from '../../app-router/types.js';
+import { parserForExtension } from '../../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
 // Where a project keeps its layout component, in the order they are tried.
 const LAYOUT_LOCATIONS = [path.join('src', 'components', 'Layout.tsx'), path.join('src', 'pages', 'layout.tsx')];

@@ -6,7 +6,8 @@ import { pageComponentName } from '../../app-router/index.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
 import * as legacy from './texts.js';
 import { readableFiles } from '../lib/readable-files.js';
-import { lines, type LegacyRun } from './run-state.js';
+import { joinLines } from '../../kernel/join-lines.js';
+import type { LegacyRun } from './run-state.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
 /** A component module below src/components (without extension) that the source already uses. */
@@ -71,15 +72,15 @@ export async function migratePages(run: LegacyRun): Promise<void> {
 
     const importPath = `@/components/${module}`;
     if (/^[Nn]ot[Ff]ound\.tsx$/.test(base)) {
-      await files.write(path.join(target, 'src/app/not-found.tsx'), lines(legacy.notFoundPageLines(importPath)));
+      await files.write(path.join(target, 'src/app/not-found.tsx'), joinLines(legacy.notFoundPageLines(importPath)));
     } else if (base === 'Error.tsx' || base === 'error.tsx') {
       const errorPage = legacy.errorPageLines(importPath, exportsErrorAs(converted));
-      await files.write(path.join(target, 'src/app/error.tsx'), lines(errorPage));
+      await files.write(path.join(target, 'src/app/error.tsx'), joinLines(errorPage));
     } else {
       const routeFolder = folder === '.' ? name.toLowerCase() : path.join(folder.toLowerCase(), name.toLowerCase());
       const routeDir = path.join(target, 'src/app', routeFolder);
       await files.createFolder(routeDir);
-      await files.write(path.join(routeDir, 'page.tsx'), lines(legacy.pageLines(pageComponentName(name), importPath)));
+      await files.write(path.join(routeDir, 'page.tsx'), joinLines(legacy.pageLines(pageComponentName(name), importPath)));
     }
   }
   safeLog(chalk.green(legacy.pagesProcessed(pages.length)));

@@ -1,7 +1,7 @@
 import path from 'node:path';
 import { isInsideFolder } from './is-inside-folder.js';
 import { pageComponentName } from '../../app-router/lib/page-names.js';
-import { joinLines } from '../../app-router/templates.js';
+import { joinLines } from '../../kernel/join-lines.js';
 import {
   LEGACY_ERROR_LINES,
   LEGACY_LOADING_LINES,

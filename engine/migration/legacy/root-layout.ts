@@ -5,7 +5,8 @@ import { convertLayoutCode, findExistingLayout } from './existing-layout.js';
 import { errorMessage } from '../../kernel/error-message.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
 import * as legacy from './texts.js';
-import { lines, type LegacyRun } from './run-state.js';
+import { joinLines } from '../../kernel/join-lines.js';
+import type { LegacyRun } from './run-state.js';
 import { safeLog, safeError } from '../../kernel/safe-console.js';
 
 export async function createRootLayout(run: LegacyRun): Promise<void> {
@@ -32,5 +33,5 @@ export async function createRootLayout(run: LegacyRun): Promise<void> {
   stats.providersSetup = providers.length + 3;
   const text = (value: unknown) => (typeof value === 'string' && value !== '' ? value : legacy.DEFAULT_APP_TEXT);
   const layout = legacy.fixedLayoutLines(providers, text(manifest?.name), text(manifest?.description));
-  await files.write(layoutFile, lines(layout));
+  await files.write(layoutFile, joinLines(layout));
 }

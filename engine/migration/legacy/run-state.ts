@@ -12,4 +12,3 @@ export interface LegacyRun extends RunState {
 }
 
 /** A generated file's text from its lines. */
-export const lines = (list: readonly string[]) => list.join('\n');

@@ -2,7 +2,8 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
 import * as legacy from './texts.js';
-import { lines, type LegacyRun } from './run-state.js';
+import { joinLines } from '../../kernel/join-lines.js';
+import type { LegacyRun } from './run-state.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
 export async function removeViteFiles({ target, files }: LegacyRun): Promise<void> {
@@ -11,7 +12,7 @@ export async function removeViteFiles({ target, files }: LegacyRun): Promise<voi
     const entry = path.join(target, relative);
     if (await fs.pathExists(entry)) await files.remove(entry);
   }
-  await files.write(path.join(target, 'postcss.config.cjs'), lines(legacy.POSTCSS_CONFIG_LINES));
+  await files.write(path.join(target, 'postcss.config.cjs'), joinLines(legacy.POSTCSS_CONFIG_LINES));
 }
 
 export async function removeViteConfig({ target, files }: LegacyRun): Promise<void> {

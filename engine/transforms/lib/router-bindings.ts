@@ -1,6 +1,7 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
 import { findBoth } from './find-all.js';
+import { isNavigationHook } from './router-modules.js';
 
 type AnyNode = any;
 
@@ -23,16 +24,11 @@ export interface RouterBindingQuery {
 }
 
 /**
- * The bindings of a router value: the result of a call of one of `hooks` bound to a plain name,
- * and the `key` property destructured from a custom hook's result (that hook returns the router
- * value under the same name, and is converted the same way). Collected before any rewrite, since
- * scopes are read once.
+ * The bindings of router values, one list per query: the result of a call of one of a query's `hooks`
+ * bound to a plain name, and its `key` property destructured from a custom hook's result (that hook
+ * returns the router value under the same name, and is converted the same way). Found in one walk of
+ * the tree for the declarations and the reads, before any rewrite, since scopes are read once.
  */
-export function findRouterBindings(j: JSCodeshift, root: Collection, hooks: readonly string[], key: string): RouterBinding[] {
-  return findRouterBindingGroups(j, root, [{ hooks, key }])[0];
-}
-
-/** The bindings of several router values, one list per query, found in one walk of the tree for the declarations and the reads. */
 export function findRouterBindingGroups(j: JSCodeshift, root: Collection, queries: readonly RouterBindingQuery[]): RouterBinding[][] {
   const groups = queries.map(() => [] as Omit<RouterBinding, 'references'>[]);
   const [declarators, identifiers] = findBoth(root, j.VariableDeclarator, j.Identifier);
@@ -43,7 +39,7 @@ export function findRouterBindingGroups(j: JSCodeshift, root: Collection, querie
     queries.forEach(({ hooks, key }, group) => {
       if (hooks.includes(callee) && id.type === 'Identifier') {
         groups[group].push({ declarator: path, id: path.get('id') });
-      } else if (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee) && !isRouterHookName(callee)) {
+      } else if (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee) && !isNavigationHook(callee)) {
         id.properties.forEach((property: AnyNode, index: number) => {
           if (property.type !== 'ObjectProperty' || propertyKeyName(property) !== key || property.value.type !== 'Identifier') return;
           groups[group].push({ declarator: path, id: path.get('id', 'properties', index, 'value'), property });
@@ -66,11 +62,6 @@ function identifiersNamed(identifiers: Collection, names: Set<string>): Map<stri
     found.get(name)!.push(path);
   });
   return found;
-}
-
-// A router hook's own result is never a custom hook's.
-function isRouterHookName(name: string): boolean {
-  return ['useLocation', 'useNavigate', 'useParams', 'useSearchParams'].includes(name);
 }
 
 function referencesOf(id: ASTPath<AnyNode>, reads: Map<string, ASTPath<AnyNode>[]>): ASTPath<AnyNode>[] {

@@ -59,16 +59,16 @@ export async function convertSingleFile(
   const originalContent = await readRegularFile(inputPath, 'utf8');
   const types = resolveTransformationTypes(transformations);
 
-  safeLog(chalk.cyan(`🔄 Converting file: ${path.basename(inputPath)}`));
-  safeLog(chalk.gray(`   Transformations: ${types.join(', ')}`));
-  safeLog(chalk.gray(`   Enhanced mode: ${enhanced ? 'enabled' : 'disabled'}`));
+  safeLog(chalk.cyan(texts.convertingFile(path.basename(inputPath))));
+  safeLog(chalk.gray(texts.transformationsLine(types)));
+  safeLog(chalk.gray(texts.enhancedModeLine(enhanced)));
 
   const chain = applyTransformations(originalContent, types, inputPath, enhanced);
 
   const errors = chain.results.filter((result): result is FailedTransform => !result.success);
   if (errors.length > 0) {
-    safeError(chalk.red(`❌ ${errors.length} transformation(s) failed:`));
-    for (const failure of errors) safeError(chalk.red(`   • ${failure.transformationApplied}: ${failure.error}`));
+    safeError(chalk.red(texts.transformationsFailed(errors.length)));
+    for (const failure of errors) safeError(chalk.red(texts.failedTransformationLine(failure.transformationApplied, failure.error)));
     return { success: false, errors };
   }
 
@@ -111,10 +111,10 @@ function reportChanges(results: TransformResult[], applied: number, changes: boo
     safeLog(chalk.yellow(texts.NO_CHANGES));
     return;
   }
-  safeLog(chalk.green(`✅ ${applied} transformation(s) applied successfully`));
-  safeLog(chalk.yellow('   Changes made by:'));
+  safeLog(chalk.green(texts.transformationsApplied(applied)));
+  safeLog(chalk.yellow(texts.CHANGES_MADE_BY));
   for (const result of results) {
     if (!result.success || !result.changes) continue;
-    safeLog(chalk.yellow(`   • ${result.transformationApplied}${result.enhanced ? ' (enhanced)' : ''}`));
+    safeLog(chalk.yellow(texts.changedByLine(result.transformationApplied, result.enhanced)));
   }
 }

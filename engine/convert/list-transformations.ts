@@ -12,7 +12,7 @@ export function listTransformations(): void {
     const entry: TransformationEntry = TRANSFORMATIONS[type];
     const enhanced = entry.enhancedTransformer ? chalk.green(texts.ENHANCED_AVAILABLE) : '';
     safeLog(`${chalk.yellow(type)}${enhanced}`);
-    safeLog(chalk.gray(`  ${entry.description}`));
+    safeLog(chalk.gray(texts.transformationDescription(entry.description)));
     safeLog();
   }
   for (const line of texts.USAGE_EXAMPLES) safeLog(paint(line));

@@ -50,3 +50,14 @@ export const NO_CHANGES = 'ℹ️  No changes needed - file is already compatibl
 export const DRY_RUN_NOTE = '\n📋 Dry run - no files were modified';
 export const ORIGINAL_MARKER = '\n--- Original content ---';
 export const TRANSFORMED_MARKER = '\n--- Transformed content ---';
+
+// The converter's progress and outcome.
+export const transformationDescription = (description: string) => `  ${description}`;
+export const convertingFile = (name: string) => `🔄 Converting file: ${name}`;
+export const transformationsLine = (types: readonly string[]) => `   Transformations: ${types.join(', ')}`;
+export const enhancedModeLine = (enhanced: boolean) => `   Enhanced mode: ${enhanced ? 'enabled' : 'disabled'}`;
+export const transformationsFailed = (count: number) => `❌ ${count} transformation(s) failed:`;
+export const failedTransformationLine = (name: unknown, error: unknown) => `   • ${name}: ${error}`;
+export const transformationsApplied = (count: number) => `✅ ${count} transformation(s) applied successfully`;
+export const CHANGES_MADE_BY = '   Changes made by:';
+export const changedByLine = (name: unknown, enhanced: unknown) => `   • ${name}${enhanced ? ' (enhanced)' : ''}`;

@@ -3,13 +3,11 @@ import chalk from 'chalk';
 import { inspect } from 'node:util';
 import { errorMessage } from './error-message.js';
 import { isBrokenPipe, markReaderGone, safeError } from './safe-console.js';
+import { REJECTION_WARNING, unexpectedError } from './texts.js';
 
 // Replaced by the bundler with the reporting address chosen at build time; empty means "report nowhere".
 // It is tested as a literal condition so that a build without an address leaves the client out of the bundle.
 declare const __VANDREL_SENTRY_DSN__: string;
-
-const REJECTION_WARNING =
-  'This error originated either by throwing inside of an async function without a catch block, or by rejecting a promise which was not handled with .catch(). The promise rejected with the reason:';
 
 // The longest the engine waits for pending reports before it ends.
 const FLUSH_TIMEOUT_MS = 2000;
@@ -81,6 +79,6 @@ function handleFailure(error: unknown): void {
   if (isBrokenPipe(error)) return;
   captureException(error);
   // The work still pending goes on, but the run must not read as a success.
-  safeError(chalk.red(`❌ Unexpected error: ${errorMessage(error)}`));
+  safeError(chalk.red(unexpectedError(errorMessage(error))));
   process.exitCode = 1;
 }

@@ -1,5 +1,6 @@
 import chalk from 'chalk';
 import { safeLog } from '../kernel/safe-console.js';
+import * as texts from './texts.js';
 
 export interface PathAction {
   path: string;
@@ -54,22 +55,22 @@ export class DryRunLogger {
 
   logCreate(path: string, details = ''): void {
     this.actions.create.push({ path, details });
-    safeLog(chalk.green('➕ Would create:'), path, detailsText(details));
+    safeLog(chalk.green(texts.WOULD_CREATE), path, detailsText(details));
   }
 
   logModify(path: string, details = ''): void {
     this.actions.modify.push({ path, details });
-    safeLog(chalk.yellow('🔄 Would modify:'), path, detailsText(details));
+    safeLog(chalk.yellow(texts.WOULD_MODIFY), path, detailsText(details));
   }
 
   logDelete(path: string, details = ''): void {
     this.actions.delete.push({ path, details });
-    safeLog(chalk.red('🗑️  Would delete:'), path, detailsText(details));
+    safeLog(chalk.red(texts.WOULD_DELETE), path, detailsText(details));
   }
 
   logMove(from: string, to: string, details = ''): void {
     this.actions.move.push({ from, to, details });
-    safeLog(chalk.blue('📦 Would move:'), `${from} → ${to}`, detailsText(details));
+    safeLog(chalk.blue(texts.WOULD_MOVE), texts.movedPath(from, to), detailsText(details));
   }
 
   logDependencyChange(name: string, type: string, change?: string): void {
@@ -89,39 +90,39 @@ export class DryRunLogger {
     const { create, modify, delete: deletions, move } = this.actions;
     const { dependencies, transformations, routes } = this.details;
 
-    safeLog(chalk.bold.underline('\n📋 Dry Run Summary:'));
-    safeLog(chalk.bold('\nFile Operations:'));
-    safeLog(chalk.green(`➕ Files to create: ${create.length}`));
-    safeLog(chalk.yellow(`🔄 Files to modify: ${modify.length}`));
-    safeLog(chalk.red(`🗑️  Files to delete: ${deletions.length}`));
-    safeLog(chalk.blue(`📦 Files to move: ${move.length}`));
+    safeLog(chalk.bold.underline(texts.DRY_RUN_SUMMARY));
+    safeLog(chalk.bold(texts.FILE_OPERATIONS_HEADING));
+    safeLog(chalk.green(texts.filesToCreate(create.length)));
+    safeLog(chalk.yellow(texts.filesToModify(modify.length)));
+    safeLog(chalk.red(texts.filesToDelete(deletions.length)));
+    safeLog(chalk.blue(texts.filesToMove(move.length)));
 
     if (dependencies.add.length > 0 || dependencies.remove.length > 0) {
-      safeLog(chalk.bold('\nDependencies:'));
+      safeLog(chalk.bold(texts.DEPENDENCIES_HEADING));
       if (dependencies.add.length > 0) {
-        safeLog(chalk.green('To be added:'));
-        for (const dep of dependencies.add) safeLog(`  + ${dep.name} (${dep.type})`);
+        safeLog(chalk.green(texts.TO_BE_ADDED));
+        for (const dep of dependencies.add) safeLog(texts.addedDependency(dep.name, dep.type));
       }
       if (dependencies.remove.length > 0) {
-        safeLog(chalk.red('To be removed:'));
-        for (const dep of dependencies.remove) safeLog(`  - ${dep.name} (${dep.type})`);
+        safeLog(chalk.red(texts.TO_BE_REMOVED));
+        for (const dep of dependencies.remove) safeLog(texts.removedDependency(dep.name, dep.type));
       }
     }
 
     if (transformations.length > 0) {
-      safeLog(chalk.bold('\nCode Transformations:'));
-      for (const entry of transformations) safeLog(chalk.yellow(`🔄 ${entry.file}: ${entry.type}`));
+      safeLog(chalk.bold(texts.TRANSFORMATIONS_HEADING));
+      for (const entry of transformations) safeLog(chalk.yellow(texts.transformationLine(entry.file, entry.type)));
     }
 
     if (routes.length > 0) {
-      safeLog(chalk.bold('\nRoutes to be created:'));
-      for (const route of routes) safeLog(chalk.blue(`📄 ${route}`));
+      safeLog(chalk.bold(texts.ROUTES_HEADING));
+      for (const route of routes) safeLog(chalk.blue(texts.routeLine(route)));
     }
 
     if (create.length + modify.length + deletions.length + move.length === 0) {
-      safeLog(chalk.yellow('\n⚠️  No changes would be made to your project.'));
+      safeLog(chalk.yellow(texts.NO_CHANGES));
     }
 
-    safeLog(chalk.cyan('\n💡 To proceed with these changes, run the command without --dry-run'));
+    safeLog(chalk.cyan(texts.PROCEED_HINT));
   }
 }

@@ -260,3 +260,27 @@ export const frameworkModeRefusal = (sign: string) =>
   `This is a React Router framework mode project (${sign}), which vandrel does not migrate: it converts ` +
   'single-page apps whose routes are declared with <Routes> in src/App.tsx. Move the route modules of app/ ' +
   'to src/app by hand, following the Next.js migration guides, or turn the project into such a single-page app first.';
+
+// The dry run's record: each change as it would be made, then the summary.
+export const WOULD_CREATE = '➕ Would create:';
+export const WOULD_MODIFY = '🔄 Would modify:';
+export const WOULD_DELETE = '🗑️  Would delete:';
+export const WOULD_MOVE = '📦 Would move:';
+export const movedPath = (from: string, to: string) => `${from} → ${to}`;
+export const DRY_RUN_SUMMARY = '\n📋 Dry Run Summary:';
+export const FILE_OPERATIONS_HEADING = '\nFile Operations:';
+export const filesToCreate = (count: number) => `➕ Files to create: ${count}`;
+export const filesToModify = (count: number) => `🔄 Files to modify: ${count}`;
+export const filesToDelete = (count: number) => `🗑️  Files to delete: ${count}`;
+export const filesToMove = (count: number) => `📦 Files to move: ${count}`;
+export const DEPENDENCIES_HEADING = '\nDependencies:';
+export const TO_BE_ADDED = 'To be added:';
+export const TO_BE_REMOVED = 'To be removed:';
+export const addedDependency = (name: string, type: string) => `  + ${name} (${type})`;
+export const removedDependency = (name: string, type: string) => `  - ${name} (${type})`;
+export const TRANSFORMATIONS_HEADING = '\nCode Transformations:';
+export const transformationLine = (file: string, type: string) => `🔄 ${file}: ${type}`;
+export const ROUTES_HEADING = '\nRoutes to be created:';
+export const routeLine = (route: string) => `📄 ${route}`;
+export const NO_CHANGES = '\n⚠️  No changes would be made to your project.';
+export const PROCEED_HINT = '\n💡 To proceed with these changes, run the command without --dry-run';

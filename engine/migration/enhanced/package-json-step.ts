@@ -24,7 +24,7 @@ export async function updatePackageJson(context: RunContext, facts: ProjectFacts
   const sourceFile = path.join(source, 'package.json');
   const targetExists = await fs.pathExists(targetFile);
   if (!(await fs.pathExists(sourceFile))) {
-    safeError(chalk.red(`❌ Package.json not found at source: ${sourceFile}`));
+    safeError(chalk.red(texts.NO_SOURCE_PACKAGE_JSON(sourceFile)));
     return undefined;
   }
   if (dryRun || !targetExists) {

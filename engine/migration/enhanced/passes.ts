@@ -27,7 +27,17 @@ import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunContext } from '../run-core.js';
 import type { MigrationStats } from '../stats.js';
 import { PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from '../texts.js';
-import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, SWITCH_REFUSAL } from './texts.js';
+import {
+  DISCOVERED_ROUTES_NOTE,
+  HASH_URLS_NOTE,
+  LAYOUT_HEADING,
+  PROVIDERS_FOUND,
+  providerFoundLine,
+  ROOT_APP_FOLDER_NOTE,
+  routeFoundLine,
+  ROUTES_FOUND,
+  SWITCH_REFUSAL,
+} from './texts.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
 export type { RunContext } from '../run-core.js';
@@ -90,11 +100,9 @@ export async function planRoutes(
   forgetProjectModules(source, compilerOptions);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
-  safeLog(`📊 Enhanced analysis found ${plan.routes.length} routes`);
+  safeLog(ROUTES_FOUND(plan.routes.length));
   for (const route of plan.routes) {
-    const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
-    const layout = route.hasLayout ? ' (with layout)' : '';
-    safeLog(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
+    safeLog(routeFoundLine(route));
   }
   return plan;
 }
@@ -241,8 +249,8 @@ export async function runLayoutPass(
   if (discovered || (await fs.pathExists(path.join(context.source, 'src/App.tsx')))) {
     const found = await extractContextFromApp(context.source, discovered && `${discovered.appText}\n${discovered.entryText.replace(/^import .*$/gm, '')}`);
     if (found) providers.push(...found);
-    safeLog(`🔧 Found ${providers.length} context providers:`);
-    for (const provider of providers) safeLog(`  📦 ${provider.name} from ${provider.source}`);
+    safeLog(PROVIDERS_FOUND(providers.length));
+    for (const provider of providers) safeLog(providerFoundLine(provider));
   }
   for (const file of plan.files) {
     if (isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);

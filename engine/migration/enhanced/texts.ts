@@ -607,3 +607,16 @@ export const envDeclarationAdded = (file: string, count: number) =>
   `  📦 Added ${file} (the types of ${count} NEXT_PUBLIC_ variable${count === 1 ? '' : 's'} the app reads)`;
 export const standInAdded = (file: string, specifier: string) => `  📦 Added ${file} (stands in for ${specifier})`;
 export const publicCopyAdded = (file: string, copy: string) => `  📦 Copied ${file} to ${copy} (for its ?url import)`;
+
+// What the route, page, layout and transform passes report as they go.
+export const ROUTES_FOUND = (count: number) => `📊 Enhanced analysis found ${count} routes`;
+export function routeFoundLine(route: { path: string; component: string; isRedirect?: boolean; redirectTo?: string; hasLayout?: boolean }): string {
+  const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
+  const layout = route.hasLayout ? ' (with layout)' : '';
+  return `  📄 ${route.path} → ${route.component}${redirect}${layout}`;
+}
+export const PROVIDERS_FOUND = (count: number) => `🔧 Found ${count} context providers:`;
+export const providerFoundLine = (provider: { name: string; source: string }) => `  📦 ${provider.name} from ${provider.source}`;
+export const TRANSFORMING = (file: string) => `Transforming ${file}...`;
+export const TRANSFORM_FAILED = (file: string) => `❌ Error transforming ${file}:`;
+export const NO_SOURCE_PACKAGE_JSON = (file: string) => `❌ Package.json not found at source: ${file}`;

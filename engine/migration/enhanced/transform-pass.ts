@@ -9,7 +9,7 @@ import { LARGEST_TRANSFORMED_BYTES } from './large-file.js';
 import type { RunContext } from './passes.js';
 import type { MigrationStats } from '../stats.js';
 import { TRANSFORM_HEADING } from '../texts.js';
-import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED } from './texts.js';
+import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_FAILED, TRANSFORMING } from './texts.js';
 import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
 import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
@@ -96,9 +96,9 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
           safeLog(chalk.yellow(NOT_UTF8_SKIPPED(relative)));
           return;
         }
-        safeLog(`Transforming ${relative}...`);
+        safeLog(TRANSFORMING(relative));
         const failed = (message: string) => {
-          safeError(chalk.red(`❌ Error transforming ${relative}:`), message);
+          safeError(chalk.red(TRANSFORM_FAILED(relative)), message);
           if (context.dryRun) context.logger.logTransformation(relative, `failed: ${message}`);
           stats.failures.push(`${relative}: ${message}`);
         };

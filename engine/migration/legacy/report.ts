@@ -44,6 +44,6 @@ export async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysi
     legacy.legacyValueBox(manual, savings.hours),
     legacy.manualReviewLines(stats.manualReviewNeeded),
   );
-  safeLog(`\n🚀 Your Next.js app is ready at ${target}`);
+  safeLog(legacy.appReadyAt(target));
   await printChecklist(source);
 }

@@ -351,3 +351,5 @@ export function tsconfigRecord(exclude: string[]) {
     exclude,
   };
 }
+
+export const appReadyAt = (target: string) => `\n🚀 Your Next.js app is ready at ${target}`;

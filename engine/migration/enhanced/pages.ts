@@ -2,7 +2,7 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
 import { assertNamesFit, type FileOperations } from '../file-operations.js';
-import { isFile } from '../lib/is-file.js';
+import { isFile } from './is-file.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
 import { safeLog } from '../../kernel/safe-console.js';

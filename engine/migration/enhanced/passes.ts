@@ -21,7 +21,7 @@ import { errorMessage } from '../../kernel/error-message.js';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from '../tsconfig.js';
-import { isFolder } from '../lib/is-file.js';
+import { isFolder } from './is-file.js';
 import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunContext } from '../run-core.js';

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { pageComponentName } from '../../app-router/index.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
 import * as legacy from './texts.js';
-import { readableFiles } from '../lib/readable-files.js';
+import { readableFiles } from './readable-files.js';
 import { joinLines } from '../../kernel/join-lines.js';
 import type { LegacyRun } from './run-state.js';
 import { safeLog } from '../../kernel/safe-console.js';

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { errorMessage } from '../../kernel/error-message.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
 import * as legacy from './texts.js';
-import { readableFiles } from '../lib/readable-files.js';
+import { readableFiles } from './readable-files.js';
 import type { LegacyRun } from './run-state.js';
 import { safeLog, safeError } from '../../kernel/safe-console.js';
 

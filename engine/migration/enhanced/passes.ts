@@ -1,4 +1,5 @@
 import fs from 'fs-extra';
+import { existsSync, lstatSync } from 'node:fs';
 import path from 'node:path';
 import {
   extractContextFromApp,
@@ -21,6 +22,7 @@ import { errorMessage } from '../../kernel/error-message.js';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from '../tsconfig.js';
+import { planHeadAssets, type HeadAssetCopy } from './head-assets.js';
 import { isFolder } from './is-file.js';
 import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
@@ -29,6 +31,7 @@ import type { MigrationStats } from '../stats.js';
 import { PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from '../texts.js';
 import {
   DISCOVERED_ROUTES_NOTE,
+  HEAD_ASSET_COPIED,
   HASH_URLS_NOTE,
   LAYOUT_HEADING,
   PROVIDERS_FOUND,
@@ -83,17 +86,24 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
   };
 }
 
+/** The planned src/app, and the files of the project the head names that go into public/. */
+export interface RoutePlan extends AppTreePlan {
+  headCopies: readonly HeadAssetCopy[];
+}
+
 /** The route pass, second half: plans src/app from the routes read, their pages and providers, and lists the routes. */
 export async function planRoutes(
   source: string,
   read: RouteSource | undefined,
   renamedPages: ReadonlyMap<string, string> = new Map(),
   clientOnly = false,
-): Promise<AppTreePlan> {
-  if (read === undefined) return planAppTree(EMPTY_APP);
+): Promise<RoutePlan> {
+  if (read === undefined) return { ...planAppTree(EMPTY_APP), headCopies: [] };
   const { app } = read;
   const indexHtml = path.join(source, 'index.html');
-  const head = (await fs.pathExists(indexHtml)) ? await withPublicFiles(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8'))) : undefined;
+  const { head, copies } = (await fs.pathExists(indexHtml))
+    ? servedHead(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8')))
+    : { head: undefined, copies: [] };
   const compilerOptions = await readAppCompilerOptions(source);
   const server = clientOnly ? undefined : serverCheck(source, compilerOptions);
   const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
@@ -104,7 +114,7 @@ export async function planRoutes(
   for (const route of plan.routes) {
     safeLog(routeFoundLine(route));
   }
-  return plan;
+  return { ...plan, headCopies: copies };
 }
 
 /** Judges the modules the routes import, from the file that imports them (src/App.tsx, or the module the routes were found in). */
@@ -120,21 +130,21 @@ function serverCheck(source: string, compilerOptions: Record<string, unknown>): 
   };
 }
 
-/**
- * The head without icons and a manifest that public/ does not hold: Vite served them as a broken
- * link, while Next.js would also answer every page's request for them with a 404 error.
- */
-async function withPublicFiles(source: string, head: DocumentHead): Promise<DocumentHead> {
-  const missing = async (url: string) =>
-    url.startsWith('/') && !url.startsWith('//') && !(await fs.pathExists(path.join(source, 'public', decodeURI(url.split(/[?#]/)[0]!))));
-  const present = async (icons: DocumentHead['icons']) =>
-    (await Promise.all(icons.map(async (icon) => ((await missing(icon.url)) ? undefined : icon)))).filter((icon) => icon !== undefined);
-  return {
-    ...head,
-    icons: await present(head.icons),
-    appleIcons: await present(head.appleIcons),
-    manifest: head.manifest !== undefined && (await missing(head.manifest)) ? undefined : head.manifest,
-  };
+/** Whether `file` is a regular file, not a link to one: nothing outside the project is copied. */
+function isRegularFile(file: string): boolean {
+  try {
+    return lstatSync(file).isFile();
+  } catch {
+    return false;
+  }
+}
+
+/** The head as Next.js serves it, with the files of the project it names copied into public/. */
+function servedHead(source: string, head: DocumentHead): { head: DocumentHead; copies: HeadAssetCopy[] } {
+  return planHeadAssets(head, {
+    inPublic: (publicPath) => existsSync(path.join(source, 'public', publicPath)),
+    inProject: (file) => isRegularFile(path.join(source, file)),
+  });
 }
 
 /**
@@ -239,7 +249,7 @@ export async function runPagePass(context: RunContext, plan: AppTreePlan): Promi
 /** The layout pass: root layout and providers file as planned, then the global stylesheet. */
 export async function runLayoutPass(
   context: RunContext,
-  plan: AppTreePlan,
+  plan: RoutePlan,
   analysis: ProjectAnalysis,
   stats: MigrationStats,
   discovered?: DiscoveredRoutes,
@@ -254,6 +264,10 @@ export async function runLayoutPass(
   }
   for (const file of plan.files) {
     if (isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
+  }
+  for (const { from, to } of plan.headCopies) {
+    await context.files.copy(path.join(context.source, from), path.join(context.target, to));
+    safeLog(HEAD_ASSET_COPIED(from, to));
   }
   const globals = await planGlobalsCss(context.target, undefined, plan.appDir);
   await context.files.write(path.join(context.target, globals.path), globals.text);

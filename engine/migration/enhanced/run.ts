@@ -1,4 +1,3 @@
-import type { AppTreePlan } from '../../app-router/index.js';
 import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
 import { safeLog } from '../../kernel/safe-console.js';
 import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from '../analysis.js';
@@ -26,7 +25,7 @@ import type { ChecklistEntry } from './texts.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import type { TailwindMajor } from '../../kernel/package-manifest.js';
 import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
-import { planRoutes, readRoutes, runLayoutPass, runPagePass } from './passes.js';
+import { planRoutes, readRoutes, runLayoutPass, runPagePass, type RoutePlan } from './passes.js';
 import {
   createRunState,
   runSteps,
@@ -58,7 +57,7 @@ interface EnhancedRun extends RunState {
   savings?: TimeSavings;
   listing?: ProjectListing;
   pageMoves?: ReadonlyMap<string, string>;
-  plan?: AppTreePlan;
+  plan?: RoutePlan;
   discovered?: DiscoveredRoutes;
   entryImports?: EntryEffects['imports'];
   sourceFacts?: SourceFacts;

@@ -620,3 +620,4 @@ export const providerFoundLine = (provider: { name: string; source: string }) =>
 export const TRANSFORMING = (file: string) => `Transforming ${file}...`;
 export const TRANSFORM_FAILED = (file: string) => `❌ Error transforming ${file}:`;
 export const NO_SOURCE_PACKAGE_JSON = (file: string) => `❌ Package.json not found at source: ${file}`;
+export const HEAD_ASSET_COPIED = (file: string, copy: string) => `  📦 Copied ${file} to ${copy} (named in index.html's head)`;

@@ -18,7 +18,8 @@ export interface MigrationRunOptions extends MigrateCommandOptions {
   env?: NodeJS.ProcessEnv;
 }
 
-// Printed last, once, by the command; the lines after it belong to it.
+// The handler prints a failure as this line (the lines after it belong to it) and returns the status:
+// tests read both from MigrationRun, so how a failure reaches the command is known only here.
 const FAILURE_LINE = /^❌ Migration failed: /m;
 
 /**

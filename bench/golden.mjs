@@ -10,11 +10,12 @@
 // Settings: GOLDEN_COMPONENTS (default 300) and GOLDEN_APP_FILES (default 350) size the generated projects;
 // the real-app-shaped one runs twice, with small files and with a real app's sizes.
 import { execFileSync, spawn } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { cp, lstat, mkdir, mkdtemp, readFile, readdir, readlink, rm } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { cp, lstat, mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { treeDigest } from '../test/support/tree-digest.mjs';
 import { root } from './lib.mjs';
 import { generateApp } from './migrate/generate-app.mjs';
 import { generateProject } from './migrate/generate-project.mjs';
@@ -56,30 +57,8 @@ function run(engine, args, cwd) {
   });
 }
 
-/** Every entry under `folder`: files by content hash, links by where they point, folders by name. */
-async function treeOf(folder) {
-  const entries = new Map();
-  async function walk(dir) {
-    let names;
-    try {
-      names = (await readdir(dir)).sort();
-    } catch {
-      return;
-    }
-    for (const name of names) {
-      const full = path.join(dir, name);
-      const relative = path.relative(folder, full);
-      const stats = await lstat(full);
-      if (stats.isSymbolicLink()) entries.set(relative, `link -> ${await readlink(full)}`);
-      else if (stats.isDirectory()) {
-        entries.set(relative, 'folder');
-        await walk(full);
-      } else entries.set(relative, createHash('sha256').update(await readFile(full)).digest('hex'));
-    }
-  }
-  await walk(folder);
-  return entries;
-}
+/** Every entry under `folder` by kind, mode and content or link text; none when the run made no folder. */
+const treeOf = async (folder) => (existsSync(folder) ? treeDigest(folder) : new Map());
 
 // Paths of the work folders differ between the two sides; elapsed times and error ids between any two runs.
 const normalise = (text, side) =>

@@ -14,7 +14,7 @@ import { stepCompare } from './compare-original.mjs';
 import { ignoredBrowserMessage } from './ignored-messages.mjs';
 import { run, startServer, waitForServer } from './processes.mjs';
 import { firstErrorLine } from './tool-output.mjs';
-import { hashTree } from './tree-hash.mjs';
+import { treeHash } from '../../test/support/tree-digest.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const EXAMPLES = path.join(ROOT, 'examples');
@@ -66,7 +66,7 @@ async function runTsc(projectDir, logFile) {
 // ---- the steps; each returns { ok, detail } and may throw to fail -------------------------------------
 
 async function stepMigrate(app) {
-  const before = await hashTree(app.source);
+  const before = await treeHash(app.source);
   await fs.rm(app.target, { recursive: true, force: true });
   const major = app.nextMajor ? ['--next', String(app.nextMajor)] : [];
   const result = await run(VANDREL, ['migrate', app.source, app.target, '--yes', ...major], {
@@ -74,7 +74,7 @@ async function stepMigrate(app) {
     timeoutMs: TIMEOUT.migrate,
     logFile: app.log('migrate'),
   });
-  const after = await hashTree(app.source);
+  const after = await treeHash(app.source);
   if (before !== after) return { ok: false, detail: 'the source project changed during the migration' };
   if (result.code !== 0) return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
   return { ok: true, detail: 'source unchanged' };

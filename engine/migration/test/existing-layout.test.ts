@@ -3,7 +3,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { describeCodemod } from '../../../test/support/describe-codemod.js';
 import { convertLayoutCode, findExistingLayout } from '../legacy/existing-layout.js';
 
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'app-router-existing-layout-'));
@@ -58,13 +58,14 @@ describe('findExistingLayout', () => {
   });
 });
 
-describe('convertLayoutCode', () => {
-  for (const fixture of listFixtureCases(path.join(import.meta.dirname, 'fixtures', 'convert-layout-code'))) {
-    test(fixture.name, () => {
-      assert.equal(convertLayoutCode(fixture.input).replace(/\r\n/g, '\n'), fixture.output);
-    });
-  }
+describeCodemod(
+  path.join(import.meta.dirname, 'fixtures', 'convert-layout-code'),
+  (code) => convertLayoutCode(code).replace(/\r\n/g, '\n'),
+  // Each run wraps the returned markup in html and body again: the run converts a layout once.
+  { idempotent: false },
+);
 
+describe('convertLayoutCode', () => {
   test('a text the parser rejects fails with an event id and the common causes', () => {
     assert.throws(
       () => convertLayoutCode('export default function Layout() { return <div>; }'),

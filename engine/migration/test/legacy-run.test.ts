@@ -2,12 +2,13 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { runLauncher } from '../../../test/support/engine.js';
 import { isExcludedFromCopy, rewriteLegacyPackageJson } from '../legacy/run.js';
 import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
 import { listFiles, treeDigest } from '../../../test/support/tree.js';
 import { fakeNpm } from '../../../test/support/fake-npm.js';
+import { runMigration, type MigrationRun } from '../../../test/support/migration.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -173,131 +174,143 @@ ${'  '}
     )
   }`;
 
+// What the legacy run prints for the shop, from the first line to the closing checklist.
+const SHOP_RUN_LINES = [
+  LEGACY,
+  '',
+  '⚡ Enhanced Migration Notice:',
+  '• Comprehensive edge case handling',
+  '',
+  '🔍 Pre-flight analysis...',
+  '📊 Analysis Results:',
+  '  🛣️  Routes detected: 4',
+  '  🔧 Context providers: 4',
+  '  🎨 CSS files to combine: 2',
+  '  📄 SEO utilities found: Yes',
+  '  🪝 Custom hooks: 0',
+  '  📦 Components to transform: 9',
+  '',
+  '⏱️  Estimated migration time: 16 minutes',
+  '💡 Complexity level: Moderate',
+  '',
+  '',
+  '🚀 Starting migration...',
+  '',
+  '🔍 Analyzing route structure...',
+  '',
+  '📁 Analyzing project files...',
+  '',
+  '🗑️ Cleaning up Vite-specific files...',
+  '',
+  '📝 Creating TypeScript configuration...',
+  '📁 Detected Supabase folder - excluding from TypeScript compilation',
+  '',
+  '🗑️ Removing additional Vite configuration...',
+  '',
+  '📦 Updating package.json...',
+  '',
+  '📂 Restructuring project directories...',
+  '',
+  '📄 Moving and transforming pages...',
+  'Converting Index.tsx to app router...',
+  'Converting NotFound.tsx to app router...',
+  'Converting Index.tsx to app router...',
+  'Converting UserList.tsx to app router...',
+  '✅ Processed 4 page component(s) from src/pages',
+  '',
+  '🛣️ Generating App Router routes...',
+  '',
+  '📝 Creating Next.js core files...',
+  'Checking App.tsx for context providers...',
+  '',
+  '🔄 Transforming components...',
+  'Transforming src/App.tsx...',
+  'Transforming src/components/Broken.tsx...',
+  'Transforming src/vite-env.d.ts...',
+  '',
+  '🧹 Final cleanup of any remaining Vite files...',
+  // Broken.tsx kept its router import; react-helmet went with Seo.tsx's conversion.
+  '📦 Keeping react-router-dom in package.json: the sources still import it',
+  '',
+  '🎉 Enhanced Migration Completed Successfully!',
+  '',
+  '📊 Migration Statistics:',
+  '  📁 Files processed: 9',
+  '  📄 Components transformed: 4',
+  '  🛣️  Routes migrated: 4',
+  '  🔧 Context providers configured: 5',
+  '  🎨 CSS files combined: 1',
+  '  ⚡ "use client" directives added: 4',
+  '  🔄 SEO utilities migrated: Yes',
+  '🔗 Next Steps:',
+  '│    • Check SEO comments for Next.js metadata migration     │',
+  '└─────────────────────────────────────────────────────────────┘',
+  '',
+  '⚠️  Manual Review Required:',
+  '  🔍 Router transformation in src/components/Broken.tsx: Failed to convert React Router code to Next.js.',
+  '⚡ Performance Optimization Tips:',
+  '✅ Quality Assurance Checklist:',
+  '💰 Enhanced Migration Value:',
+  '┌─────────────────────────────────────────────────────────────┐',
+  '│ Time Saved vs Manual Migration:                            │',
+  '│ • Estimated manual effort: 16.3 hours              │',
+  '│ • Automated migration: ~15 minutes                         │',
+  '│ • Time savings: 16 hours                        │',
+  '└─────────────────────────────────────────────────────────────┘',
+  '',
+  '',
+  '🚀 Your Next.js app is ready at out',
+  '',
+  '📋 Post-Migration Checklist:',
+  '',
+  '🔧 Required: Remove HelmetProvider from layout',
+  '     - Remove any react-helmet imports from layout',
+  '',
+  '🔧 Optional (if your original project used it heavily)',
+  '   • npm install @tanstack/react-query',
+  '     → Wrap your app with QueryClient in layout.tsx',
+  '   • npm install axios',
+  '     → Consider using fetch() or Next.js built-in data fetching',
+  '   • npm install lodash @types/lodash',
+  '     → Consider tree-shaking or using individual packages',
+  '',
+  '⚠️  Only if you encounter errors, you may need to:',
+  '     - Consider Server Components for better performance',
+  '   • Authentication detected - consider:',
+  '     - Reviewing auth context and session management',
+  '',
+  '✅ Next Steps (Required):',
+  '',
+  '🧪 Test These Areas:',
+  '   • API calls and data fetching',
+  '   • Authentication flows',
+  '   • Mobile responsiveness',
+  '',
+  '⚠️  If You See These Errors:',
+  '     → Update import paths to use @ alias or relative paths',
+];
+
+// One legacy run of the shop, looked at one behaviour per test.
 describe('migrate --legacy, real run', () => {
-  test('-y converts pages, writes the fixed layout and the checklist; the source stays as it was', async () => {
-    const { root, project, before } = await legacyProject('legacy-shop');
-    const result = runLauncher(['migrate', 'shop', 'out', '--legacy', '-y'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
-    const target = path.join(root, 'out');
+  let shop: Awaited<ReturnType<typeof legacyProject>>;
+  let run: MigrationRun;
+  let target: string;
+  before(async () => {
+    shop = await legacyProject('legacy-shop');
+    run = await runMigration(shop.root, 'shop', 'out', { legacy: true, yes: true });
+    target = path.join(shop.root, 'out');
+  });
+  const fromSource = (file: string) => read(path.join(shop.project, file));
 
-    assertLinesInOrder(result.stdout, [
-      LEGACY,
-      '',
-      '⚡ Enhanced Migration Notice:',
-      '• Comprehensive edge case handling',
-      '',
-      '🔍 Pre-flight analysis...',
-      '📊 Analysis Results:',
-      '  🛣️  Routes detected: 4',
-      '  🔧 Context providers: 4',
-      '  🎨 CSS files to combine: 2',
-      '  📄 SEO utilities found: Yes',
-      '  🪝 Custom hooks: 0',
-      '  📦 Components to transform: 9',
-      '',
-      '⏱️  Estimated migration time: 16 minutes',
-      '💡 Complexity level: Moderate',
-      '',
-      '',
-      '🚀 Starting migration...',
-      '',
-      '🔍 Analyzing route structure...',
-      '',
-      '📁 Analyzing project files...',
-      '',
-      '🗑️ Cleaning up Vite-specific files...',
-      '',
-      '📝 Creating TypeScript configuration...',
-      '📁 Detected Supabase folder - excluding from TypeScript compilation',
-      '',
-      '🗑️ Removing additional Vite configuration...',
-      '',
-      '📦 Updating package.json...',
-      '',
-      '📂 Restructuring project directories...',
-      '',
-      '📄 Moving and transforming pages...',
-      'Converting Index.tsx to app router...',
-      'Converting NotFound.tsx to app router...',
-      'Converting Index.tsx to app router...',
-      'Converting UserList.tsx to app router...',
-      '✅ Processed 4 page component(s) from src/pages',
-      '',
-      '🛣️ Generating App Router routes...',
-      '',
-      '📝 Creating Next.js core files...',
-      'Checking App.tsx for context providers...',
-      '',
-      '🔄 Transforming components...',
-      'Transforming src/App.tsx...',
-      'Transforming src/components/Broken.tsx...',
-      'Transforming src/vite-env.d.ts...',
-      '',
-      '🧹 Final cleanup of any remaining Vite files...',
-      // Broken.tsx kept its router import; react-helmet went with Seo.tsx's conversion.
-      '📦 Keeping react-router-dom in package.json: the sources still import it',
-      '',
-      '🎉 Enhanced Migration Completed Successfully!',
-      '',
-      '📊 Migration Statistics:',
-      '  📁 Files processed: 9',
-      '  📄 Components transformed: 4',
-      '  🛣️  Routes migrated: 4',
-      '  🔧 Context providers configured: 5',
-      '  🎨 CSS files combined: 1',
-      '  ⚡ "use client" directives added: 4',
-      '  🔄 SEO utilities migrated: Yes',
-      '🔗 Next Steps:',
-      '│    • Check SEO comments for Next.js metadata migration     │',
-      '└─────────────────────────────────────────────────────────────┘',
-      '',
-      '⚠️  Manual Review Required:',
-      '  🔍 Router transformation in src/components/Broken.tsx: Failed to convert React Router code to Next.js.',
-      '⚡ Performance Optimization Tips:',
-      '✅ Quality Assurance Checklist:',
-      '💰 Enhanced Migration Value:',
-      '┌─────────────────────────────────────────────────────────────┐',
-      '│ Time Saved vs Manual Migration:                            │',
-      '│ • Estimated manual effort: 16.3 hours              │',
-      '│ • Automated migration: ~15 minutes                         │',
-      '│ • Time savings: 16 hours                        │',
-      '└─────────────────────────────────────────────────────────────┘',
-      '',
-      '',
-      '🚀 Your Next.js app is ready at out',
-      '',
-      '📋 Post-Migration Checklist:',
-      '',
-      '🔧 Required: Remove HelmetProvider from layout',
-      '     - Remove any react-helmet imports from layout',
-      '',
-      '🔧 Optional (if your original project used it heavily)',
-      '   • npm install @tanstack/react-query',
-      '     → Wrap your app with QueryClient in layout.tsx',
-      '   • npm install axios',
-      '     → Consider using fetch() or Next.js built-in data fetching',
-      '   • npm install lodash @types/lodash',
-      '     → Consider tree-shaking or using individual packages',
-      '',
-      '⚠️  Only if you encounter errors, you may need to:',
-      '     - Consider Server Components for better performance',
-      '   • Authentication detected - consider:',
-      '     - Reviewing auth context and session management',
-      '',
-      '✅ Next Steps (Required):',
-      '',
-      '🧪 Test These Areas:',
-      '   • API calls and data fetching',
-      '   • Authentication flows',
-      '   • Mobile responsiveness',
-      '',
-      '⚠️  If You See These Errors:',
-      '     → Update import paths to use @ alias or relative paths',
-    ]);
-    assert.ok(!result.stdout.includes('Important Notice'), 'no question with -y');
-    assert.ok(!result.stdout.includes('Value Proposition'), 'no value block before the run');
-    assert.match(result.stderr, /^❌ Router code transformation failed for src\/components\/Broken\.tsx: Failed to convert/);
+  test('-y converts pages, runs every step without the question and ends with the checklist', () => {
+    assert.equal(run.status, 0, run.stderr);
+    assertLinesInOrder(run.stdout, SHOP_RUN_LINES);
+    assert.ok(!run.stdout.includes('Important Notice'), 'no question with -y');
+    assert.ok(!run.stdout.includes('Value Proposition'), 'no value block before the run');
+    assert.match(run.stderr, /^❌ Router code transformation failed for src\/components\/Broken\.tsx: Failed to convert/);
+  });
 
+  test('the target holds the fixed layout, package.json, PostCSS config and a tsconfig without supabase', async () => {
     assert.deepEqual(await listFiles(target), SHOP_FILES);
     assert.equal(await read(path.join(target, 'package.json')), SHOP_PACKAGE_JSON);
     assert.equal(await read(path.join(target, 'src/app/layout.tsx')), SHOP_LAYOUT);
@@ -306,12 +319,14 @@ describe('migrate --legacy, real run', () => {
       'module.exports = {\n      plugins: {\n        tailwindcss: {},\n        autoprefixer: {},\n      }\n  }',
     );
     assert.deepEqual(JSON.parse(await read(path.join(target, 'tsconfig.json'))).exclude, ['node_modules', 'supabase']);
-    assert.equal(await read(path.join(target, 'src/app/globals.css')), await read(path.join(project, 'src/index.css')));
+    assert.equal(await read(path.join(target, 'src/app/globals.css')), await fromSource('src/index.css'));
+  });
+
+  test('each page gets a route folder importing it; two pages of one name keep a folder each', async () => {
     // A page named Index gets its own folder; the root comes from App.tsx through the route generator.
     assert.equal(await read(path.join(target, 'src/app/index/page.tsx')), "import Index from '@/components/Index';\nexport default Index;");
     assert.match(await read(path.join(target, 'src/app/page.tsx')), /import Index from '@\/components\/Index';/);
     assert.match(await read(path.join(target, 'src/components/Index.tsx')), /import Link from "next\/link";/);
-    // A second page of the same name keeps its folder instead of replacing the first.
     assert.equal(
       await read(path.join(target, 'src/app/admin/index/page.tsx')),
       "import Index from '@/components/pages/admin/Index';\nexport default Index;",
@@ -321,23 +336,26 @@ describe('migrate --legacy, real run', () => {
       await read(path.join(target, 'src/app/admin/userlist/page.tsx')),
       "import UserList from '@/components/UserList';\nexport default UserList;",
     );
-    // The file whose router conversion failed is still written, with the directive added.
-    assert.equal(
-      await read(path.join(target, 'src/components/Broken.tsx')),
-      `'use client';\n\n${await read(path.join(project, 'src/components/Broken.tsx'))}`,
-    );
-    assert.match(await read(path.join(target, 'src/components/Seo.tsx')), /import Head from "next\/head";/);
-    // The top-level components folder joins src/components; nothing there is lost.
-    assert.equal(await read(path.join(target, 'src/components/Button.css')), await read(path.join(project, 'src/components/Button.css')));
-    assert.equal(await read(path.join(target, 'src/components/Extra.tsx')), await read(path.join(project, 'components/Extra.tsx')));
-
-    assert.deepEqual(await treeDigest(project), before);
   });
 
+  test('components are converted; one that fails is still written, with the directive; nothing is lost', async () => {
+    assert.equal(await read(path.join(target, 'src/components/Broken.tsx')), `'use client';\n\n${await fromSource('src/components/Broken.tsx')}`);
+    assert.match(await read(path.join(target, 'src/components/Seo.tsx')), /import Head from "next\/head";/);
+    // The top-level components folder joins src/components.
+    assert.equal(await read(path.join(target, 'src/components/Button.css')), await fromSource('src/components/Button.css'));
+    assert.equal(await read(path.join(target, 'src/components/Extra.tsx')), await fromSource('components/Extra.tsx'));
+  });
+
+  test('the source stays byte for byte as it was', async () => {
+    assert.deepEqual(await treeDigest(shop.project), shop.before);
+  });
+});
+
+describe('migrate --legacy, other projects', () => {
   test('an existing layout component becomes the root layout; a failing npm install is reported', async () => {
     const { root, project, before } = await legacyProject('legacy-layout');
     const { env, log } = await fakeNpm(root, 3);
-    const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y', '-i'], { cwd: root, env });
+    const result = await runMigration(root, 'shop', 'site', { legacy: true, yes: true, install: true, env });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'site');
     assertLinesInOrder(result.stdout, [
@@ -402,7 +420,7 @@ describe('migrate --legacy, real run', () => {
       await mkdir(path.join(project, 'src/pages'));
       await writeFile(path.join(project, 'src/pages/Error.tsx'), c.page);
       const before = await treeDigest(project);
-      const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
+      const result = await runMigration(root, 'shop', 'site', { legacy: true, yes: true });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(
         await read(path.join(root, 'site/src/app/error.tsx')),
@@ -417,7 +435,7 @@ describe('migrate --legacy, real run', () => {
     roots.push(root);
     await writeFile(path.join(project, 'src/components/Layout.tsx'), 'export default function Layout() {\n  return <main>;\n}\n');
     const before = await treeDigest(project);
-    const result = runLauncher(['migrate', 'shop', 'site', '--legacy', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'site', { legacy: true, yes: true });
     assert.equal(result.status, 0, result.stderr);
     assert.match(result.stderr, /^❌ Layout transformation failed: Failed to convert React Router code to Next\.js\./);
     assert.ok(result.stdout.includes('🎉 Enhanced Migration Completed Successfully!'));
@@ -427,7 +445,7 @@ describe('migrate --legacy, real run', () => {
 });
 
 describe('migrate --legacy, links', () => {
-  for (const mode of ['-y', '--dry-run']) {
+  for (const mode of ['-y', '--dry-run'] as const) {
     test(`${mode}: a link to a missing file in src or src/pages is passed over, not read`, async () => {
       const { root, project } = await copyFixture('legacy-layout');
       roots.push(root);
@@ -435,7 +453,7 @@ describe('migrate --legacy, links', () => {
       await symlink('../../../elsewhere/Gone.tsx', path.join(project, 'src/pages/Gone.tsx'));
       await symlink('../../../elsewhere/Shared.tsx', path.join(project, 'src/components/Shared.tsx'));
       const before = await treeDigest(project);
-      const result = runLauncher(['migrate', 'shop', 'site', '--legacy', mode], { cwd: root });
+      const result = await runMigration(root, 'shop', 'site', { legacy: true, ...(mode === '-y' ? { yes: true } : { dryRun: true }) });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(result.stderr, '');
       assert.ok(result.stdout.includes('✅ Processed 0 page component(s) from src/pages'));
@@ -445,9 +463,9 @@ describe('migrate --legacy, links', () => {
   }
 
   const linkedFolders = [
-    { name: 'a source given as a link to the project', args: ['migrate', 'linked-shop', 'site', '--legacy', '-y'] },
-    { name: 'a target given as a link to an empty folder', args: ['migrate', 'shop', 'linked-site', '--legacy', '-y'] },
-    { name: 'both given as links', args: ['migrate', 'linked-shop', 'linked-site', '--legacy', '-y'] },
+    { name: 'a source given as a link to the project', source: 'linked-shop', target: 'site' },
+    { name: 'a target given as a link to an empty folder', source: 'shop', target: 'linked-site' },
+    { name: 'both given as links', source: 'linked-shop', target: 'linked-site' },
   ];
   for (const c of linkedFolders) {
     test(`${c.name}: the copy goes through the links and the source stays as it was`, async () => {
@@ -457,7 +475,7 @@ describe('migrate --legacy, links', () => {
       await mkdir(path.join(root, 'site'));
       await symlink('site', path.join(root, 'linked-site'));
       const before = await treeDigest(project);
-      const result = runLauncher(c.args, { cwd: root });
+      const result = await runMigration(root, c.source, c.target, { legacy: true, yes: true });
       assert.equal(result.status, 0, result.stderr);
       assert.ok(existsSync(path.join(root, 'site/src/app/layout.tsx')));
       assert.ok(existsSync(path.join(root, 'site/src/components/Home.tsx')));
@@ -470,7 +488,7 @@ describe('migrate --legacy --dry-run', () => {
   test('previews the copy and every write, installs nothing and leaves no trace', async () => {
     const { root, before } = await legacyProject('legacy-shop');
     const { env, log } = await fakeNpm(root, 0);
-    const result = runLauncher(['migrate', 'shop', '--legacy', '--dry-run', '-i'], { cwd: root, env });
+    const result = await runMigration(root, 'shop', 'next-app', { legacy: true, dryRun: true, install: true, env });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(!result.stdout.includes('Important Notice'));
     const copied = [
@@ -579,22 +597,28 @@ describe('migrate --legacy, confirmation and refusals', () => {
     assert.deepEqual(await treeDigest(project), before);
   });
 
-  const failures = [
-    { name: 'no answer to read', args: ['migrate', 'shop', '--legacy'], stderr: 'no answer to the confirmation question (use --yes to skip it)' },
-    {
-      name: 'a target inside the source',
-      args: ['migrate', 'shop', 'shop/next-app', '--legacy', '-y'],
-      stderr: 'Target directory shop/next-app must not be inside the source directory shop',
-    },
-    { name: 'the source as target', args: ['migrate', 'shop', './shop', '--legacy', '-y'], stderr: 'Source and destination must not be the same.' },
+  test('no answer to read: status 1, one "❌" line, nothing written', async () => {
+    const { root } = await legacyProject('legacy-layout');
+    const before = await treeDigest(root);
+    const result = runLauncher(['migrate', 'shop', '--legacy'], { cwd: root, input: '' });
+    assert.equal(result.status, 1);
+    assert.equal(result.stderr, '❌ Migration failed: no answer to the confirmation question (use --yes to skip it)\n');
+    assert.equal(result.stdout.split('\n')[0], LEGACY);
+    assert.deepEqual(await treeDigest(root), before);
+  });
+
+  const refusals = [
+    { name: 'a target inside the source', target: 'shop/next-app', failure: 'Target directory shop/next-app must not be inside the source directory shop' },
+    { name: 'the source as target', target: './shop', failure: 'Source and destination must not be the same.' },
   ];
-  for (const c of failures) {
-    test(`${c.name}: status 1 and nothing written`, async () => {
+  for (const c of refusals) {
+    test(`${c.name}: refused, nothing written`, async () => {
       const { root } = await legacyProject('legacy-layout');
       const before = await treeDigest(root);
-      const result = runLauncher(c.args, { cwd: root, input: '' });
+      const result = await runMigration(root, 'shop', c.target, { legacy: true, yes: true });
       assert.equal(result.status, 1);
-      assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
+      assert.equal(result.failure, c.failure);
+      assert.equal(result.stderr, '');
       assert.equal(result.stdout.split('\n')[0], LEGACY);
       assert.deepEqual(await treeDigest(root), before);
     });

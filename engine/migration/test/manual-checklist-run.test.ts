@@ -3,7 +3,7 @@ import { existsSync } from 'node:fs';
 import { readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { runLauncher } from '../../../test/support/engine.js';
+import { runMigration, type MigrationRunOptions } from '../../../test/support/migration.js';
 import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
 import { treeDigest, writeTree } from '../../../test/support/tree.js';
 
@@ -34,7 +34,7 @@ const LEFT_BY_HAND = {
 describe('migrate: what is left by hand', () => {
   test('a real run writes MIGRATION_CHECKLIST.md and names each place in the closing report', async () => {
     const { root, project, before } = await shopWith(LEFT_BY_HAND);
-    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '🔗 Next Steps:',
@@ -54,7 +54,7 @@ describe('migrate: what is left by hand', () => {
 
   test('a dry run records the checklist file and writes nothing', async () => {
     const { root, project, before } = await shopWith(LEFT_BY_HAND);
-    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { dryRun: true });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(recordedCreates(result.stdout).includes('out/MIGRATION_CHECKLIST.md'));
     assert.ok(!existsSync(path.join(root, 'out')));
@@ -63,7 +63,7 @@ describe('migrate: what is left by hand', () => {
 
   test('an app with nothing left by hand gets neither the file nor the list', async () => {
     const { root, project, before } = await shopWith();
-    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(!existsSync(path.join(root, 'out/MIGRATION_CHECKLIST.md')));
     assert.ok(!result.stdout.includes('Left to finish by hand'));
@@ -72,29 +72,30 @@ describe('migrate: what is left by hand', () => {
 });
 
 describe('migrate: a React Router framework-mode project is refused', () => {
-  const cases: Array<{ sign: string; files: Record<string, string>; args: string[] }> = [
+  const cases: Array<{ sign: string; files: Record<string, string>; flags: string; options: MigrationRunOptions }> = [
     {
       sign: '@react-router/dev in package.json',
       files: { 'package.json': '{ "devDependencies": { "@react-router/dev": "^7.1.0" } }' },
-      args: ['migrate', 'shop', 'out'],
+      flags: 'no option',
+      options: {},
     },
-    { sign: 'react-router.config.ts', files: { 'react-router.config.ts': 'export default { ssr: true };\n' }, args: ['migrate', 'shop', 'out', '--dry-run'] },
-    { sign: 'app/routes.ts', files: { 'app/routes.ts': 'export default [];\n' }, args: ['migrate', 'shop', 'out', '--legacy', '-y'] },
+    { sign: 'react-router.config.ts', files: { 'react-router.config.ts': 'export default { ssr: true };\n' }, flags: '--dry-run', options: { dryRun: true } },
+    { sign: 'app/routes.ts', files: { 'app/routes.ts': 'export default [];\n' }, flags: '--legacy -y', options: { legacy: true, yes: true } },
     {
       sign: 'app/routes/home.tsx exports loader',
       files: { 'app/routes/home.tsx': 'export async function loader() {\n  return null;\n}\n' },
-      args: ['migrate', 'shop', 'out', '--legacy', '--dry-run'],
+      flags: '--legacy --dry-run',
+      options: { legacy: true, dryRun: true },
     },
   ];
   for (const c of cases) {
-    test(`${c.sign}: ${c.args.slice(3).join(' ') || 'no option'} stops before the question with one line, status 1`, async () => {
+    test(`${c.sign}: ${c.flags} stops before the question with one line, status 1`, async () => {
       const { root, project, before } = await shopWith(c.files);
-      const result = runLauncher(c.args, { cwd: root });
+      const result = await runMigration(root, 'shop', 'out', c.options);
       assert.equal(result.status, 1);
-      const lines = result.stderr.split('\n').filter(Boolean);
-      assert.equal(lines.length, 1, result.stderr);
-      assert.match(lines[0], /^❌ .*React Router framework mode.*not migrate/);
-      assert.ok(lines[0].includes(`(${c.sign})`), lines[0]);
+      assert.equal(result.stderr, '');
+      assert.match(result.failure ?? '', /^[^\n]*React Router framework mode[^\n]*not migrate[^\n]*$/);
+      assert.ok(result.failure?.includes(`(${c.sign})`), result.failure);
       assert.ok(!result.stdout.includes('Pre-flight analysis'), 'nothing measured or asked');
       assert.ok(!existsSync(path.join(root, 'out')));
       assert.deepEqual(await treeDigest(project), before);

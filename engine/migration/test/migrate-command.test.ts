@@ -2,11 +2,12 @@ import assert from 'node:assert/strict';
 import { lstat, mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { after, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { REPO_ROOT, runLauncher } from '../../../test/support/engine.js';
 import { assertLinesInOrder, copyFixture, copyProject, recordedCreates } from './project-helpers.js';
 import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 import { fakeNpm } from '../../../test/support/fake-npm.js';
+import { runMigration, type MigrationRun, type MigrationRunOptions } from '../../../test/support/migration.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -92,82 +93,92 @@ const GENERATED_APP_FILES = [
   'src/app/globals.css',
 ];
 
+const BASIC_RUN_LINES = [
+  '🚀 Using enhanced migration with improved pattern detection',
+  '',
+  '🚀 Starting enhanced migration...',
+  '⚡ Enhanced Migration Notice:',
+  '• Comprehensive edge case handling',
+  '',
+  '🔍 Pre-flight analysis...',
+  '📊 Analysis Results:',
+  '  🛣️  Routes detected: 5',
+  '  🔧 Context providers: 1',
+  '  🎨 CSS files to combine: 2',
+  '  📄 SEO utilities found: No',
+  '  🪝 Custom hooks: 1',
+  '  📦 Components to transform: 8',
+  '',
+  '⏱️  Estimated migration time: 12 minutes',
+  '💡 Complexity level: Moderate',
+  '',
+  '💰 Value Proposition - Time Savings:',
+  '  ⏰ Manual migration estimate: 12.5 hours',
+  '  🚀 Automated migration: 12 minutes',
+  '  ⚡ Time saved: 12 hours 18 minutes',
+  '  📈 Efficiency gain: 98% faster',
+  "  💡 That's 1 work day saved!",
+  '',
+  '',
+  '🔍 Enhanced route structure analysis...',
+  '📊 Enhanced analysis found 4 routes',
+  '  📄 / → Home',
+  '  📄 /about-us → About',
+  '  📄 /escaped → Home',
+  '  📄 * → Home',
+  '📁 Enhanced file analysis and copying...',
+  '🗑️ Enhanced Vite cleanup...',
+  '📦 Enhanced package.json updates...',
+  '📂 Enhanced directory restructuring...',
+  '📄 Enhanced page migration to app router...',
+  '📝 Enhanced layout and context provider setup...',
+  '🔧 Found 1 context providers:',
+  '  📦 ThemeProvider from @/contexts/ThemeContext',
+  '🔄 Enhanced component transformations...',
+  'Transforming src/app/about-us/page.tsx...',
+  'Transforming src/components/About.tsx...',
+  'Transforming src/components/Home.tsx...',
+  'Transforming src/linked.ts...',
+  '⚙️ Creating enhanced Next.js configuration...',
+  '📝 Creating TypeScript configuration...',
+  '🧹 Enhanced final cleanup...',
+  '🎉 Enhanced Migration Completed Successfully!',
+  '',
+  '📊 Migration Statistics:',
+  '  📁 Files processed: 16',
+  '  🛣️  Routes migrated: 4',
+  '  🔧 Context providers configured: 4',
+  '  🎨 CSS files combined: 2',
+  '🔗 Next Steps:',
+  '┌─────────────────────────────────────────────────────────────┐',
+  '│ 1. Install dependencies:                                   │',
+  `│    cd next-app${' '.repeat(40)}│`,
+  '💰 Enhanced Migration Value:',
+  '┌─────────────────────────────────────────────────────────────┐',
+  `│ • Time savings: 12 hours 18 minutes${' '.repeat(24)}│`,
+];
+
+// One run of the basic project, looked at one behaviour per test.
 describe('migrate, real run', () => {
-  test('-y copies, cleans up, rewrites and generates; the source stays as it was', async () => {
-    const { root, project, before } = await basicProject();
-    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
-    assert.equal(result.status, 0, result.stderr);
-    assert.equal(result.stderr, '');
-    const target = path.join(root, 'next-app');
+  let basic: Awaited<ReturnType<typeof basicProject>>;
+  let run: MigrationRun;
+  let target: string;
+  before(async () => {
+    basic = await basicProject();
+    run = await runMigration(basic.root, 'shop', 'next-app', { yes: true });
+    target = path.join(basic.root, 'next-app');
+  });
 
-    assertLinesInOrder(result.stdout, [
-      '🚀 Using enhanced migration with improved pattern detection',
-      '',
-      '🚀 Starting enhanced migration...',
-      '⚡ Enhanced Migration Notice:',
-      '• Comprehensive edge case handling',
-      '',
-      '🔍 Pre-flight analysis...',
-      '📊 Analysis Results:',
-      '  🛣️  Routes detected: 5',
-      '  🔧 Context providers: 1',
-      '  🎨 CSS files to combine: 2',
-      '  📄 SEO utilities found: No',
-      '  🪝 Custom hooks: 1',
-      '  📦 Components to transform: 8',
-      '',
-      '⏱️  Estimated migration time: 12 minutes',
-      '💡 Complexity level: Moderate',
-      '',
-      '💰 Value Proposition - Time Savings:',
-      '  ⏰ Manual migration estimate: 12.5 hours',
-      '  🚀 Automated migration: 12 minutes',
-      '  ⚡ Time saved: 12 hours 18 minutes',
-      '  📈 Efficiency gain: 98% faster',
-      "  💡 That's 1 work day saved!",
-      '',
-      '',
-      '🔍 Enhanced route structure analysis...',
-      '📊 Enhanced analysis found 4 routes',
-      '  📄 / → Home',
-      '  📄 /about-us → About',
-      '  📄 /escaped → Home',
-      '  📄 * → Home',
-      '📁 Enhanced file analysis and copying...',
-      '🗑️ Enhanced Vite cleanup...',
-      '📦 Enhanced package.json updates...',
-      '📂 Enhanced directory restructuring...',
-      '📄 Enhanced page migration to app router...',
-      '📝 Enhanced layout and context provider setup...',
-      '🔧 Found 1 context providers:',
-      '  📦 ThemeProvider from @/contexts/ThemeContext',
-      '🔄 Enhanced component transformations...',
-      'Transforming src/app/about-us/page.tsx...',
-      'Transforming src/components/About.tsx...',
-      'Transforming src/components/Home.tsx...',
-      'Transforming src/linked.ts...',
-      '⚙️ Creating enhanced Next.js configuration...',
-      '📝 Creating TypeScript configuration...',
-      '🧹 Enhanced final cleanup...',
-      '🎉 Enhanced Migration Completed Successfully!',
-      '',
-      '📊 Migration Statistics:',
-      '  📁 Files processed: 16',
-      '  🛣️  Routes migrated: 4',
-      '  🔧 Context providers configured: 4',
-      '  🎨 CSS files combined: 2',
-      '🔗 Next Steps:',
-      '┌─────────────────────────────────────────────────────────────┐',
-      '│ 1. Install dependencies:                                   │',
-      `│    cd next-app${' '.repeat(40)}│`,
-      '💰 Enhanced Migration Value:',
-      '┌─────────────────────────────────────────────────────────────┐',
-      `│ • Time savings: 12 hours 18 minutes${' '.repeat(24)}│`,
-    ]);
-    assert.ok(!result.stdout.includes('Important Notice'), 'no question with -y');
-    assert.ok(!result.stdout.includes('Transforming src/.hidden.ts'));
-    assert.ok(!result.stdout.includes('Installing dependencies'));
+  test('-y runs every step without the question, prints them in order and nothing on standard error', () => {
+    assert.equal(run.status, 0, run.stderr);
+    assert.equal(run.stderr, '');
+    assertLinesInOrder(run.stdout, BASIC_RUN_LINES);
+    assert.ok(!run.stdout.includes('Important Notice'), 'no question with -y');
+    assert.ok(!run.stdout.includes('Transforming src/.hidden.ts'));
+    assert.ok(!run.stdout.includes('Installing dependencies'));
+  });
 
+  test('the target holds the copied sources, the generated app and no Vite scaffolding', async () => {
     assert.deepEqual(
       await listFiles(target),
       [
@@ -195,6 +206,9 @@ describe('migrate, real run', () => {
         'tsconfig.json',
       ].sort((a, b) => a.localeCompare(b)),
     );
+  });
+
+  test('package.json, PostCSS, Next and ESLint configs are written for Next 16', async () => {
     assert.equal(await read(path.join(target, 'package.json')), BASIC_PACKAGE_JSON);
     assert.equal(
       await read(path.join(target, 'postcss.config.cjs')),
@@ -206,6 +220,9 @@ describe('migrate, real run', () => {
     // Next 16 rejects the option `next lint` used to read; ESLint runs on its own, with Next's flat config.
     assert.ok(!nextConfig.includes('eslint'));
     assert.match(await read(path.join(target, 'eslint.config.mjs')), /^import nextVitals from 'eslint-config-next\/core-web-vitals';\n/);
+  });
+
+  test("tsconfig.json takes the app's rules and paths, with what Next 16 sets itself", async () => {
     const tsconfig = await read(path.join(target, 'tsconfig.json'));
     const { compilerOptions, include, exclude } = JSON.parse(tsconfig);
     assert.deepEqual(exclude, ['node_modules']);
@@ -219,33 +236,68 @@ describe('migrate, real run', () => {
     assert.ok(!('types' in compilerOptions) && !('verbatimModuleSyntax' in compilerOptions));
     assert.deepEqual(compilerOptions.paths, { '~/*': ['./src/lib/*'], '@/*': ['./src/*'] });
     assert.ok(!tsconfig.endsWith('\n'));
+  });
+
+  test('.env variables are renamed for Next; .gitignore is kept and learns its build output', async () => {
     assert.equal(
       await read(path.join(target, '.env')),
       'NEXT_PUBLIC_API_URL=http://localhost:3000\n# VITE_ in a comment stays\nexport NEXT_PUBLIC_MODE=shop\nOTHER=1\n',
     );
-    // The copied .gitignore is kept and learns Next's build output.
     assert.equal(
       await read(path.join(target, '.gitignore')),
-      `${await read(path.join(project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
+      `${await read(path.join(basic.project, '.gitignore'))}\n# Next.js\n/.next/\n/out/\nnext-env.d.ts\n*.tsbuildinfo\n`,
     );
-    // A page named like a component moves beside it under another name.
+  });
+
+  test('a page named like a component moves beside it under another name; the CSS files are combined', async () => {
     assert.match(await read(path.join(target, 'src/components/Home.tsx')), /The old Home component/);
     assert.match(await read(path.join(target, 'src/components/HomePage.tsx')), /Home page from src\/pages/);
     const globals = await read(path.join(target, 'src/app/globals.css'));
     assert.ok(globals.includes('.index-marker') && globals.includes('.app-shell'));
-    // A linked source arrives as a regular file, so no later write can go through the link.
-    assert.ok((await lstat(path.join(target, 'src/linked.ts'))).isFile());
+  });
 
+  test('a linked source arrives as a regular file; a climbing route path stays inside src/app', async () => {
+    // A regular file, so no later write can go through the link.
+    assert.ok((await lstat(path.join(target, 'src/linked.ts'))).isFile());
     assert.equal(await read(path.join(target, 'shared/counter.ts')), LINKED_TEXT);
-    assert.ok(!existsSync(path.join(root, 'escaped')), 'no page outside src/app');
-    assert.ok(existsSync(path.join(target, 'src/app/escaped/page.tsx')), 'a climbing route path stays inside src/app');
+    assert.ok(!existsSync(path.join(basic.root, 'escaped')), 'no page outside src/app');
+    assert.ok(existsSync(path.join(target, 'src/app/escaped/page.tsx')));
+  });
+
+  test('the source and everything beside it stay byte for byte as they were', async () => {
+    const after = await treeDigest(basic.root);
+    for (const [entry, digest] of basic.before) assert.equal(after.get(entry), digest, `${entry} changed`);
+  });
+});
+
+describe('migrate, end to end through the built launcher', () => {
+  test('-y: status 0, the steps on standard output, nothing on standard error, the app in place, the source unchanged', async () => {
+    const { root, before } = await basicProject();
+    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stderr, '');
+    assertLinesInOrder(result.stdout, BASIC_RUN_LINES);
+    for (const file of GENERATED_APP_FILES) assert.ok(existsSync(path.join(root, 'next-app', file)), file);
     const after = await treeDigest(root);
     for (const [entry, digest] of before) assert.equal(after.get(entry), digest, `${entry} changed`);
   });
 
-  test('--next 15: Next 15 and React 18 as the app had them, linted by `next lint` with its next.config option', async () => {
+  test('a failure: status 1, one "❌" line on standard error, nothing written', async () => {
+    const { root } = await copyFixture('esm-supabase');
+    roots.push(root);
+    const before = await treeDigest(root);
+    const result = runLauncher(['migrate', 'missing', 'out', '-y'], { cwd: root });
+    assert.equal(result.status, 1);
+    assert.equal(result.stderr, '❌ Migration failed: Source directory missing does not exist\n');
+    assert.equal(result.stdout.split('\n')[0], '🚀 Using enhanced migration with improved pattern detection');
+    assert.deepEqual(await treeDigest(root), before);
+  });
+});
+
+describe('migrate --next 15', () => {
+  test('Next 15 and React 18 as the app had them, linted by `next lint` with its next.config option', async () => {
     const { root, before } = await basicProject();
-    const result = runLauncher(['migrate', 'shop', 'out', '-y', '--next', '15'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { yes: true, next: 15 });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'out');
     const { dependencies, devDependencies, scripts } = JSON.parse(await read(path.join(target, 'package.json')));
@@ -278,7 +330,7 @@ describe('migrate, lock files', () => {
     };
     for (const [name, bytes] of Object.entries(locks)) await writeFile(path.join(project, name), bytes);
     const before = await treeDigest(project);
-    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     for (const [name, bytes] of Object.entries(locks)) {
       assert.ok((await readFile(path.join(root, 'out', name))).equals(bytes), `${name} is copied unchanged`);
@@ -300,7 +352,7 @@ describe('migrate, pages beside components', () => {
     };
     await writeTree(project, added);
     const before = await treeDigest(project);
-    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'next-app', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     const dashboard = path.join(root, 'next-app/src/components/dashboard');
     assert.deepEqual(await listFiles(dashboard), ['Chart.tsx', 'ChartPage.tsx', 'Overview.tsx', 'Widget.tsx']);
@@ -315,7 +367,7 @@ describe('migrate, pages beside components', () => {
 describe('migrate --dry-run', () => {
   test('records every step, asks nothing and leaves no trace', async () => {
     const { root, before } = await basicProject();
-    const result = runLauncher(['migrate', 'shop', '--dry-run'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'next-app', { dryRun: true });
     assert.equal(result.status, 0, result.stderr);
     assert.ok(result.stdout.includes('\n🔍 ENHANCED DRY RUN: Analyzing changes...\n'));
     assert.ok(!result.stdout.includes('Important Notice'));
@@ -388,17 +440,18 @@ describe('migrate --dry-run', () => {
       await writeFile(path.join(existing, name), `${name}\n`);
     }
     const before = await treeDigest(root);
-    const refused = runLauncher(['migrate', 'shop', 'next-app', '-d'], { cwd: root });
+    const refused = await runMigration(root, 'shop', 'next-app', { dryRun: true });
     assert.equal(refused.status, 1);
-    assert.equal(refused.stderr, '❌ Migration failed: Target directory next-app already exists and is not empty (pass --force to replace it)\n');
-    const forced = runLauncher(['migrate', 'shop', 'next-app', '-d', '--force'], { cwd: root });
+    assert.equal(refused.failure, 'Target directory next-app already exists and is not empty (pass --force to replace it)');
+    assert.equal(refused.stderr, '');
+    const forced = await runMigration(root, 'shop', 'next-app', { dryRun: true, force: true });
     assert.equal(forced.status, 0, forced.stderr);
     assert.deepEqual(await treeDigest(root), before, 'neither the source nor the existing target changed');
   });
 
   test('a Supabase folder is recorded as a tsconfig change; a failing file is recorded too', async () => {
     const { root, project, before } = await esmProject();
-    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { dryRun: true });
     // The dry run foretells the real run's status and summary.
     assert.equal(result.status, 1, result.stderr);
     assert.ok(result.stderr.endsWith(`${ESM_PROBLEMS.replace(ESM_PROBLEMS_HEADING, '❌ The migration would be incomplete: these files need a hand:')}\n`), result.stderr);
@@ -496,7 +549,7 @@ describe('migrate --install', () => {
       const { root, project } = await basicProject();
       const before = await treeDigest(project);
       const { env, log } = await fakeNpm(root, c.npmStatus);
-      const result = runLauncher(['migrate', 'shop', 'my app', '-y', '-i'], { cwd: root, env });
+      const result = await runMigration(root, 'shop', 'my app', { yes: true, install: true, env });
       assert.equal(result.status, 0, result.stderr);
       assert.equal(await read(log), `${path.join(root, 'my app')}\ninstall\n`);
       assertLinesInOrder(result.stdout, ['', '📦 Installing dependencies...']);
@@ -516,50 +569,50 @@ describe('migrate --install', () => {
 
 describe('migrate, failures', () => {
   const ENHANCED = '🚀 Using enhanced migration with improved pattern detection';
-  const cases: Array<{ name: string; fixture: string; project?: string; args: string[]; stdout?: string; stderr: string }> = [
+  const cases: Array<{ name: string; fixture: string; project?: string; args: [string, string, MigrationRunOptions]; stdout?: string; failure: string }> = [
     {
       name: 'a missing source',
       fixture: 'esm-supabase',
-      args: ['migrate', 'missing', 'out', '-y'],
-      stderr: 'Source directory missing does not exist',
+      args: ['missing', 'out', { yes: true }],
+      failure: 'Source directory missing does not exist',
     },
     {
       name: 'a missing source in a dry run',
       fixture: 'esm-supabase',
-      args: ['migrate', 'missing', 'out', '--dry-run'],
-      stderr: 'Source directory missing does not exist',
+      args: ['missing', 'out', { dryRun: true }],
+      failure: 'Source directory missing does not exist',
     },
     {
       name: 'a source without package.json',
       fixture: 'no-package-json',
-      args: ['migrate', 'shop', 'out', '-y'],
-      stderr: 'Source directory must contain a package.json file',
+      args: ['shop', 'out', { yes: true }],
+      failure: 'Source directory must contain a package.json file',
     },
     {
       name: 'source and target the same folder',
       fixture: 'esm-supabase',
-      args: ['migrate', 'shop', 'shop/', '-y'],
-      stderr: 'Source and destination must not be the same.',
+      args: ['shop', 'shop/', { yes: true }],
+      failure: 'Source and destination must not be the same.',
     },
     {
       name: 'a target inside the source',
       fixture: 'esm-supabase',
-      args: ['migrate', 'shop', 'shop/next-app', '-y'],
-      stderr: 'Target directory shop/next-app must not be inside the source directory shop',
+      args: ['shop', 'shop/next-app', { yes: true }],
+      failure: 'Target directory shop/next-app must not be inside the source directory shop',
     },
     {
       name: 'a source inside the target',
       fixture: 'esm-supabase',
       project: 'out/shop',
-      args: ['migrate', 'out/shop', 'out', '-y'],
-      stderr: 'Source directory out/shop must not be inside the target directory out',
+      args: ['out/shop', 'out', { yes: true }],
+      failure: 'Source directory out/shop must not be inside the target directory out',
     },
     {
       name: '-e with --legacy chooses the legacy run',
       fixture: 'esm-supabase',
-      args: ['migrate', 'missing', 'out', '-y', '-e', '--legacy'],
+      args: ['missing', 'out', { yes: true, enhanced: true, legacy: true }],
       stdout: '⚠️  Using legacy migration mode',
-      stderr: 'Source directory missing does not exist',
+      failure: 'Source directory missing does not exist',
     },
   ];
   for (const c of cases) {
@@ -567,9 +620,10 @@ describe('migrate, failures', () => {
       const { root } = await copyFixture(c.fixture, c.project);
       roots.push(root);
       const before = await treeDigest(root);
-      const result = runLauncher(c.args, { cwd: root });
+      const result = await runMigration(root, ...c.args);
       assert.equal(result.status, 1);
-      assert.equal(result.stderr, `❌ Migration failed: ${c.stderr}\n`);
+      assert.equal(result.failure, c.failure);
+      assert.equal(result.stderr, '');
       assert.equal(result.stdout.split('\n')[0], c.stdout ?? ENHANCED);
       assert.deepEqual(await treeDigest(root), before, 'nothing was written');
     });
@@ -581,7 +635,7 @@ describe('migrate, the example shop', () => {
     const { root, project } = await copyProject(path.join(REPO_ROOT, 'examples/vite-shop'), 'vite-shop');
     roots.push(root);
     const before = await treeDigest(project);
-    const result = runLauncher(['migrate', 'vite-shop', 'shop-next', '-y'], { cwd: root });
+    const result = await runMigration(root, 'vite-shop', 'shop-next', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '📊 Enhanced analysis found 6 routes',
@@ -631,7 +685,7 @@ describe('migrate, component transformations', () => {
     for (const [name, text] of Object.entries(added)) await writeFile(path.join(project, name), text);
     const before = await treeDigest(project);
 
-    const result = runLauncher(['migrate', 'shop', 'next-app', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'next-app', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     const target = path.join(root, 'next-app');
     assert.equal(await read(path.join(target, 'src/components/Plain.tsx')), added['src/components/Plain.tsx']);

@@ -2,9 +2,9 @@ import assert from 'node:assert/strict';
 import { lstat, mkdir, readFile, rm, symlink } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { runLauncher } from '../../../test/support/engine.js';
+import { runMigration } from '../../../test/support/migration.js';
 import { assertLinesInOrder, copyFixture, copyProject, recordedCreates } from './project-helpers.js';
-import { listFiles, treeDigest } from '../../../test/support/tree.js';
+import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
@@ -33,7 +33,7 @@ const APP_FILES = [
 describe('migrate: routes become the src/app tree', () => {
   test('index, guarded layout, lazy nested page, redirect and catch-all; the source stays as it was', async () => {
     const { root, project, before } = await routesProject();
-    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const result = await runMigration(root, 'app', 'next', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '📊 Enhanced analysis found 4 routes',
@@ -68,7 +68,7 @@ describe('migrate: routes become the src/app tree', () => {
   test('a dry run records the planned tree and writes nothing', async () => {
     const { root } = await routesProject();
     const before = await treeDigest(root);
-    const result = runLauncher(['migrate', 'app', 'next', '--dry-run'], { cwd: root });
+    const result = await runMigration(root, 'app', 'next', { dryRun: true });
     assert.equal(result.status, 0, result.stderr);
     const created = recordedCreates(result.stdout).filter((file) => file.startsWith('next/src/app/'));
     assert.deepEqual([...created].sort(), APP_FILES.map((file) => `next/${file}`).sort());
@@ -76,17 +76,18 @@ describe('migrate: routes become the src/app tree', () => {
   });
 
   test('a target whose src/app links elsewhere is refused, and replaced whole with --force', async () => {
-    const { root } = await routesProject();
+    const { root, project, before } = await routesProject();
     await mkdir(path.join(root, 'elsewhere'));
     await mkdir(path.join(root, 'next/src'), { recursive: true });
     await symlink(path.join(root, 'elsewhere'), path.join(root, 'next/src/app'));
-    const refused = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const refused = await runMigration(root, 'app', 'next', { yes: true });
     assert.equal(refused.status, 1);
-    assert.match(refused.stderr, /Target directory next already exists and is not empty/);
-    const forced = runLauncher(['migrate', 'app', 'next', '-y', '--force'], { cwd: root });
+    assert.match(refused.failure ?? '', /Target directory next already exists and is not empty/);
+    const forced = await runMigration(root, 'app', 'next', { yes: true, force: true });
     assert.equal(forced.status, 0, forced.stderr);
     assert.ok((await lstat(path.join(root, 'next/src/app'))).isDirectory());
     assert.deepEqual(await listFiles(path.join(root, 'elsewhere')), []);
+    assert.deepEqual(await treeDigest(project), before, 'the source project is byte for byte as it was');
   });
 });
 
@@ -97,7 +98,7 @@ describe('migrate: routes found from the entry', () => {
     const { root, project } = await copyProject(path.join(EXAMPLES, 'sliced-studio'), 'app');
     roots.push(root);
     const before = await treeDigest(project);
-    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const result = await runMigration(root, 'app', 'next', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     assertLinesInOrder(result.stdout, [
       '🧭 Routes found from src/app/main.tsx: src/app/App.tsx, src/app/main.tsx, src/app/router/router.tsx',
@@ -125,7 +126,6 @@ describe('migrate: routes found from the entry', () => {
     const { root, project } = await copyFixture('routes', 'app');
     roots.push(root);
     await rm(path.join(project, 'src/App.tsx'));
-    const { writeTree } = await import('../../../test/support/tree.js');
     await writeTree(project, {
       'src/main.tsx': `import { createRoot } from 'react-dom/client';
 import { BrowserRouter, Switch, Route } from 'react-router-dom';
@@ -133,9 +133,11 @@ import Home from './Home';
 createRoot(document.getElementById('root')!).render(<BrowserRouter><Switch><Route path="/" component={Home} /></Switch></BrowserRouter>);
 `,
     });
-    const result = runLauncher(['migrate', 'app', 'next', '-y'], { cwd: root });
+    const before = await treeDigest(project);
+    const result = await runMigration(root, 'app', 'next', { yes: true });
     assert.equal(result.status, 1);
-    assert.match(result.stderr, /^❌ Migration failed: src\/main\.tsx:4: <Switch> is React Router 5/m);
+    assert.match(result.failure ?? '', /^src\/main\.tsx:4: <Switch> is React Router 5/);
     assert.ok(!(await listFiles(root)).some((file) => file.startsWith('next/')), 'no target left behind');
+    assert.deepEqual(await treeDigest(project), before, 'the source project is byte for byte as it was');
   });
 });

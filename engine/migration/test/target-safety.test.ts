@@ -6,13 +6,14 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ENGINE_SCRIPT, LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 import { copyFixture } from './project-helpers.js';
+import { runMigration, type MigrationRunOptions } from '../../../test/support/migration.js';
 import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 
 const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
 
 const TARGET = 'next-app';
-const NOT_EMPTY = `❌ Migration failed: Target directory ${TARGET} already exists and is not empty (pass --force to replace it)\n`;
+const NOT_EMPTY = `Target directory ${TARGET} already exists and is not empty (pass --force to replace it)`;
 
 /** The basic fixture as `shop` in a fresh folder, with the folder's entries and the source's digest before the run. */
 async function project(setup?: (root: string, source: string) => Promise<void>) {
@@ -44,9 +45,10 @@ interface Case {
   setup?: (root: string, source: string) => Promise<void>;
   /** The target folder, when not next-app. */
   into?: string;
-  args: string[];
+  options: MigrationRunOptions;
   status: number;
-  stderr?: string | RegExp;
+  /** What the closing failure line says, after "Migration failed: "; none for a run that succeeds. */
+  failure?: string | RegExp;
   stdout?: RegExp;
   target: TargetState;
   check?: (target: string, root: string) => Promise<void>;
@@ -64,6 +66,9 @@ const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport con
 /** Ordinary app files whose names the copy once left out at any depth. */
 const NAMED_LIKE_SCAFFOLDING = ['src/lib/build/info.ts', 'src/components/dist/Widget.tsx', 'src/components/main.tsx', 'public/docs/index.html', 'src/changes.log'];
 
+// A live process other than the run, which works in this one: the test runner that started this file.
+const LIVE_PID = process.ppid;
+
 /** The id of a process that has ended. */
 function deadPid(): number {
   return Number(spawnSync(process.execPath, ['-e', 'process.stdout.write(String(process.pid))'], { encoding: 'utf8' }).stdout);
@@ -72,23 +77,22 @@ function deadPid(): number {
 const nonEmptyTarget = (root: string) => writeTree(path.join(root, TARGET), { 'keep.txt': 'mine\n', 'src/pages/Old.tsx': 'old\n' });
 
 const cases: Case[] = [
-  { name: 'a target that is not empty is refused', setup: nonEmptyTarget, args: ['-y'], status: 1, stderr: NOT_EMPTY, target: 'unchanged' },
-  { name: 'a target that is not empty is refused in a dry run too', setup: nonEmptyTarget, args: ['-d'], status: 1, stderr: NOT_EMPTY, target: 'unchanged' },
+  { name: 'a target that is not empty is refused', setup: nonEmptyTarget, options: { yes: true }, status: 1, failure: NOT_EMPTY, target: 'unchanged' },
+  { name: 'a target that is not empty is refused in a dry run too', setup: nonEmptyTarget, options: { dryRun: true }, status: 1, failure: NOT_EMPTY, target: 'unchanged' },
   {
     name: 'a target that is not empty is refused before the question',
     setup: nonEmptyTarget,
-    args: [],
+    options: {},
     status: 1,
-    stderr: NOT_EMPTY,
+    failure: NOT_EMPTY,
     target: 'unchanged',
   },
-  { name: 'an empty target folder is used', setup: (root) => mkdir(path.join(root, TARGET)), args: ['-y'], status: 0, stderr: '', target: 'migrated' },
+  { name: 'an empty target folder is used', setup: (root) => mkdir(path.join(root, TARGET)), options: { yes: true }, status: 0, target: 'migrated' },
   {
     name: '--force replaces a target that is not empty as a whole',
     setup: nonEmptyTarget,
-    args: ['-y', '--force'],
+    options: { yes: true, force: true },
     status: 0,
-    stderr: '',
     target: 'migrated',
     check: async (target) => {
       assert.ok(!existsSync(path.join(target, 'keep.txt')), 'nothing of the old target is merged in');
@@ -98,26 +102,26 @@ const cases: Case[] = [
   {
     name: 'a file in place of the target is refused',
     setup: (root) => writeFile(path.join(root, TARGET), 'a file\n'),
-    args: ['-y', '--force'],
+    options: { yes: true, force: true },
     status: 1,
-    stderr: `❌ Migration failed: Target ${TARGET} exists and is not a directory\n`,
+    failure: `Target ${TARGET} exists and is not a directory`,
     target: 'unchanged',
   },
   {
     name: 'a run that fails midway leaves no target',
     setup: (_root, source) => writeFile(path.join(source, 'package.json'), '{ "name": '),
-    args: ['-y'],
+    options: { yes: true },
     status: 1,
-    stderr: /^❌ Migration failed: .*shop\/package\.json.*\n {3}Nothing was written: next-app was left as it was\.\n$/,
+    failure: /^.*shop\/package\.json.*\n {3}Nothing was written: next-app was left as it was\.$/,
     target: 'absent',
   },
   {
     name: 'a run that fails before writing leaves no folder made for the target',
     setup: (root) => rm(path.join(root, 'shop', 'package.json')),
     into: 'deep/er/next-app',
-    args: ['-y'],
+    options: { yes: true },
     status: 1,
-    stderr: '❌ Migration failed: Source directory must contain a package.json file\n',
+    failure: 'Source directory must contain a package.json file',
     target: 'absent',
   },
   {
@@ -132,9 +136,8 @@ const cases: Case[] = [
       await symlink('.', path.join(source, 'src/self'));
       await symlink(path.join(root, 'nowhere'), path.join(source, 'src/broken'));
     },
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: new RegExp(
       [
         String.raw`⚠️ {2}src/broken not copied: it cannot be read \(or is a link that leads nowhere\)`,
@@ -155,9 +158,8 @@ const cases: Case[] = [
   },
   {
     name: 'a page named like a component keeps both, and its route imports the page',
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: /📝 src\/pages\/Home\.tsx moved to src\/components\/HomePage\.tsx: src\/components already has a module of that name\n/,
     target: 'migrated',
     check: async (target, root) => {
@@ -172,18 +174,16 @@ const cases: Case[] = [
   },
   {
     name: 'a dry run names the page it would move under another name, and writes nothing',
-    args: ['-d'],
+    options: { dryRun: true },
     status: 0,
-    stderr: '',
     stdout: /📝 src\/pages\/Home\.tsx moved to src\/components\/HomePage\.tsx: src\/components already has a module of that name\n/,
     target: 'absent',
   },
   {
     name: 'a source too large to transform is copied unchanged, with a warning',
     setup: (_root, source) => writeTree(source, { 'src/data/catalog.ts': LARGE_SOURCE }),
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: /⚠️ {2}src\/data\/catalog\.ts copied unchanged: at \d+ KB it is too large to transform\n/,
     target: 'migrated',
     check: async (target) => assert.equal(await readFile(path.join(target, 'src/data/catalog.ts'), 'utf8'), LARGE_SOURCE),
@@ -194,9 +194,8 @@ const cases: Case[] = [
       await mkdir(path.join(source, 'src/legacy'), { recursive: true });
       await writeFile(path.join(source, 'src/legacy/Caption.tsx'), LATIN1_SOURCE);
     },
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: /⚠️ {2}src\/legacy\/Caption\.tsx copied unchanged: it is not UTF-8 text, which the codemods would damage\n/,
     target: 'migrated',
     check: async (target) => assert.deepEqual(await readFile(path.join(target, 'src/legacy/Caption.tsx')), LATIN1_SOURCE),
@@ -215,9 +214,8 @@ const cases: Case[] = [
       // A workspace's node_modules is often a link: it stays out like a real one.
       await symlink('vendor/deps', path.join(source, 'node_modules'));
     },
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: /⚠️ {2}packages\/ui\/node_modules not copied: installed packages and git data are not source\n/,
     target: 'migrated',
     check: async (target, root) => {
@@ -239,9 +237,8 @@ const cases: Case[] = [
       await mkdir(path.join(source, 'src/lib'), { recursive: true });
       spawnSync('mkfifo', [path.join(source, 'src/lib/pipe.ts')]);
     },
-    args: [mode],
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
     status: 0,
-    stderr: '',
     stdout: /⚠️ {2}src\/lib\/pipe\.ts not copied: it is not a regular file or folder \(a FIFO, a socket or a device\)\n/,
     target: mode === '-d' ? 'absent' : 'migrated',
     check: async (target) => assert.ok(!existsSync(path.join(target, 'src/lib/pipe.ts'))),
@@ -256,9 +253,8 @@ const cases: Case[] = [
         'src/components/router-compat.tsx': '// my compat\n',
         'src/components/Nav.tsx': "import { NavLink } from 'react-router-dom';\nexport const Nav = () => <NavLink to=\"/\">Home</NavLink>;\n",
       }),
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: new RegExp(
       [
         String.raw`📝 postcss\.config\.js of the app kept as postcss\.config\.vite2\.js: a generated file takes its name \(carry over anything of yours by hand\)`,
@@ -286,9 +282,8 @@ const cases: Case[] = [
       await writeTree(path.join(root, `${TARGET}.vandrel-tmp-q9W8e7`), { 'kept.txt': 'not provably ours\n' });
       await writeTree(path.join(root, `other.vandrel-tmp-${deadPid()}-a1B2c3`), { 'kept.txt': 'another target\n' });
     },
-    args: ['-y'],
+    options: { yes: true },
     status: 0,
-    stderr: '',
     stdout: /🧹 Removed next-app\.vandrel-tmp-\d+-a1B2c3, left behind by a run that was killed\n/,
     namesStaging: true,
     target: 'migrated',
@@ -296,13 +291,13 @@ const cases: Case[] = [
   },
   ...(['-y', '-d'] as const).map((mode): Case => ({
     name: `a staging folder of a live run refuses the run, and is left alone (${mode === '-d' ? 'dry run' : 'real run'})`,
-    setup: (root) => writeTree(path.join(root, `${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`), { 'src/half.ts': 'half\n' }),
-    args: [mode],
+    setup: (root) => writeTree(path.join(root, `${TARGET}.vandrel-tmp-${LIVE_PID}-a1B2c3`), { 'src/half.ts': 'half\n' }),
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
     status: 1,
-    stderr: `❌ Migration failed: Another vandrel run (process ${process.pid}) is writing ${TARGET}; wait for it to end or choose another target\n`,
+    failure: `Another vandrel run (process ${LIVE_PID}) is writing ${TARGET}; wait for it to end or choose another target`,
     namesStaging: true,
     target: 'absent',
-    leftBeside: [`${TARGET}.vandrel-tmp-${process.pid}-a1B2c3`],
+    leftBeside: [`${TARGET}.vandrel-tmp-${LIVE_PID}-a1B2c3`],
   })),
 ];
 
@@ -311,12 +306,14 @@ describe('migrate: nothing lost, nothing written astray', () => {
     test(c.name, async () => {
       const before = await project(c.setup);
       const into = c.into ?? TARGET;
-      const result = runLauncher(['migrate', 'shop', into, ...c.args], { cwd: before.root });
-      assert.equal(result.status, c.status, result.stderr);
-      if (typeof c.stderr === 'string') assert.equal(result.stderr, c.stderr);
-      else if (c.stderr) assert.match(result.stderr, c.stderr);
+      const result = await runMigration(before.root, 'shop', into, c.options);
+      assert.equal(result.status, c.status, result.failure);
+      assert.equal(result.stderr, '');
+      if (typeof c.failure === 'string') assert.equal(result.failure, c.failure);
+      else if (c.failure) assert.match(result.failure ?? '', c.failure);
+      else assert.equal(result.failure, undefined);
       if (c.stdout) assert.match(result.stdout, c.stdout);
-      if (!c.namesStaging) assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/, 'the staging folder is never named');
+      if (!c.namesStaging) assert.doesNotMatch(`${result.stdout}${result.failure}`, /vandrel-tmp/, 'the staging folder is never named');
       const target = path.join(before.root, into);
       if (c.target === 'unchanged') assert.deepEqual(await digestIfThere(target), before.targetDigest);
       if (c.target === 'migrated') assert.ok(existsSync(path.join(target, 'src/app/layout.tsx')));
@@ -475,7 +472,7 @@ interface AgreementCase {
   setup?: (root: string, source: string) => Promise<void>;
   into: string;
   status: number;
-  stderr?: RegExp;
+  failure?: RegExp;
   skip?: string | false;
 }
 
@@ -489,7 +486,7 @@ const agreementCases: AgreementCase[] = [
     name: 'a target name over the limit',
     into: `${LONG_NAME}${'n'.repeat(20)}`,
     status: 1,
-    stderr: /^❌ Migration failed: Target n{260} cannot be made: its name n{40}… is longer than the 255 bytes a file name may have\n$/,
+    failure: /^Target n{260} cannot be made: its name n{40}… is longer than the 255 bytes a file name may have$/,
   },
   {
     name: 'a page whose moved name would pass the limit',
@@ -500,21 +497,21 @@ const agreementCases: AgreementCase[] = [
       }),
     into: TARGET,
     status: 1,
-    stderr: new RegExp(`^❌ Migration failed: next-app/src/components/${LONG_PAGE}Page\\.tsx: the name P{40}… is longer than the 255 bytes a file name may have\\n`),
+    failure: new RegExp(`^next-app/src/components/${LONG_PAGE}Page\\.tsx: the name P{40}… is longer than the 255 bytes a file name may have`),
   },
   {
     name: 'a target under a file',
     setup: (root) => writeFile(path.join(root, 'plain'), 'a file\n'),
     into: 'plain/next-app',
     status: 1,
-    stderr: /^❌ Migration failed: Target plain\/next-app cannot be made: plain is a file, not a directory\n$/,
+    failure: /^Target plain\/next-app cannot be made: plain is a file, not a directory$/,
   },
   {
     name: 'a target that is a link leading nowhere',
     setup: (root) => symlink(path.join(root, 'gone'), path.join(root, TARGET)),
     into: TARGET,
     status: 1,
-    stderr: /^❌ Migration failed: Target next-app is a link that leads nowhere\n$/,
+    failure: /^Target next-app is a link that leads nowhere$/,
   },
   {
     // Read by name, in one blocking call: it would hold the run where no signal handler could run.
@@ -525,7 +522,7 @@ const agreementCases: AgreementCase[] = [
     },
     into: TARGET,
     status: 1,
-    stderr: /^❌ Migration failed: index\.html is not a regular file \(a FIFO, a socket or a device\): the run reads it by name; put the file itself there\n$/,
+    failure: /^index\.html is not a regular file \(a FIFO, a socket or a device\): the run reads it by name; put the file itself there$/,
   },
   {
     name: 'a read-only parent',
@@ -534,7 +531,7 @@ const agreementCases: AgreementCase[] = [
     },
     into: 'locked/next-app',
     status: 1,
-    stderr: /^❌ Migration failed: Target locked\/next-app cannot be made: locked is not writable\n$/,
+    failure: /^Target locked\/next-app cannot be made: locked is not writable$/,
     skip: isRoot && 'the superuser may write in a read-only folder',
   },
 ];
@@ -542,12 +539,13 @@ const agreementCases: AgreementCase[] = [
 describe('migrate: a dry run ends as the real run does', () => {
   for (const c of agreementCases) {
     test(c.name, { skip: c.skip }, async () => {
-      for (const mode of ['-d', '-y']) {
+      for (const mode of ['-d', '-y'] as const) {
         const before = await project(c.setup);
-        const result = runLauncher(['migrate', 'shop', c.into, mode], { cwd: before.root });
-        assert.equal(result.status, c.status, `${mode}: ${result.stderr}`);
-        if (c.stderr) assert.match(result.stderr, c.stderr, mode);
-        assert.doesNotMatch(result.stdout + result.stderr, /vandrel-tmp/);
+        const result = await runMigration(before.root, 'shop', c.into, mode === '-d' ? { dryRun: true } : { yes: true });
+        assert.equal(result.status, c.status, `${mode}: ${result.failure}`);
+        assert.equal(result.stderr, '', mode);
+        if (c.failure) assert.match(result.failure ?? '', c.failure, mode);
+        assert.doesNotMatch(`${result.stdout}${result.failure}`, /vandrel-tmp/);
         assert.deepEqual(await treeDigest(before.source), before.sourceDigest, 'the source changed');
         if (mode === '-d' || c.status !== 0) assert.deepEqual((await readdir(before.root)).sort(), [...before.entries].sort(), `${mode}: nothing made`);
         else assert.ok(existsSync(path.join(before.root, c.into, 'src/app/layout.tsx')));

@@ -3,7 +3,7 @@ import { existsSync } from 'node:fs';
 import { readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { runLauncher } from '../../../test/support/engine.js';
+import { runMigration } from '../../../test/support/migration.js';
 import { readTree, treeDigest, writeTree } from '../../../test/support/tree.js';
 import { planEnvDeclaration } from '../enhanced/vite-stand-ins.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
@@ -80,7 +80,7 @@ const VITE_ONLY = {
 describe('migrate: what stands in for Vite', () => {
   test('a real run writes the declaration and the stand-ins, rewrites the imports and still lists them', async () => {
     const { root, project, before } = await basicWith(VITE_ONLY);
-    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { yes: true });
     assert.equal(result.status, 0, result.stderr);
     const out = readTree(path.join(root, 'out'));
     assert.ok(!('src/env.d.ts' in out), 'src/env.d.ts would shadow src/env.ts');
@@ -104,7 +104,7 @@ describe('migrate: what stands in for Vite', () => {
 
   test('a dry run records every stand-in and the rewritten import, and writes nothing', async () => {
     const { root, project, before } = await basicWith(VITE_ONLY);
-    const result = runLauncher(['migrate', 'shop', 'out', '--dry-run'], { cwd: root });
+    const result = await runMigration(root, 'shop', 'out', { dryRun: true });
     assert.equal(result.status, 0, result.stderr);
     const creates = recordedCreates(result.stdout);
     for (const file of ['src/process-env.d.ts', 'src/vite-stand-ins/pwa-register.ts', 'src/content/terms.md.raw.ts', 'public/content/manual.pdf']) {
@@ -134,16 +134,17 @@ describe('migrate: CRLF line endings', () => {
     const lfText = Object.fromEntries(await Promise.all(SOURCES.map(async (file) => [file, `\n${await readFile(path.join(lf.project, file), 'utf8')}`])));
     await writeTree(lf.project, lfText);
     const before = await treeDigest(crlfProject.project);
-    for (const { root } of [lf, crlfProject]) assert.equal(runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root }).status, 0);
+    for (const { root } of [lf, crlfProject]) assert.equal((await runMigration(root, 'shop', 'out', { yes: true })).status, 0);
     const normalised = (root: string) => Object.fromEntries(Object.entries(readTree(path.join(root, 'out'))).map(([file, text]) => [file, text.replace(/\r\n/g, '\n')]));
     assert.deepEqual(normalised(crlfProject.root), normalised(lf.root));
     assert.deepEqual(await treeDigest(crlfProject.project), before);
   });
 
   test('a module of the route reading that does not parse is named in the failure', async () => {
-    const { root } = await basicWith({ 'src/main.tsx': "\r\nimport App from './App';\r\nexport const broken = <div>;\r\n" });
-    const result = runLauncher(['migrate', 'shop', 'out', '-y'], { cwd: root });
+    const { root, project, before } = await basicWith({ 'src/main.tsx': "\r\nimport App from './App';\r\nexport const broken = <div>;\r\n" });
+    const result = await runMigration(root, 'shop', 'out', { yes: true });
     assert.equal(result.status, 1);
-    assert.match(result.stderr + result.stdout, /❌ Migration failed: .*shop\/src\/main\.tsx: .*\(3:\d+\)/);
+    assert.match(result.failure ?? '', /^.*shop\/src\/main\.tsx: .*\(3:\d+\)/);
+    assert.deepEqual(await treeDigest(project), before);
   });
 });

@@ -1,19 +1,13 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { describeCodemod } from '../../../test/support/describe-codemod.js';
 import {
   addUseClientIfNeededEnhanced,
   shouldRemainServerComponent,
   smartAddUseClient,
 } from '../add-use-client-if-needed-enhanced.js';
 import { captureOutput } from '../../../test/support/console-capture.js';
-
-const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed-enhanced'));
-
-const filePathOf = (name: string, extension: string) => `src/components/${name}.${extension}`;
-const adding = (name: string, extension: string, reason: string) =>
-  `🔧 Adding "use client" to ${filePathOf(name, extension)}: ${reason}`;
 
 /** The reason each case prints on standard output; cases not listed print nothing there. */
 const REASONS: Record<string, string> = {
@@ -29,28 +23,16 @@ const REASONS: Record<string, string> = {
   'create-context': 'React context',
 };
 
-describe('addUseClientIfNeededEnhanced', () => {
-  for (const fixture of CASES) {
-    test(fixture.name, () => {
-      const filePath = filePathOf(fixture.name, fixture.extension);
-      const { result, stdout, stderr } = captureOutput(() => addUseClientIfNeededEnhanced(fixture.input, filePath));
-      assert.equal(result, fixture.output);
-      const reason = REASONS[fixture.name];
-      assert.deepEqual(stdout, reason ? [adding(fixture.name, fixture.extension, reason)] : []);
-      if (fixture.name === 'syntax-error') {
-        assert.deepEqual(stderr, [
-          '❌ Error adding use client directive to src/components/syntax-error.tsx: Unterminated JSX contents. (4:14)',
-        ]);
-      } else {
-        assert.deepEqual(stderr, []);
-      }
-      assert.equal(
-        captureOutput(() => addUseClientIfNeededEnhanced(result, filePath)).result,
-        result,
-        'a second run changes nothing',
-      );
-    });
-  }
+const SYNTAX_ERROR = '❌ Error adding use client directive to src/components/syntax-error.tsx: Unterminated JSX contents. (4:14)';
+
+describeCodemod(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed-enhanced'), addUseClientIfNeededEnhanced, {
+  printed: (fixture, filePath) => {
+    const reason = REASONS[fixture.name];
+    return {
+      stdout: reason ? [`🔧 Adding "use client" to ${filePath}: ${reason}`] : [],
+      stderr: fixture.name === 'syntax-error' ? [SYNTAX_ERROR] : [],
+    };
+  },
 });
 
 describe('server components', () => {

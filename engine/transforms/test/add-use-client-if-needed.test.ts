@@ -1,11 +1,6 @@
-import { describe, test } from 'node:test';
-import assert from 'node:assert/strict';
 import path from 'node:path';
-import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { describeCodemod } from '../../../test/support/describe-codemod.js';
 import { addUseClientIfNeeded } from '../add-use-client-if-needed.js';
-import { captureOutput } from '../../../test/support/console-capture.js';
-
-const CASES = listFixtureCases(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed'));
 
 /** The path each case is converted under; the others sit in src/components. */
 const PATHS: Record<string, string> = {
@@ -18,14 +13,8 @@ const PATHS: Record<string, string> = {
   'client-package': 'src/lib/notify.ts',
 };
 
-describe('addUseClientIfNeeded', () => {
-  for (const fixture of CASES) {
-    test(fixture.name, () => {
-      const filePath = PATHS[fixture.name] ?? `src/components/${fixture.name}.${fixture.extension}`;
-      const { result, stdout, stderr } = captureOutput(() => addUseClientIfNeeded(fixture.input, filePath));
-      assert.equal(result, fixture.output);
-      assert.deepEqual([...stdout, ...stderr], [], 'the legacy adder prints nothing');
-      assert.equal(addUseClientIfNeeded(result, filePath), result, 'a second run changes nothing');
-    });
-  }
+// The legacy adder prints nothing.
+describeCodemod(path.join(import.meta.dirname, 'fixtures/add-use-client-if-needed'), addUseClientIfNeeded, {
+  filePath: (fixture) => PATHS[fixture.name],
+  printed: () => ({}),
 });

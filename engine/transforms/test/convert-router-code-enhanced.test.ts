@@ -1,23 +1,15 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { describeCodemod } from '../../../test/support/describe-codemod.js';
 import { convertRouterCodeEnhanced } from '../convert-router-code-enhanced.js';
 
-const FIXTURES = path.join(import.meta.dirname, 'fixtures', 'convert-router-code-enhanced');
+describeCodemod(path.join(import.meta.dirname, 'fixtures', 'convert-router-code-enhanced'), convertRouterCodeEnhanced, {
+  // A ".slot" case is a module below a layout's own component, as a migration names it.
+  caseOption: (fixture) => (fixture.name.endsWith('.slot') ? 'slot' : undefined),
+});
 
 describe('convertRouterCodeEnhanced', () => {
-  for (const fixture of listFixtureCases(FIXTURES)) {
-    test(fixture.name, () => {
-      const filePath = `src/components/${fixture.name}.${fixture.extension}`;
-      // A ".slot" case is a module below a layout's own component, as a migration names it.
-      const outlets = fixture.name.endsWith('.slot') ? 'slot' : undefined;
-      const output = convertRouterCodeEnhanced(fixture.input, filePath, outlets);
-      assert.equal(output, fixture.output);
-      assert.equal(convertRouterCodeEnhanced(output, filePath, outlets), output, 'a second run changes nothing');
-    });
-  }
-
   test('line breaks become line feeds and nothing else changes', () => {
     const code = 'const a = 1;\r\nconst b = 2;\rconst c = 3;\n';
     assert.equal(convertRouterCodeEnhanced(code, 'a.tsx'), 'const a = 1;\nconst b = 2;\nconst c = 3;\n');

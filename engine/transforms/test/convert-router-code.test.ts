@@ -2,22 +2,15 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { EOL } from 'node:os';
 import path from 'node:path';
-import { listFixtureCases } from '../../../test/support/fixture-cases.js';
+import { describeCodemod } from '../../../test/support/describe-codemod.js';
 import { convertRouterCode } from '../convert-router-code.js';
-
-const FIXTURES = path.join(import.meta.dirname, 'fixtures', 'convert-router-code');
 
 // The fixtures are written with line feeds; the output uses the platform's own line terminator.
 const native = (text: string) => text.replace(/\n/g, EOL);
 
-describe('convertRouterCode', () => {
-  for (const fixture of listFixtureCases(FIXTURES)) {
-    test(fixture.name, () => {
-      const output = convertRouterCode(fixture.input, `src/components/${fixture.name}.${fixture.extension}`);
-      assert.equal(output, native(fixture.output));
-    });
-  }
+describeCodemod(path.join(import.meta.dirname, 'fixtures', 'convert-router-code'), convertRouterCode, { nativeLineEnds: true });
 
+describe('convertRouterCode', () => {
   test('an FC component reprinted a second time keeps a single children prop', () => {
     const once = convertRouterCode('const Card: React.FC<Props> = ({ title }) => null;\n', 'Card.tsx');
     assert.equal(convertRouterCode(once, 'Card.tsx'), once);

@@ -1,4 +1,6 @@
 import { migrateHandler, type MigrateCommandOptions } from '../../engine/cli/migrate-handler.js';
+import { withFailureReport } from '../../engine/cli/report-failure.js';
+import { MIGRATION_FAILED } from '../../engine/cli/texts.js';
 import { captureOutputAsync } from './console-capture.js';
 
 /** What a migration run in this process printed and how it ended. */
@@ -18,8 +20,8 @@ export interface MigrationRunOptions extends MigrateCommandOptions {
   env?: NodeJS.ProcessEnv;
 }
 
-// The handler prints a failure as this line (the lines after it belong to it) and returns the status:
-// tests read both from MigrationRun, so how a failure reaches the command is known only here.
+// The command line prints a failure as this line (the lines after it belong to it) and ends with its
+// status: tests read both from MigrationRun, so how a failure reaches the command is known only here.
 const FAILURE_LINE = /^❌ Migration failed: /m;
 
 /**
@@ -38,7 +40,9 @@ export async function runMigration(
   process.chdir(cwd);
   Object.assign(process.env, env);
   try {
-    const { result: status, stdoutText, stderrText } = await captureOutputAsync(() => migrateHandler(source, target, options));
+    const { result: status, stdoutText, stderrText } = await captureOutputAsync(() =>
+      withFailureReport(MIGRATION_FAILED, () => migrateHandler(source, target, options)),
+    );
     const at = stderrText.search(FAILURE_LINE);
     if (at < 0) return { stdout: stdoutText, stderr: stderrText, status };
     const failure = stderrText.slice(at).replace(FAILURE_LINE, '').replace(/\n$/, '');

@@ -130,6 +130,8 @@ class TreePlanner {
   private readonly taken: Set<string>;
   private readonly bindings: Map<string, ImportBinding>;
   private readonly dynamics = new Map<string, string>();
+  /** Components the app loaded with lazy(): each keeps a chunk of its own, still rendered on the server. */
+  private readonly lazyLoaded = new Map<string, string>();
   private readonly staticImports = new Map<string, ImportBinding>();
   private readonly locals = new Map<string, string>();
   private readonly exports: string[] = [];
@@ -273,7 +275,7 @@ class TreePlanner {
     if (!route.lazySource) return undefined;
     const base = route.lazySource.split('/').pop() ?? 'Page';
     const name = this.uniqueName(pascal(base));
-    this.bindings.set(name, { source: route.lazySource, imported: 'Component' });
+    this.bindings.set(name, { source: route.lazySource, imported: 'Component', lazy: true });
     return `<${name} />`;
   }
 
@@ -412,7 +414,10 @@ class TreePlanner {
       first ??= unsafe;
       if (jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*' && unsafe) {
         this.dynamics.set(name, dynamicLine(name, targetModule(binding.source), binding.imported));
-      } else if (!this.staticImports.has(name)) {
+      } else if (jsx.has(name) && isProjectModule(binding.source) && binding.lazy && binding.imported !== '*' && !this.staticImports.has(name)) {
+        // Imported with the others, every page would load with every route.
+        this.lazyLoaded.set(name, dynamicLine(name, targetModule(binding.source), binding.imported, { ssr: true }));
+      } else if (!this.staticImports.has(name) && !this.lazyLoaded.has(name)) {
         this.staticImports.set(name, binding);
       }
     }
@@ -483,7 +488,7 @@ class TreePlanner {
           ...(this.bodyNamesRead.size > 0 ? [USE_APP_BODY_IMPORT_LINE] : []),
           ...(this.outletsBelowLayouts ? [OUTLET_SLOT_IMPORT_LINE] : []),
         ],
-        dynamics: [...this.dynamics.values()],
+        dynamics: [...this.lazyLoaded.values(), ...this.dynamics.values()],
         locals: [...this.locals.values()],
         exports: this.exports,
       });

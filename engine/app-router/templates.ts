@@ -118,9 +118,10 @@ export function clientOnlyLines(parts: ClientOnlyParts): string[] {
   ];
 }
 
-export function dynamicLine(name: string, module: string, imported: string): string {
+/** A component loaded on its own: in the browser only, unless `ssr` (then rendered on the server too). */
+export function dynamicLine(name: string, module: string, imported: string, { ssr = false } = {}): string {
   const picked = imported === 'default' ? '' : `.then((m) => m.${imported})`;
-  return `const ${name} = dynamic(() => import(${singleQuoted(module)})${picked}, { ssr: false });`;
+  return `const ${name} = dynamic(() => import(${singleQuoted(module)})${picked}${ssr ? '' : ', { ssr: false }'});`;
 }
 
 export function routeExportText(exportName: string, element: string, bodyNames: readonly string[] = []): string {

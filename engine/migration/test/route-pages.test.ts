@@ -50,7 +50,8 @@ describe('migrate: routes become the src/app tree', () => {
     for (const line of [
       // The guard reads the browser while it renders and stays there; the pages render on the server.
       "const RequireAdmin = dynamic(() => import('@/components/RequireAdmin'), { ssr: false });",
-      "import Users from '@/components/admin/Users';",
+      // A page the app loaded lazily keeps a chunk of its own, and still renders on the server.
+      "const Users = dynamic(() => import('@/components/admin/Users'));",
       "import { Missing } from '@/components/Missing';",
       '    <RequireAdmin><AdminLayout>{children}</AdminLayout></RequireAdmin>',
     ]) {

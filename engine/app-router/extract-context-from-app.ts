@@ -5,6 +5,7 @@ import { errorMessage } from '../kernel/error-message.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { foundProviderMessage } from './templates.js';
 import type { ProviderInfo } from './types.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 const j = jscodeshift.withParser('tsx');
 
@@ -31,7 +32,7 @@ export async function extractContextFromApp(projectDir: string, gatheredText?: s
     for (const specifier of node.specifiers ?? []) {
       const name = specifier.local?.name;
       if (typeof name !== 'string' || !rendered.has(name) || providers.some((provider) => provider.name === name)) continue;
-      console.log(foundProviderMessage(name, source));
+      safeLog(foundProviderMessage(name, source));
       providers.push({ name, source });
     }
   });

@@ -1,4 +1,4 @@
-// Route extraction and the planners of src/app: pages, layout, providers and global stylesheet. Planners
+// Reading the app and the planners of src/app: pages, layout, providers and global stylesheet. Planners
 // return the files to write (paths relative to the project); the run writes them.
 export type { AppModule, AppRoute, ExistingLayout, PlannedFile, ProviderInfo, RouteEntry } from './types.js';
 export { readAppModule } from './read-app-module.js';
@@ -6,18 +6,6 @@ export { planAppTree, type AppTreePlan, type PlanNote } from './plan-app-tree.js
 export { readDocumentHead, type DocumentHead } from './document-head.js';
 export { readPageHead } from './page-metadata.js';
 export { isProjectModule, sourceCandidates, targetModule } from './lib/project-module.js';
-export { extractRoutes } from './extract-routes.js';
-export { legacyRouteFolder, planLegacyRoutes, type LegacyRouteTree } from './plan-legacy-routes.js';
 export { pageComponentName, pageTitle } from './lib/page-names.js';
 export { extractContextFromApp } from './extract-context-from-app.js';
 export { definesThemeColours, planGlobalsCss } from './plan-globals-css.js';
-export { convertLayoutCode, findExistingLayout } from './existing-layout.js';
-export {
-  declaredRange,
-  detectTailwindMajor,
-  isRecord,
-  lowestVersion,
-  parsePackageJson,
-  type JsonRecord,
-  type TailwindMajor,
-} from './lib/package-manifest.js';

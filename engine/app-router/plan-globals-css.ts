@@ -1,7 +1,7 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from './lib/package-manifest.js';
+import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../kernel/package-manifest.js';
 import {
   BASE_COLOUR_LINES,
   FOUND_APP_CSS_MESSAGE,
@@ -15,6 +15,7 @@ import {
   originalStylesheetHeading,
 } from './templates.js';
 import type { PlannedFile } from './types.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 const GLOBALS_CSS_FILE = 'src/app/globals.css';
 const TAILWIND_CONFIGS = ['tailwind.config.ts', 'tailwind.config.js', 'tailwind.config.cjs', 'tailwind.config.mjs'];
@@ -211,7 +212,7 @@ async function readStylesheet(file: string, foundMessage: string): Promise<strin
   try {
     if (!(await fs.pathExists(file))) return '';
     const text = await fs.readFile(file, 'utf8');
-    console.log(chalk.green(foundMessage));
+    safeLog(chalk.green(foundMessage));
     return text;
   } catch {
     return '';

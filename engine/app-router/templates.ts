@@ -281,50 +281,6 @@ export const LOADING_PAGE_LINES: readonly string[] = [
   `}`,
 ];
 
-// ---- Legacy pages (their odd indentation is what earlier releases wrote) ---
-
-export const LEGACY_NOT_FOUND_COMPONENT_LINES: readonly string[] = [
-  ``,
-  `  export default function NotFound() {`,
-  `    return (`,
-  `      <div>`,
-  `        <h1>404 - Page Not Found</h1>`,
-  `      </div>`,
-  `    );`,
-  `  }`,
-];
-
-export const LEGACY_NOT_FOUND_PAGE_LINES: readonly string[] = [
-  `import NotFound from '@/components/NotFound';`,
-  `  export default NotFound;`,
-];
-
-export function legacyPageLines(component: string): string[] {
-  return [
-    ``,
-    `      import ${component} from '@/components/${component}';`,
-    `      export default ${component};`,
-  ];
-}
-
-export const LEGACY_LOADING_LINES: readonly string[] = [
-  `export default function Loading() {`,
-  `    return <div>Loading...</div>;`,
-  `  }`,
-];
-
-export const LEGACY_ERROR_LINES: readonly string[] = [
-  `'use client';`,
-  `  export default function Error({ error, reset }) {`,
-  `    return (`,
-  `      <div>`,
-  `        <h2>Something went wrong!</h2>`,
-  `        <button onClick={reset}>Try again</button>`,
-  `      </div>`,
-  `    );`,
-  `  }`,
-];
-
 // ---- Root layout -----------------------------------------------------------
 
 /** What the root layout carries over from index.html, each part already shaped for Next.js. */
@@ -480,30 +436,4 @@ export const FOUND_INDEX_CSS_MESSAGE = '📄 Found index.css - combining into gl
 
 export function foundProviderMessage(name: string, source: string): string {
   return `Found context provider: ${name} from ${source}`;
-}
-
-export function layoutSearchErrorLines(eventId: string, folder: string, message: string): string[] {
-  return [
-    'Failed to locate existing layout file.',
-    `Error ID: ${eventId}`,
-    `Directory: ${folder}`,
-    `Specific error: ${message}`,
-    'Checked locations:',
-    '- src/components/Layout.tsx',
-    '- src/pages/layout.tsx',
-    'Ensure you have read permissions and the directory structure is correct.',
-  ];
-}
-
-export function layoutConversionErrorLines(eventId: string, message: string): string[] {
-  return [
-    'Failed to convert layout component.',
-    `Error ID: ${eventId}`,
-    `Specific error: ${message}`,
-    'Common causes:',
-    '- Invalid JSX structure in layout component',
-    '- Missing or malformed return statement',
-    '- Unsupported nesting of components',
-    'Try simplifying the layout structure and checking the JSX syntax.',
-  ];
 }

@@ -1,7 +1,7 @@
 import chalk from 'chalk';
-import { safeError, safeLog } from '../kernel/safe-console.js';
+import { CommandFailure } from '../kernel/command-failure.js';
+import { safeLog } from '../kernel/safe-console.js';
 import { convertSingleFile } from '../convert/convert-single-file.js';
-import { errorMessage } from '../kernel/error-message.js';
 import { paint } from '../kernel/styled-line.js';
 import { listTransformations } from '../convert/list-transformations.js';
 import { TRANSFORMATION_TYPES } from '../convert/registry.js';
@@ -26,39 +26,28 @@ function transformationList(transform: string | undefined): string[] {
   return transform.split(',').map((name) => name.trim());
 }
 
-/** The `convert` action: lists the transformations or converts one file; returns the exit status. */
+/** The `convert` action: lists the transformations or converts one file; returns the exit status, throws a failure. */
 export async function convertHandler(file: string | undefined, options: ConvertCommandOptions): Promise<number> {
   if (options.list) {
     listTransformations();
     return 0;
   }
-  if (!file) {
-    const [required, ...hints] = texts.FILE_REQUIRED;
-    safeError(paint(required));
-    for (const hint of hints) safeLog(paint(hint));
-    return 1;
-  }
+  if (!file) throw new CommandFailure(texts.FILE_REQUIRED, { title: texts.USAGE_ERROR, hints: texts.FILE_REQUIRED_HINTS });
   const transformations = transformationList(options.transform);
   if (transformations.every((name) => name === '')) {
-    safeError(chalk.red(texts.noTransformationListed(options.transform ?? '', TRANSFORMATION_TYPES)));
-    return 1;
+    throw new CommandFailure(texts.noTransformationListed(options.transform ?? '', TRANSFORMATION_TYPES), { title: texts.USAGE_ERROR });
   }
-  try {
-    safeLog(chalk.cyan(texts.CONVERTER_TITLE));
-    const result = await convertSingleFile(file, {
-      outputPath: options.output,
-      transformations,
-      enhanced: !options.legacy,
-      dryRun: options.dryRun === true,
-      showDiff: options.showDiff === true,
-    });
-    // The converter has printed why; a failed conversion must not read as success to a script.
-    if (!result.success) return 1;
-    safeLog(chalk.green(texts.CONVERSION_DONE));
-    if (!options.dryRun && result.changes) for (const line of texts.MIGRATE_TIP) safeLog(paint(line));
-    return 0;
-  } catch (error) {
-    safeError(chalk.red(`❌ File conversion failed: ${errorMessage(error)}`));
-    return 1;
-  }
+  safeLog(chalk.cyan(texts.CONVERTER_TITLE));
+  const result = await convertSingleFile(file, {
+    outputPath: options.output,
+    transformations,
+    enhanced: !options.legacy,
+    dryRun: options.dryRun === true,
+    showDiff: options.showDiff === true,
+  });
+  // The converter has printed why; a failed conversion must not read as success to a script.
+  if (!result.success) return 1;
+  safeLog(chalk.green(texts.CONVERSION_DONE));
+  if (!options.dryRun && result.changes) for (const line of texts.MIGRATE_TIP) safeLog(paint(line));
+  return 0;
 }

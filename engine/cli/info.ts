@@ -1,19 +1,13 @@
 import chalk from 'chalk';
 import { PACKAGE_METADATA as meta } from '../kernel/metadata.js';
 import { safeLog } from '../kernel/safe-console.js';
-
-const RULE = '━'.repeat(50);
+import { INFO_RULE, INFO_TAGLINE, infoFields, infoHeading } from './texts.js';
 
 export function infoHandler(): void {
-  safeLog(chalk.cyan(`\n🚀 ${meta.name} v${meta.version}`));
-  safeLog(chalk.gray(RULE));
-  safeLog(chalk.blue('📝 Description:'), meta.description);
-  safeLog(chalk.blue('👨💻 Developer:'), meta.author.name);
-  safeLog(chalk.blue('🏢 Company:'), meta.author.company);
-  safeLog(chalk.blue('🌐 Homepage:'), meta.homepage);
-  safeLog(chalk.blue('📄 License:'), meta.license);
-  safeLog(chalk.blue('🔧 Node Version:'), meta.engines.node);
-  safeLog(chalk.gray(RULE));
-  safeLog(chalk.green('✨ Cross-platform React to Next.js migration tool'));
+  safeLog(chalk.cyan(infoHeading(meta)));
+  safeLog(chalk.gray(INFO_RULE));
+  for (const [label, value] of infoFields(meta)) safeLog(chalk.blue(label), value);
+  safeLog(chalk.gray(INFO_RULE));
+  safeLog(chalk.green(INFO_TAGLINE));
   safeLog('');
 }

@@ -2,8 +2,9 @@ import chalk from 'chalk';
 import fs from 'fs-extra';
 import { readdirSync } from 'node:fs';
 import { safeError, safeLog } from '../kernel/safe-console.js';
-import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from '../migration/enhanced-run.js';
-import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy-run.js';
+import { installDependencies as installEnhanced, reactToNextjsMigrationEnhanced, type MigrationOptions } from '../migration/enhanced/run.js';
+import { installDependencies as installLegacy, reactToNextjsMigration } from '../migration/legacy/run.js';
+import { CommandFailure } from '../kernel/command-failure.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
 import type { NextMajor } from '../migration/next-major.js';
@@ -18,7 +19,7 @@ import {
 } from '../migration/texts.js';
 
 // A migration's transform workers start from the engine's entry and come here for their work.
-export { serveTransforms as serveTransformWorker } from '../migration/transform-worker.js';
+export { serveTransforms as serveTransformWorker } from '../migration/enhanced/transform-worker.js';
 
 /** The options commander hands the command. */
 export interface MigrateCommandOptions {
@@ -41,7 +42,10 @@ function hasEntries(folder: string): boolean {
   }
 }
 
-/** The `migrate` action: runs one migration and turns its outcome into the exit status. */
+/**
+ * The `migrate` action: runs one migration and turns its outcome into the exit status. A failure is
+ * thrown once the staging folder is gone, for the command line to report.
+ */
 export async function migrateHandler(source: string, target: string, options: MigrateCommandOptions): Promise<number> {
   // `--enhanced` is the default anyway; only `--legacy` changes the run.
   const legacy = options.legacy === true;
@@ -88,8 +92,6 @@ export async function migrateHandler(source: string, target: string, options: Mi
     } catch {
       // The failure itself is what the user needs to hear about.
     }
-    safeError(chalk.red(`❌ Migration failed: ${message}`));
-    if (begun) safeError(chalk.red(NOTHING_WRITTEN(target)));
-    return 1;
+    throw new CommandFailure(message, { details: begun ? [NOTHING_WRITTEN(target)] : [], cause: error });
   }
 }

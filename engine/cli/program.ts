@@ -4,6 +4,8 @@ import { CURRENT_NEXT_MAJOR, NEXT_MAJORS, parseNextMajor, type NextMajor } from 
 import { safeWrite } from '../kernel/safe-console.js';
 import type { ConvertCommandOptions } from './convert-handler.js';
 import type { MigrateCommandOptions } from './migrate-handler.js';
+import { withFailureReport } from './report-failure.js';
+import { CONVERSION_FAILED, MIGRATION_FAILED } from './texts.js';
 
 /** Receives the exit status of the command that ran; the entry decides how the engine ends. */
 export type StatusSink = (status: number) => void;
@@ -49,7 +51,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('--client-only', 'Render every page, layout and the providers in the browser only (no server rendering)')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
       const { migrateHandler } = await import('./migrate-handler.js');
-      reportStatus(await migrateHandler(source, target, options));
+      reportStatus(await withFailureReport(MIGRATION_FAILED, () => migrateHandler(source, target, options)));
     });
 
   program
@@ -64,7 +66,7 @@ export function createProgram(reportStatus: StatusSink): Command {
     .option('--list', 'List available transformations and exit')
     .action(async (file: string | undefined, options: ConvertCommandOptions) => {
       const { convertHandler } = await import('./convert-handler.js');
-      reportStatus(await convertHandler(file, options));
+      reportStatus(await withFailureReport(CONVERSION_FAILED, () => convertHandler(file, options)));
     });
 
   return program;

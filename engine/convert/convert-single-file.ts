@@ -13,6 +13,7 @@ import {
 import { importsRouterCompat, ROUTER_COMPAT_FILE } from '../transforms/index.js';
 import * as texts from './texts.js';
 import { readRegularFile } from '../kernel/read-regular-file.js';
+import { safeLog, safeError } from '../kernel/safe-console.js';
 
 export interface FileConversionOptions {
   outputPath?: string;
@@ -58,31 +59,31 @@ export async function convertSingleFile(
   const originalContent = await readRegularFile(inputPath, 'utf8');
   const types = resolveTransformationTypes(transformations);
 
-  console.log(chalk.cyan(`🔄 Converting file: ${path.basename(inputPath)}`));
-  console.log(chalk.gray(`   Transformations: ${types.join(', ')}`));
-  console.log(chalk.gray(`   Enhanced mode: ${enhanced ? 'enabled' : 'disabled'}`));
+  safeLog(chalk.cyan(`🔄 Converting file: ${path.basename(inputPath)}`));
+  safeLog(chalk.gray(`   Transformations: ${types.join(', ')}`));
+  safeLog(chalk.gray(`   Enhanced mode: ${enhanced ? 'enabled' : 'disabled'}`));
 
   const chain = applyTransformations(originalContent, types, inputPath, enhanced);
 
   const errors = chain.results.filter((result): result is FailedTransform => !result.success);
   if (errors.length > 0) {
-    console.error(chalk.red(`❌ ${errors.length} transformation(s) failed:`));
-    for (const failure of errors) console.error(chalk.red(`   • ${failure.transformationApplied}: ${failure.error}`));
+    safeError(chalk.red(`❌ ${errors.length} transformation(s) failed:`));
+    for (const failure of errors) safeError(chalk.red(`   • ${failure.transformationApplied}: ${failure.error}`));
     return { success: false, errors };
   }
 
   reportChanges(chain.results, chain.transformationsApplied, chain.changes);
   if (importsRouterCompat(chain.content) && !importsRouterCompat(originalContent)) {
-    console.log(chalk.yellow(texts.ROUTER_COMPAT_NOTE(ROUTER_COMPAT_FILE)));
+    safeLog(chalk.yellow(texts.ROUTER_COMPAT_NOTE(ROUTER_COMPAT_FILE)));
   }
 
   if (dryRun) {
-    console.log(chalk.blue(texts.DRY_RUN_NOTE));
+    safeLog(chalk.blue(texts.DRY_RUN_NOTE));
     if (showDiff && chain.changes) {
-      console.log(chalk.blue(texts.ORIGINAL_MARKER));
-      console.log(originalContent);
-      console.log(chalk.blue(texts.TRANSFORMED_MARKER));
-      console.log(chain.content);
+      safeLog(chalk.blue(texts.ORIGINAL_MARKER));
+      safeLog(originalContent);
+      safeLog(chalk.blue(texts.TRANSFORMED_MARKER));
+      safeLog(chain.content);
     }
   } else if (chain.changes || outputPath) {
     // An output file is written even when nothing changed, so it always holds the converted text.
@@ -90,7 +91,7 @@ export async function convertSingleFile(
     await fs.ensureDir(path.dirname(target));
     await replaceFile(target, chain.content);
     const saved = outputPath ? `💾 Converted file saved to: ${outputPath}` : `💾 File updated in place: ${inputPath}`;
-    console.log(chalk.green(saved));
+    safeLog(chalk.green(saved));
   }
 
   return {
@@ -107,13 +108,13 @@ export async function convertSingleFile(
 
 function reportChanges(results: TransformResult[], applied: number, changes: boolean): void {
   if (!changes) {
-    console.log(chalk.yellow(texts.NO_CHANGES));
+    safeLog(chalk.yellow(texts.NO_CHANGES));
     return;
   }
-  console.log(chalk.green(`✅ ${applied} transformation(s) applied successfully`));
-  console.log(chalk.yellow('   Changes made by:'));
+  safeLog(chalk.green(`✅ ${applied} transformation(s) applied successfully`));
+  safeLog(chalk.yellow('   Changes made by:'));
   for (const result of results) {
     if (!result.success || !result.changes) continue;
-    console.log(chalk.yellow(`   • ${result.transformationApplied}${result.enhanced ? ' (enhanced)' : ''}`));
+    safeLog(chalk.yellow(`   • ${result.transformationApplied}${result.enhanced ? ' (enhanced)' : ''}`));
   }
 }

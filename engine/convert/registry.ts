@@ -13,6 +13,7 @@ import {
 } from '../transforms/index.js';
 import { errorMessage } from '../kernel/error-message.js';
 import * as texts from './texts.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 /** A transformation as the registry runs it: one codemod of the frame's chain. */
 export type Transformer = Codemod;
@@ -53,7 +54,7 @@ const skipContext: Codemod = {
   kind: 'text',
   name: 'context',
   run(text) {
-    console.log(chalk.yellow(texts.CONTEXT_SKIPPED));
+    safeLog(chalk.yellow(texts.CONTEXT_SKIPPED));
     return text;
   },
 };

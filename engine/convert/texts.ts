@@ -28,13 +28,15 @@ export const USAGE_EXAMPLES: Line[] = [
 
 // The convert handler.
 export const CONVERTER_TITLE = '🔄 Next.js File Converter';
-export const FILE_REQUIRED: Line[] = [
-  { text: '❌ Error: File argument is required', style: 'red' },
+/** The title of a command line the converter cannot act on. */
+export const USAGE_ERROR = 'Error';
+export const FILE_REQUIRED = 'File argument is required';
+export const FILE_REQUIRED_HINTS: Line[] = [
   { text: '💡 Use --list to see available transformations', style: 'yellow' },
   { text: '   Example: vandrel convert MyComponent.tsx', style: 'gray' },
 ];
 export const noTransformationListed = (given: string, types: readonly string[]) =>
-  `❌ Error: --transform ${JSON.stringify(given)} names no transformation; give some of ${types.join(', ')}, or all`;
+  `--transform ${JSON.stringify(given)} names no transformation; give some of ${types.join(', ')}, or all`;
 export const CONVERSION_DONE = '\n✅ File conversion completed successfully!';
 export const MIGRATE_TIP: Line[] = [
   { text: '\n💡 Tip: You can test full project migration with:', style: 'blue' },

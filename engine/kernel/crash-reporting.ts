@@ -1,5 +1,6 @@
 import { randomUUID } from 'node:crypto';
 import chalk from 'chalk';
+import { inspect } from 'node:util';
 import { errorMessage } from './error-message.js';
 import { isBrokenPipe, markReaderGone, safeError } from './safe-console.js';
 
@@ -68,9 +69,11 @@ export async function flushCrashReports(): Promise<boolean> {
 
 // The same warning the reporting client prints, so a build without an address reads the same.
 function warnAboutRejection(reason: unknown): void {
-  console.warn(REJECTION_WARNING);
+  safeError(REJECTION_WARNING);
   const hasStack = typeof reason === 'object' && reason !== null && 'stack' in reason;
-  console.error(hasStack ? (reason as { stack: unknown }).stack : reason);
+  // Written as the console would write it: a reason that is not an Error may be any value.
+  const shown = hasStack ? (reason as { stack: unknown }).stack : reason;
+  safeError(typeof shown === 'string' ? shown : inspect(shown));
 }
 
 function handleFailure(error: unknown): void {

@@ -124,12 +124,7 @@ export function createFileOperations(target: string, dryRun: boolean, logger: Dr
       logger.logCreate(filePath);
       return;
     }
-    try {
-      await createOrReplace(filePath, (exclusive) => fs.writeFile(filePath, text, { encoding: 'utf8', flag: exclusive ? 'wx' : 'w' }));
-    } catch (error) {
-      console.error(chalk.red(`❌ Error writing file ${filePath}:`), chalk.red(errorMessage(error)));
-      throw error;
-    }
+    await createOrReplace(filePath, (exclusive) => fs.writeFile(filePath, text, { encoding: 'utf8', flag: exclusive ? 'wx' : 'w' }));
   }
 
   return {

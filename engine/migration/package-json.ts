@@ -1,15 +1,7 @@
-import {
-  declaredRange,
-  isRecord,
-  lowestVersion,
-  type JsonRecord,
-  type TailwindMajor,
-} from '../app-router/index.js';
-
+import { declaredRange, isRecord, lowestVersion, type JsonRecord, type TailwindMajor } from '../kernel/package-manifest.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
 import { RAISE_REASONS } from './texts.js';
 
-export { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../app-router/index.js';
 
 /** Vite and React Router packages that a Next.js project does not use. */
 export const REMOVED_PACKAGES = [

@@ -2,6 +2,7 @@ import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { createMigrationStats, type MigrationStats } from './stats.js';
 import type { NextMajor } from './next-major.js';
+import { safeLog } from '../kernel/safe-console.js';
 
 /**
  * How a run ended: declined at the question (nothing written), or finished, with what it could not
@@ -82,13 +83,13 @@ export interface EarlyWork<T> {
  */
 export function startEarly<T>(state: RunState, work: (print: (...values: unknown[]) => void) => Promise<T>): EarlyWork<T> {
   let held: unknown[][] | undefined = [];
-  const done = work((...values) => (held ? held.push(values) : console.log(...values)));
+  const done = work((...values) => (held ? held.push(values) : safeLog(...values)));
   // Met where its step awaits it; until then a failure is no unhandled one.
   done.catch(() => undefined);
   state.early.push(done);
   return {
     finish() {
-      for (const values of held ?? []) console.log(...values);
+      for (const values of held ?? []) safeLog(...values);
       held = undefined;
       return done;
     },

@@ -1,10 +1,9 @@
 import { PACKAGE_METADATA } from '../kernel/metadata.js';
 import type { Line } from '../kernel/styled-line.js';
-import type { TimeSavings } from './analysis.js';
 import type { NextMajor } from './next-major.js';
 import type { MigrationStats } from './stats.js';
 
-
+// The texts both runs print; each run's own live in its folder (enhanced/texts.ts, legacy/texts.ts).
 const DONE_FOR_YOU_URL = `${PACKAGE_METADATA.homepage}/done-for-you`;
 const NEXTJS_DOCS_URL = 'https://nextjs.org';
 
@@ -47,19 +46,6 @@ export const CONFIRM_QUESTION = '\n🚀 Ready to proceed with enhanced migration
 export const TARGET_NOT_EMPTY = (target: string) =>
   `Target directory ${target} already exists and is not empty (pass --force to replace it)`;
 export const NOTHING_WRITTEN = (target: string) => `   Nothing was written: ${target} was left as it was.`;
-export const NO_APP_PROBLEM = 'src/App.tsx: not found, so no route was migrated';
-export const NO_ROUTES_PROBLEM = 'src/App.tsx: no routes found, so no route was migrated';
-export const NO_ROUTER_PROBLEM = (entry: string) => `${entry}: no router found below what it renders, so no route was migrated`;
-export const DISCOVERED_ROUTES_NOTE = (entry: string, files: readonly string[]) =>
-  `🧭 Routes found from ${entry}: ${files.join(', ')}`;
-export const VITE_ALIASES_NOTE = (aliases: readonly string[]) =>
-  `🔗 Aliases only vite.config declared, now in tsconfig.json paths: ${aliases.join(', ')}`;
-export const ROOT_APP_FOLDER_NOTE =
-  '📂 src/app holds the app\'s own files, so the Next.js pages go in a root app/ folder (Next.js then leaves src/app alone)';
-export const HASH_URLS_NOTE =
-  '⚠️  The app used hash URLs (/#/about); its pages now live at plain paths (/about). Update links and bookmarks that include "#/".';
-export const SWITCH_REFUSAL = (at: string) =>
-  `${at}: <Switch> is React Router 5, which vandrel does not migrate; move the app to React Router 6 (<Routes>) first`;
 export const PROBLEMS_HEADING = (target: string) =>
   `❌ Migration incomplete: ${target} holds the project, but these files need a hand:`;
 export const PROBLEMS_HEADING_DRY_RUN = '❌ The migration would be incomplete: these files need a hand:';
@@ -89,41 +75,11 @@ export const ROUTE_ANALYSIS_HEADING = '\n🔍 Enhanced route structure analysis.
 export const COPY_HEADING = '\n📁 Enhanced file analysis and copying...';
 export const VITE_CLEANUP_HEADING = '\n🗑️ Enhanced Vite cleanup...';
 export const PACKAGE_JSON_HEADING = '\n📦 Enhanced package.json updates...';
-export const PACKAGE_JSON_COPIED = '✅ Copied package.json from source';
 export const RESTRUCTURE_HEADING = '\n📂 Enhanced directory restructuring...';
 export const PAGES_HEADING = '\n📄 Enhanced page migration to app router...';
-export const LAYOUT_HEADING = '\n📝 Enhanced layout and context provider setup...';
 export const TRANSFORM_HEADING = '\n🔄 Enhanced component transformations...';
-export const NEXT_CONFIG_HEADING = '\n⚙️ Creating enhanced Next.js configuration...';
-export const NEXT_CONFIG_ESM_NOTE = '📝 Writing next.config.mjs as an ES module due to original "type": "module"';
-export const LOCKFILE_KEPT_NOTE = (file: string) =>
-  `📝 ${file} kept: the next install keeps the versions it pins for the packages the migration left as they were, and resolves the rest anew`;
-export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
-export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
-export const NOT_COPIED_OUTSIDE = (entry: string, linkText: string) =>
-  `⚠️  ${entry} not copied: it is a link to ${linkText}, outside the project, whose content stays out of the migrated app`;
-export const NOT_COPIED_SPECIAL = (entry: string) =>
-  `⚠️  ${entry} not copied: it is not a regular file or folder (a FIFO, a socket or a device)`;
-export const NOT_COPIED_NESTED = (entry: string) => `⚠️  ${entry} not copied: installed packages and git data are not source`;
-/** The names Next.js and PostCSS read their configuration from: an app's own file at one is kept aside. */
-export const NEXT_CONFIG_NAMES = ['next.config.js', 'next.config.mjs', 'next.config.cjs', 'next.config.ts', 'next.config.mts'];
-export const POSTCSS_CONFIG_NAMES = ['postcss.config.js', 'postcss.config.cjs', 'postcss.config.mjs'];
-export const APP_FILE_KEPT = (file: string, aside: string) =>
-  `📝 ${file} of the app kept as ${aside}: a generated file takes its name (carry over anything of yours by hand)`;
 export const NOT_A_REGULAR_FILE = (file: string) =>
   `${file} is not a regular file (a FIFO, a socket or a device): the run reads it by name; put the file itself there`;
-export const NOT_COPIED_LOOP = (entry: string) => `⚠️  ${entry} not copied: the link leads back into a folder it lies in`;
-export const PAGE_RENAMED_NOTE = (page: string, destination: string) =>
-  `📝 ${page} moved to ${destination}: src/components already has a module of that name`;
-export const PAGE_IMPORTS_UPDATED = (files: number) => `📝 Imports of the moved pages now name src/components in ${files} file${files === 1 ? '' : 's'}`;
-export const LARGE_FILE_SKIPPED = (file: string, kilobytes: number) =>
-  `⚠️  ${file} copied unchanged: at ${kilobytes} KB it is too large to transform`;
-export const NOT_UTF8_SKIPPED = (file: string) => `⚠️  ${file} copied unchanged: it is not UTF-8 text, which the codemods would damage`;
-export const TAILWIND_NOTE = (major: 3 | 4) => `🎨 Tailwind CSS ${major} detected`;
-export const DEPENDENCIES_CHECKED_HEADING = '\n📦 Checking dependencies against the migrated imports...';
-export const DEPENDENCY_KEPT_NOTE = (name: string) => `📦 Kept ${name}: migrated files still import it`;
-export const RANGE_RAISED_NOTE = ({ name, from, to, reason }: { name: string; from: string; to: string; reason: string }) =>
-  `⬆️  ${name} ${from} → ${to}: ${reason}`;
 /** Why a range of the app's own had to change; every other range stays as the app wrote it. */
 export const RAISE_REASONS = {
   next: (major: NextMajor) => `the app moves to Next.js ${major}`,
@@ -146,180 +102,6 @@ export const INSTALL_TEXTS = {
   done: { text: '✅ Dependencies installed successfully!', style: 'green' },
   failed: { text: '❌ Failed to install dependencies:', style: 'red' },
 } as const;
-
-// Generated configuration files, line by line.
-const POSTCSS_PLUGINS: Record<3 | 4, string[]> = {
-  3: ['    tailwindcss: {},', '    autoprefixer: {},'],
-  4: ["    '@tailwindcss/postcss': {},"],
-};
-
-/** The PostCSS configuration for a Tailwind major, as an ES module or in CommonJS. */
-export function postcssConfigLines(tailwind: 3 | 4, esModule: boolean): string[] {
-  const head = esModule ? ['const config = {'] : ['module.exports = {'];
-  const tail = esModule ? ['};', '', 'export default config;'] : ['};'];
-  return [...head, '  plugins: {', ...POSTCSS_PLUGINS[tailwind], '  },', ...tail];
-}
-
-export function postcssConfigName(esModule: boolean): string {
-  return esModule ? 'postcss.config.mjs' : 'postcss.config.cjs';
-}
-
-const NEXT_CONFIG_TYPESCRIPT = [
-  "/** @type {import('next').NextConfig} */",
-  'const nextConfig = {',
-  '  typescript: {',
-  '    // Dangerously allow production builds to successfully complete even if',
-  '    // your project has TypeScript type errors.',
-  "    ignoreBuildErrors: process.env.NODE_ENV === 'production',",
-  '  },',
-];
-
-/** Next 15 still lints during `next build`; 16 has no `eslint` option at all and rejects it. */
-const NEXT_15_CONFIG_ESLINT = [
-  '  eslint: {',
-  '    // Allow production builds to successfully complete even if',
-  '    // your project has ESLint errors.',
-  "    ignoreDuringBuilds: process.env.NODE_ENV === 'production',",
-  '  },',
-];
-
-/**
- * next.config as an ES module for "type": "module" packages, else in CommonJS. Typed routes stay
- * off: they reject every href that is a plain string variable, which migrated links are full of.
- * Nothing in it is tied to a bundler, so Turbopack (the default from Next 16 on) builds it as it is.
- */
-export function nextConfigLines(esModule: boolean, major: NextMajor): string[] {
-  return [
-    ...NEXT_CONFIG_TYPESCRIPT,
-    ...(major >= 16 ? [] : NEXT_15_CONFIG_ESLINT),
-    '};',
-    '',
-    esModule ? 'export default nextConfig;' : 'module.exports = nextConfig;',
-  ];
-}
-
-export const ESLINT_CONFIG_HEADING = '\n🧹 Setting up ESLint for Next.js...';
-export const ESLINT_CONFIG_NAME = 'eslint.config.mjs';
-export const ESLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: Next.js rules added to your ESLint config`;
-export const ESLINT_CONFIG_EXTENDED_DETAILS = 'Next.js rules added';
-export const ESLINT_CONFIG_KEPT_NOTE = (file: string) =>
-  `⚠️  ${file} kept as it is: add the rules of @next/eslint-plugin-next to it by hand`;
-
-/** Next's build output, which no lint run should read (eslint-config-next's own default ignores). */
-const NEXT_LINT_IGNORES = "['.next/**', 'out/**', 'build/**', 'next-env.d.ts']";
-
-/**
- * The flat config eslint-config-next 16 documents, for an app without one of its own. A plain array
- * rather than `defineConfig`, which only ESLint 9.22 and later export.
- */
-export const ESLINT_CONFIG_LINES = [
-  "import nextVitals from 'eslint-config-next/core-web-vitals';",
-  "import nextTs from 'eslint-config-next/typescript';",
-  '',
-  'const eslintConfig = [',
-  '  ...nextVitals,',
-  '  ...nextTs,',
-  `  { ignores: ${NEXT_LINT_IGNORES} },`,
-  '];',
-  '',
-  'export default eslintConfig;',
-];
-
-export const eslintPluginImport = (name: string) => `import ${name} from '@next/eslint-plugin-next';`;
-export const eslintPluginRequire = (name: string) => `const ${name} = require('@next/eslint-plugin-next');`;
-
-/** The export of an app's own config (an array or one object) followed by Next's rules and ignores. */
-export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean): string[] {
-  return [
-    '// Next.js rules, added when the app moved to Next.js.',
-    `${esModule ? 'export default' : 'module.exports ='} [`,
-    `  ...[${appConfig}].flat(),`,
-    `  { ...${plugin}.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },`,
-    `  { ignores: ${NEXT_LINT_IGNORES} },`,
-    '];',
-  ];
-}
-
-export function nextConfigName(esModule: boolean): string {
-  return esModule ? 'next.config.mjs' : 'next.config.js';
-}
-
-export const GITIGNORE_LINES = [
-  '# Dependencies',
-  '/node_modules',
-  '/.pnp',
-  '.pnp.js',
-  '',
-  '# Testing',
-  '/coverage',
-  '',
-  '# Next.js',
-  '/.next/',
-  '/out/',
-  '',
-  '# Production',
-  '/build',
-  '',
-  '# Misc',
-  '.DS_Store',
-  '*.pem',
-  '',
-  '# Debug',
-  'npm-debug.log*',
-  'yarn-debug.log*',
-  'yarn-error.log*',
-  '',
-  '# Local env files',
-  '.env*.local',
-  '',
-  '# Vercel',
-  '.vercel',
-  '',
-  '# TypeScript',
-  '*.tsbuildinfo',
-  'next-env.d.ts',
-];
-
-/**
- * next-env.d.ts as Next writes it on its first build; written up front so the project type-checks
- * (image imports, Next's globals) before any build has run. Next replaces it with its own.
- */
-export const NEXT_ENV_LINES = [
-  '/// <reference types="next" />',
-  '/// <reference types="next/image-types/global" />',
-  '',
-  '// NOTE: This file should not be edited',
-  '// see https://nextjs.org/docs/app/building-your-application/configuring/typescript for more information.',
-  '',
-];
-
-/** Appended to a copied .gitignore that does not know Next's build output yet. */
-export const GITIGNORE_NEXT_LINES = ['', '# Next.js', '/.next/', '/out/', 'next-env.d.ts', '*.tsbuildinfo'];
-
-/** The generated tsconfig.json; `exclude` is filled per project. */
-export function tsconfigRecord(exclude: string[]) {
-  return {
-    compilerOptions: {
-      lib: ['dom', 'dom.iterable', 'es2015'],
-      allowJs: true,
-      skipLibCheck: true,
-      strict: false,
-      noEmit: true,
-      incremental: true,
-      esModuleInterop: true,
-      module: 'esnext',
-      moduleResolution: 'bundler',
-      resolveJsonModule: true,
-      isolatedModules: true,
-      jsx: 'preserve',
-      plugins: [{ name: 'next' }],
-      baseUrl: '.',
-      paths: { '@/*': ['./src/*'] },
-    },
-    include: ['next-env.d.ts', '**/*.ts', '**/*.tsx', '.next/types/**/*.ts'],
-    exclude,
-  };
-}
 
 // Pre-flight report.
 /** The figures of the pre-flight report, as measured from the source project. */
@@ -346,20 +128,6 @@ export function analysisReportLines({ routes, contexts, cssFiles, seo, hooks, co
     { text: '' },
     { text: `⏱️  Estimated migration time: ${minutes} minutes`, style: 'yellow' },
     { text: `💡 Complexity level: ${level}`, style: 'yellow' },
-    { text: '' },
-  ];
-}
-
-export function valueBlockLines(manualHours: number, automatedMinutes: number, savings: TimeSavings): Line[] {
-  // Whole eight-hour work days.
-  const days = Math.trunc(savings.totalMinutes / 480);
-  return [
-    { text: '💰 Value Proposition - Time Savings:', style: 'green' },
-    { text: `  ⏰ Manual migration estimate: ${manualHours} hours`, style: 'gray' },
-    { text: `  🚀 Automated migration: ${automatedMinutes} minutes`, style: 'gray' },
-    { text: `  ⚡ Time saved: ${savings.hours} hours ${savings.minutes} minutes`, style: 'green' },
-    { text: `  📈 Efficiency gain: ${savings.percentage}% faster`, style: 'green' },
-    { text: `  💡 That's ${days} ${days === 1 ? 'work day' : 'work days'} saved!`, style: 'blue' },
     { text: '' },
   ];
 }
@@ -487,7 +255,8 @@ export function valueBoxRows(figureRows: readonly string[]): string[] {
   return [BOX_TOP, ...figureRows, ...VALUE_BOX_TAIL];
 }
 
-// Row 2 always has 24 blanks before its border, whatever the widths of the figures.
-export function valueBox(savings: Pick<TimeSavings, 'hours' | 'minutes'>): string[] {
-  return valueBoxRows([`│ • Time savings: ${savings.hours} hours ${savings.minutes} minutes${' '.repeat(24)}│`]);
-}
+/** Why a React Router framework-mode project is refused, and what to do instead; `sign` names what gave it away. */
+export const frameworkModeRefusal = (sign: string) =>
+  `This is a React Router framework mode project (${sign}), which vandrel does not migrate: it converts ` +
+  'single-page apps whose routes are declared with <Routes> in src/App.tsx. Move the route modules of app/ ' +
+  'to src/app by hand, following the Next.js migration guides, or turn the project into such a single-page app first.';

@@ -5,13 +5,16 @@ import path from 'node:path';
 import type { FileOperations } from '../file-operations.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import { findFlatConfig } from './eslint-config.js';
-import { detectTailwindMajor, parsePackageJson, serializeJson, type TailwindMajor } from '../package-json.js';
+import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../../kernel/package-manifest.js';
+import { serializeJson } from '../package-json.js';
 import type { RunState } from '../run-core.js';
-import { tsconfigExclusions } from '../steps/supabase-exclusion.js';
-import * as texts from '../texts.js';
+import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
 import { viteAliases } from '../../app-router/discover/index.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 const lines = (list: readonly string[]) => list.join('\n');
 
@@ -44,14 +47,14 @@ export async function writePostcssConfig(target: string, facts: SourceFacts | un
   const esModule = facts?.manifest.type === 'module';
   // Without Tailwind, Next's own PostCSS setup is the one Vite's amounted to.
   if (facts !== undefined && facts.tailwind === undefined) return;
-  console.log(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
+  safeLog(texts.TAILWIND_NOTE(facts?.tailwind ?? 3));
   const config = texts.postcssConfigLines(facts?.tailwind ?? 3, esModule);
   await files.write(path.join(target, texts.postcssConfigName(esModule)), lines(config));
 }
 
 export async function writeNextConfig(target: string, wasModule: boolean, major: NextMajor, files: FileOperations): Promise<void> {
-  console.log(texts.NEXT_CONFIG_HEADING);
-  if (wasModule) console.log(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
+  safeLog(texts.NEXT_CONFIG_HEADING);
+  if (wasModule) safeLog(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
   await files.write(path.join(target, texts.nextConfigName(wasModule)), lines(texts.nextConfigLines(wasModule, major)));
 }
 
@@ -61,18 +64,18 @@ export async function writeNextConfig(target: string, wasModule: boolean, major:
  */
 export async function writeTsconfig(context: RunState, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
   const { source, target, files } = context;
-  console.log(texts.TSCONFIG_HEADING);
+  safeLog(shared.TSCONFIG_HEADING);
   const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
   const appOptions = await readAppCompilerOptions(source);
   const major = context.options.nextMajor ?? CURRENT_NEXT_MAJOR;
   const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
-  if (Object.keys(viteOnly).length > 0) console.log(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
+  if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir)));
   await files.write(path.join(target, 'next-env.d.ts'), lines(texts.NEXT_ENV_LINES));
 }
 
 export async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {
-  console.log(texts.FINAL_CLEANUP_HEADING);
+  safeLog(shared.FINAL_CLEANUP_HEADING);
   const gitignore = path.join(target, '.gitignore');
   if (!(await fs.pathExists(gitignore))) {
     await files.write(gitignore, lines(texts.GITIGNORE_LINES));

@@ -5,7 +5,9 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
 import { isSameOrInside } from '../lib/real-path.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * Vite scaffolding and build output the copy leaves out, where they mean that: at the project's root
@@ -32,9 +34,9 @@ export async function copyProject(
   target: string,
   listing: ProjectListing,
   files: FileOperations,
-  print: (...values: unknown[]) => void = console.log,
+  print: (...values: unknown[]) => void = safeLog,
 ): Promise<void> {
-  print(texts.COPY_HEADING);
+  print(shared.COPY_HEADING);
   for (const warning of listing.warnings) print(chalk.yellow(warning));
   // Plain files are copied many at a time; each .env file, whose note follows its copy, waits for
   // the ones before it, so records and notes keep the listing's order.

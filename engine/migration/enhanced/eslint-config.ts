@@ -4,7 +4,9 @@ import path from 'node:path';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import type { NextMajor } from '../next-major.js';
 import type { RunContext } from '../run-core.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** The flat config names ESLint 9 looks for, in the order it tries them. */
 export const FLAT_CONFIG_NAMES = [
@@ -114,7 +116,7 @@ export function withNextPlugin(text: string): string | undefined {
 export async function writeEslintConfig(context: RunContext, major: NextMajor, ownConfig: string | undefined): Promise<void> {
   if (major < 16) return;
   const { source, target, files } = context;
-  console.log(texts.ESLINT_CONFIG_HEADING);
+  safeLog(texts.ESLINT_CONFIG_HEADING);
   if (ownConfig === undefined) {
     await files.write(path.join(target, texts.ESLINT_CONFIG_NAME), texts.ESLINT_CONFIG_LINES.join('\n'));
     return;
@@ -124,9 +126,9 @@ export async function writeEslintConfig(context: RunContext, major: NextMajor, o
   // A TypeScript config needs a loader ESLint may not have; it is left for a hand edit.
   const extended = /\.[cm]?js$/.test(ownConfig) ? withNextPlugin(text) : undefined;
   if (extended === undefined) {
-    console.log(chalk.yellow(texts.ESLINT_CONFIG_KEPT_NOTE(ownConfig)));
+    safeLog(chalk.yellow(texts.ESLINT_CONFIG_KEPT_NOTE(ownConfig)));
     return;
   }
-  console.log(texts.ESLINT_CONFIG_EXTENDED_NOTE(ownConfig));
+  safeLog(texts.ESLINT_CONFIG_EXTENDED_NOTE(ownConfig));
   await files.replace(path.join(target, ownConfig), extended, texts.ESLINT_CONFIG_EXTENDED_DETAILS);
 }

@@ -3,17 +3,19 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { assertNamesFit, type FileOperations } from '../file-operations.js';
 import { isFile } from '../lib/is-file.js';
-import * as texts from '../texts.js';
+import * as shared from '../texts.js';
+import * as texts from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * Page components move aside: the App Router pages import them from src/components. A page whose
  * name a component already has moves under another name (`moves`), so neither is lost.
  */
 export async function movePagesToComponents(target: string, moves: ReadonlyMap<string, string>, files: FileOperations): Promise<void> {
-  console.log(texts.RESTRUCTURE_HEADING);
+  safeLog(shared.RESTRUCTURE_HEADING);
   const renamed = [...moves].filter(([from, to]) => from !== to.replace(/^src\/components\//, 'src/pages/'));
   // Said in a dry run too, where the target holds no pages to move.
-  for (const [from, to] of renamed) console.log(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
+  for (const [from, to] of renamed) safeLog(chalk.yellow(texts.PAGE_RENAMED_NOTE(from, to)));
   // A dry run, whose target holds no pages, meets a name too long for the disk here as the real run would.
   for (const to of moves.values()) assertNamesFit(path.join(target, to), target);
   const pages = path.join(target, 'src/pages');

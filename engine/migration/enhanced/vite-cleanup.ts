@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import type { FileOperations } from '../file-operations.js';
 import * as texts from '../texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** Scaffolding that a Next.js project replaces; src/App.css goes only after the stylesheet pass has read it. */
 const VITE_FILES = [
@@ -29,7 +30,7 @@ const APP_CSS = 'src/App.css';
  * component, rather than one whose routes and shell went into src/app.
  */
 export async function removeViteFiles(target: string, files: FileOperations, kept: ReadonlySet<string> = new Set()): Promise<void> {
-  console.log(texts.VITE_CLEANUP_HEADING);
+  safeLog(texts.VITE_CLEANUP_HEADING);
   for (const relative of VITE_FILES) {
     if (!removesViteFile(relative, kept)) continue;
     const entry = path.join(target, relative);

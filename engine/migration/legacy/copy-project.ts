@@ -1,8 +1,9 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * Whether the copy leaves out an entry (path relative to the source folder, either slash): installed
@@ -33,7 +34,7 @@ export async function copiedEntries(source: string): Promise<string[]> {
 
 /** Copies the project entry by entry, links as links; a dry run lists each entry, folders included. */
 export async function copyProject({ source, target, files }: LegacyRun): Promise<void> {
-  console.log(legacy.COPY_HEADING);
+  safeLog(legacy.COPY_HEADING);
   // A linked source is read at its real place: glob lists nothing below a linked folder.
   const from = await fs.realpath(source);
   const entries = await copiedEntries(from);

@@ -1,8 +1,9 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { FileOperations } from '../file-operations.js';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * Moves `from` to `to`; where both are folders their contents are merged entry by entry, so a
@@ -19,7 +20,7 @@ export async function moveMerging(from: string, to: string, files: FileOperation
 }
 
 export async function moveFoldersUnderSrc({ target, files }: LegacyRun): Promise<void> {
-  console.log(legacy.RESTRUCTURE_HEADING);
+  safeLog(legacy.RESTRUCTURE_HEADING);
   for (const name of legacy.FOLDERS_MOVED_UNDER_SRC) {
     const from = path.join(target, name);
     if (!(await fs.pathExists(from))) continue;

@@ -1,12 +1,13 @@
 import chalk from 'chalk';
 import fs from 'fs-extra';
 import path from 'node:path';
-import { isRecord, type JsonRecord } from '../../app-router/index.js';
-import * as legacy from '../legacy-texts.js';
+import { isRecord, parsePackageJson, type JsonRecord } from '../../kernel/package-manifest.js';
+import * as legacy from './texts.js';
 import { importedPackages } from '../lib/imported-packages.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
-import { nextRange, nextScripts, parsePackageJson, serializeJson } from '../package-json.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import { nextRange, nextScripts, serializeJson } from '../package-json.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** What the legacy rewrite adds: the chosen Next line first, then React. */
 function addedDependencies(major: NextMajor): Array<[string, string]> {
@@ -38,7 +39,7 @@ export function rewriteLegacyPackageJson(
 
 /** Rewrites the copied package.json; gives the rewritten record, or undefined in a dry run. */
 export async function updatePackageJson({ target, dryRun, logger, files, options }: LegacyRun): Promise<JsonRecord | undefined> {
-  console.log(legacy.PACKAGE_JSON_HEADING);
+  safeLog(legacy.PACKAGE_JSON_HEADING);
   const major = options.nextMajor ?? CURRENT_NEXT_MAJOR;
   if (dryRun) {
     for (const [name] of addedDependencies(major)) logger.logDependencyChange(name, 'dependency', 'add');
@@ -65,6 +66,6 @@ export async function keepImportedPackages({ source, target, files, options }: L
   );
   const keep = legacy.PACKAGES_TO_REMOVE.filter((name) => declared.has(name) && imported.has(name));
   if (keep.length === 0) return;
-  for (const name of keep) console.log(chalk.yellow(legacy.keptPackage(name)));
+  for (const name of keep) safeLog(chalk.yellow(legacy.keptPackage(name)));
   await files.write(path.join(target, 'package.json'), serializeJson(rewriteLegacyPackageJson(original, keep, options.nextMajor)));
 }

@@ -4,9 +4,10 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { pageComponentName } from '../../app-router/index.js';
 import { convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
-import * as legacy from '../legacy-texts.js';
+import * as legacy from './texts.js';
 import { readableFiles } from '../lib/readable-files.js';
-import { lines, type LegacyRun } from './legacy-run-state.js';
+import { lines, type LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** A component module below src/components (without extension) that the source already uses. */
 export async function isSourceComponent(source: string, module: string): Promise<boolean> {
@@ -44,12 +45,12 @@ export function exportsErrorAs(text: string): 'named' | 'default' {
 
 export async function migratePages(run: LegacyRun): Promise<void> {
   const { source, target, files, stats } = run;
-  console.log(legacy.PAGES_HEADING);
+  safeLog(legacy.PAGES_HEADING);
   await files.createFolder(path.join(target, 'src/app'));
   await files.createFolder(path.join(target, 'src/components'));
   const pagesDir = path.join(source, 'src/pages');
   if (!(await fs.pathExists(pagesDir))) {
-    console.log(chalk.yellow(legacy.NO_PAGES_WARNING));
+    safeLog(chalk.yellow(legacy.NO_PAGES_WARNING));
     return;
   }
   // Pages directly in src/pages first, so they keep their bare names whatever the subfolders hold.
@@ -66,7 +67,7 @@ export async function migratePages(run: LegacyRun): Promise<void> {
     const converted = convertHelmetCode(convertRouterCode(await fs.readFile(pagePath, 'utf8'), pagePath));
     const module = await pageModule(source, relative, taken);
     await files.write(path.join(target, 'src/components', `${module}.tsx`), converted);
-    console.log(chalk.blue(legacy.convertingPage(base)));
+    safeLog(chalk.blue(legacy.convertingPage(base)));
 
     const importPath = `@/components/${module}`;
     if (/^[Nn]ot[Ff]ound\.tsx$/.test(base)) {
@@ -81,7 +82,7 @@ export async function migratePages(run: LegacyRun): Promise<void> {
       await files.write(path.join(routeDir, 'page.tsx'), lines(legacy.pageLines(pageComponentName(name), importPath)));
     }
   }
-  console.log(chalk.green(legacy.pagesProcessed(pages.length)));
+  safeLog(chalk.green(legacy.pagesProcessed(pages.length)));
   stats.routesMigrated = pages.length;
   stats.componentsTransformed += pages.length;
 }

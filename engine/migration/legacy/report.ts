@@ -1,13 +1,13 @@
 import fs from 'fs-extra';
 import path from 'node:path';
-import { isRecord } from '../../app-router/index.js';
+import { isRecord, parsePackageJson } from '../../kernel/package-manifest.js';
 import { calculateTimeSavings, type ProjectAnalysis } from '../analysis.js';
-import * as legacy from '../legacy-texts.js';
+import * as legacy from './texts.js';
 import { printClosingReport } from '../lib/closing-report.js';
 import { printLines } from '../lib/print-lines.js';
-import { parsePackageJson } from '../package-json.js';
 import { manualHours } from '../steps/preflight.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 export async function printChecklist(source: string): Promise<void> {
   printLines([legacy.CHECKLIST_HEADING]);
@@ -44,6 +44,6 @@ export async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysi
     legacy.legacyValueBox(manual, savings.hours),
     legacy.manualReviewLines(stats.manualReviewNeeded),
   );
-  console.log(`\n🚀 Your Next.js app is ready at ${target}`);
+  safeLog(`\n🚀 Your Next.js app is ready at ${target}`);
   await printChecklist(source);
 }

@@ -1,13 +1,16 @@
 import fs from 'fs-extra';
 import path from 'node:path';
-import { extractRoutes, planLegacyRoutes, type RouteEntry } from '../../app-router/index.js';
+import type { RouteEntry } from '../../app-router/index.js';
+import { extractRoutes } from './extract-routes.js';
+import { planLegacyRoutes } from './plan-legacy-routes.js';
 import type { FileOperations } from '../file-operations.js';
-import * as legacy from '../legacy-texts.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** The routes of the source's src/App.tsx; none without one. */
 export async function readRoutes(source: string): Promise<RouteEntry[]> {
-  console.log(legacy.ROUTE_ANALYSIS_HEADING);
+  safeLog(legacy.ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
   if (!(await fs.pathExists(appFile))) return [];
   return extractRoutes(await fs.readFile(appFile, 'utf8'));
@@ -21,7 +24,7 @@ export async function writeLegacyRoutes(target: string, routes: readonly RouteEn
 }
 
 export async function generateRoutes({ target, dryRun, files, routes }: LegacyRun): Promise<void> {
-  console.log(legacy.ROUTES_HEADING);
+  safeLog(legacy.ROUTES_HEADING);
   // The preview names the pages of src/pages above, not the files of this tree.
   if (!dryRun) await writeLegacyRoutes(target, routes, files);
 }

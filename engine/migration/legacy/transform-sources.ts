@@ -4,9 +4,10 @@ import { glob } from 'glob';
 import path from 'node:path';
 import { errorMessage } from '../../kernel/error-message.js';
 import { addUseClientIfNeeded, convertHelmetCode, convertRouterCode } from '../../transforms/index.js';
-import * as legacy from '../legacy-texts.js';
+import * as legacy from './texts.js';
 import { readableFiles } from '../lib/readable-files.js';
-import type { LegacyRun } from './legacy-run-state.js';
+import type { LegacyRun } from './run-state.js';
+import { safeLog, safeError } from '../../kernel/safe-console.js';
 
 /**
  * Every source under src (src/pages aside) through the legacy router, head and client-directive
@@ -16,12 +17,12 @@ import type { LegacyRun } from './legacy-run-state.js';
 export async function transformSources(run: LegacyRun): Promise<void> {
   const { source, target, dryRun, logger, files, stats } = run;
   await files.createFolder(path.join(target, 'src/app'));
-  console.log(legacy.TRANSFORM_HEADING);
+  safeLog(legacy.TRANSFORM_HEADING);
   const sources = await glob('src/**/*.{ts,tsx}', { cwd: source, ignore: ['src/pages/**'] });
   const listing = (await readableFiles(source, sources)).sort();
   for (const relative of listing) {
     const sourcePath = path.join(source, relative);
-    console.log(chalk.blue(legacy.transformingFile(relative)));
+    safeLog(chalk.blue(legacy.transformingFile(relative)));
     stats.filesProcessed += 1;
     let text = await fs.readFile(sourcePath, 'utf8');
     const record = (type: string) => logger.logTransformation(relative, type);
@@ -35,7 +36,7 @@ export async function transformSources(run: LegacyRun): Promise<void> {
         carry(convertRouterCode(text, sourcePath));
       } catch (error) {
         const message = errorMessage(error);
-        console.error(chalk.red(legacy.routerFailed(relative)), chalk.red(message));
+        safeError(chalk.red(legacy.routerFailed(relative)), chalk.red(message));
         stats.manualReviewNeeded.push(legacy.manualReviewEntry(relative, message));
         record(`router code migration failed: ${message}`);
       }

@@ -1,11 +1,12 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import * as legacy from '../legacy-texts.js';
-import { lines, type LegacyRun } from './legacy-run-state.js';
+import * as legacy from './texts.js';
+import { lines, type LegacyRun } from './run-state.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 export async function removeViteFiles({ target, files }: LegacyRun): Promise<void> {
-  console.log(legacy.VITE_CLEANUP_HEADING);
+  safeLog(legacy.VITE_CLEANUP_HEADING);
   for (const relative of legacy.VITE_CLEANUP_LIST) {
     const entry = path.join(target, relative);
     if (await fs.pathExists(entry)) await files.remove(entry);
@@ -14,13 +15,13 @@ export async function removeViteFiles({ target, files }: LegacyRun): Promise<voi
 }
 
 export async function removeViteConfig({ target, files }: LegacyRun): Promise<void> {
-  console.log(legacy.VITE_CONFIG_HEADING);
+  safeLog(legacy.VITE_CONFIG_HEADING);
   const listing = await glob(legacy.VITE_CONFIG_FILES, { cwd: target });
   for (const entry of listing) await files.remove(path.join(target, entry));
 }
 
 export async function finalCleanup({ target, files }: LegacyRun): Promise<void> {
-  console.log(legacy.FINAL_CLEANUP_HEADING);
+  safeLog(legacy.FINAL_CLEANUP_HEADING);
   const listing = await glob(legacy.FINAL_CLEANUP_PATTERNS, { cwd: target, ignore: ['node_modules/**'] });
   for (const entry of listing.sort()) {
     const full = path.join(target, entry);

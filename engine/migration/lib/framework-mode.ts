@@ -1,7 +1,7 @@
 import fs from 'fs-extra';
 import { glob } from 'glob';
 import path from 'node:path';
-import { frameworkModeRefusal } from '../checklist-texts.js';
+import { frameworkModeRefusal } from '../texts.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 
 const CONFIG_FILES = 'react-router.config.{ts,mts,js,mjs}';

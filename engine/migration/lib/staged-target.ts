@@ -5,6 +5,7 @@ import path from 'node:path';
 import { onInterrupt } from '../../kernel/interrupt.js';
 import { realPathOf } from './real-path.js';
 import * as texts from '../texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /**
  * The run builds the target in a fresh folder beside it and renames that into place only once the
@@ -153,7 +154,7 @@ async function clearStaleStaging(final: string, shownTarget: string, print: (lin
 const sameEntry = (a: Stats | undefined, b: Stats | undefined) =>
   a !== undefined && b !== undefined && a.dev === b.dev && a.ino === b.ino && a.birthtimeMs === b.birthtimeMs && a.mtimeMs === b.mtimeMs;
 
-export async function stageTarget(target: string, replace = false, print: (line: string) => void = console.log): Promise<StagedTarget> {
+export async function stageTarget(target: string, replace = false, print: (line: string) => void = safeLog): Promise<StagedTarget> {
   // A linked target is followed: the project lands where the link points and the link stays.
   const final = await realPathOf(target);
   // Parents made for the target go again with a failed run, when they hold nothing else.

@@ -1,6 +1,7 @@
+import { spawn } from 'node:child_process';
 import { errorMessage } from '../../kernel/error-message.js';
 import { paint, type Line, type LineStyle } from '../../kernel/styled-line.js';
-import { runNpmInstall } from '../install.js';
+import { safeLog, safeError } from '../../kernel/safe-console.js';
 
 /** The words and colours of one run's install step. */
 export interface InstallTexts {
@@ -13,11 +14,27 @@ export interface InstallTexts {
 
 /** Runs npm install in the finished target; a failure is reported and the run still ends normally. */
 export async function installDependencies(target: string, texts: InstallTexts): Promise<void> {
-  console.log(paint(texts.heading));
+  safeLog(paint(texts.heading));
   try {
     await runNpmInstall(target);
-    console.log(paint(texts.done));
+    safeLog(paint(texts.done));
   } catch (error) {
-    console.error(paint(texts.failed), paint({ text: errorMessage(error), style: texts.reasonStyle }));
+    safeError(paint(texts.failed), paint({ text: errorMessage(error), style: texts.reasonStyle }));
   }
+}
+
+/**
+ * Runs "npm install" through the shell in the target folder with the engine's own streams.
+ * The folder is given as the working directory, never spliced into the command text.
+ */
+function runNpmInstall(cwd: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const child = spawn('npm install', { cwd, stdio: 'inherit', shell: true });
+    child.on('error', reject);
+    child.on('close', (code, signal) => {
+      if (code === 0) resolve();
+      else if (signal) reject(new Error(`Command failed: npm install (killed by ${signal})`));
+      else reject(new Error(`Command failed: npm install (exit status ${code})`));
+    });
+  });
 }

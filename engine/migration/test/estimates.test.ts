@@ -11,7 +11,7 @@ import {
   getComplexityLevel,
   type ProjectAnalysis,
 } from '../analysis.js';
-import { valueBlockLines } from '../texts.js';
+import { valueBlockLines } from '../enhanced/texts.js';
 import { writeTree } from '../../../test/support/tree.js';
 
 function analysis(overrides: {

@@ -131,8 +131,9 @@ describe('file operations', () => {
         await files.write(entry, 'overwritten').catch((error: Error) => void (failure = error));
       });
       assert.match(failure?.message ?? '', /^Refusing to change .*: it lies outside the target directory /);
+      // The refusal is the caller's to report, once: the file layer prints nothing of it.
       assert.equal(printed.stdoutText, '');
-      assert.equal(printed.stderrText, `❌ Error writing file ${entry}: ${failure?.message}\n`);
+      assert.equal(printed.stderrText, '');
       for (const attempt of [
         () => files.remove(entry),
         () => files.copy(path.join(root, 'source/a.txt'), entry),

@@ -4,7 +4,7 @@ import { mkdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runLauncher } from '../../../test/support/engine.js';
-import { isExcludedFromCopy, rewriteLegacyPackageJson } from '../legacy-run.js';
+import { isExcludedFromCopy, rewriteLegacyPackageJson } from '../legacy/run.js';
 import { assertLinesInOrder, copyFixture, recordedCreates } from './project-helpers.js';
 import { listFiles, treeDigest } from '../../../test/support/tree.js';
 import { fakeNpm } from '../../../test/support/fake-npm.js';

@@ -4,7 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { copyProject } from '../legacy/copy-project.js';
-import type { LegacyRun } from '../legacy/legacy-run-state.js';
+import type { LegacyRun } from '../legacy/run-state.js';
 import { writeLegacyRoutes } from '../legacy/routes.js';
 import { createRunState } from '../run-core.js';
 import { captureOutputAsync } from '../../../test/support/console-capture.js';

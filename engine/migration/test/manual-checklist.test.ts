@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { findChecklistEntries } from '../manual-checklist.js';
+import { findChecklistEntries } from '../enhanced/manual-checklist.js';
 
 /** A source snippet and the entries it gives, as `kind:line`, or `kind:line:name` for a router export listed by name. */
 const CASES: Array<{ name: string; file?: string; text: string; expected: string[] }> = [

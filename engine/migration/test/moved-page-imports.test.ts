@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { planMovedPageImports } from '../moved-page-imports.js';
-import { planPageMoves } from '../lib/page-moves.js';
+import { planMovedPageImports } from '../enhanced/moved-page-imports.js';
+import { planPageMoves } from '../enhanced/page-moves.js';
 
 test('every import of a moved page follows it, by the kind of path it used, and nothing else changes', () => {
   const files = [

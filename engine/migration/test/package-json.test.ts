@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { detectTailwindMajor, parsePackageJson, rewritePackageJson, serializeJson, type ProjectFacts } from '../package-json.js';
+import { detectTailwindMajor, parsePackageJson } from '../../kernel/package-manifest.js';
+import { rewritePackageJson, serializeJson, type ProjectFacts } from '../package-json.js';
 
 const REACT_19_DEV = {
   '@types/node': '^20.0.0',

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { nextStepsBox, valueBox } from '../texts.js';
+import { nextStepsBox } from '../texts.js';
+import { valueBox } from '../enhanced/texts.js';
 
 const width = (row: string) => [...row].length;
 

@@ -4,8 +4,8 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { globSync } from 'glob';
 import { ENGINE_SCRIPT, REPO_ROOT } from '../../../test/support/engine.js';
-import { transformSource, type FileOutcome } from '../transform-file.js';
-import { TransformPool } from '../transform-worker.js';
+import { transformSource, type FileOutcome } from '../enhanced/transform-file.js';
+import { TransformPool } from '../enhanced/transform-worker.js';
 
 // Every example source and codemod fixture input, a file that does not parse among them.
 const SOURCES = globSync(['examples/*/src/**/*.{ts,tsx}', 'engine/transforms/test/fixtures/*/*.input.{ts,tsx}'], { cwd: REPO_ROOT }).sort();

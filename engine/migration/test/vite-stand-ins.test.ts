@@ -5,7 +5,7 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runLauncher } from '../../../test/support/engine.js';
 import { readTree, treeDigest, writeTree } from '../../../test/support/tree.js';
-import { planEnvDeclaration } from '../vite-stand-ins.js';
+import { planEnvDeclaration } from '../enhanced/vite-stand-ins.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { copyFixture, recordedCreates } from './project-helpers.js';
 

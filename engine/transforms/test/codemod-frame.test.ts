@@ -6,7 +6,7 @@ import { globSync } from 'glob';
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { runCodemods, type Codemod, type TreeCodemod } from '../lib/codemod-frame.js';
 import { findAll } from '../lib/find-all.js';
-import { MIGRATION_CODEMODS } from '../../migration/transform-file.js';
+import { MIGRATION_CODEMODS } from '../../migration/enhanced/transform-file.js';
 import { captureOutput } from '../../../test/support/console-capture.js';
 
 const ROOT = path.join(import.meta.dirname, '..', '..', '..');

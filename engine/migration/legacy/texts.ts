@@ -1,8 +1,8 @@
 // The legacy run's own fixed texts and tables; what it shares with the enhanced run lives in texts.ts.
-import { singleQuoted } from '../app-router/lib/single-quoted.js';
-import type { ProviderInfo } from '../app-router/index.js';
-import type { Line } from '../kernel/styled-line.js';
-import { IMPORTANT_NOTICE, valueBoxRows } from './texts.js';
+import { singleQuoted } from '../../app-router/lib/single-quoted.js';
+import type { ProviderInfo } from '../../app-router/index.js';
+import type { Line } from '../../kernel/styled-line.js';
+import { IMPORTANT_NOTICE, valueBoxRows } from '../texts.js';
 
 /** The important notice without its closing empty line: the legacy run asks straight after it. */
 export const LEGACY_IMPORTANT_NOTICE: Line[] = IMPORTANT_NOTICE.slice(0, -1);
@@ -254,3 +254,100 @@ export const ERROR_HINTS: Line[] = [
   { text: '   • "Module not found" errors', style: 'red' },
   { text: '     → Update import paths to use @ alias or relative paths', style: 'gray' },
 ];
+
+
+// ---- Legacy pages (their odd indentation is what earlier releases wrote) ---
+
+export const LEGACY_NOT_FOUND_COMPONENT_LINES: readonly string[] = [
+  ``,
+  `  export default function NotFound() {`,
+  `    return (`,
+  `      <div>`,
+  `        <h1>404 - Page Not Found</h1>`,
+  `      </div>`,
+  `    );`,
+  `  }`,
+];
+
+export const LEGACY_NOT_FOUND_PAGE_LINES: readonly string[] = [
+  `import NotFound from '@/components/NotFound';`,
+  `  export default NotFound;`,
+];
+
+export function legacyPageLines(component: string): string[] {
+  return [
+    ``,
+    `      import ${component} from '@/components/${component}';`,
+    `      export default ${component};`,
+  ];
+}
+
+export const LEGACY_LOADING_LINES: readonly string[] = [
+  `export default function Loading() {`,
+  `    return <div>Loading...</div>;`,
+  `  }`,
+];
+
+export const LEGACY_ERROR_LINES: readonly string[] = [
+  `'use client';`,
+  `  export default function Error({ error, reset }) {`,
+  `    return (`,
+  `      <div>`,
+  `        <h2>Something went wrong!</h2>`,
+  `        <button onClick={reset}>Try again</button>`,
+  `      </div>`,
+  `    );`,
+  `  }`,
+];
+
+export function layoutSearchErrorLines(eventId: string, folder: string, message: string): string[] {
+  return [
+    'Failed to locate existing layout file.',
+    `Error ID: ${eventId}`,
+    `Directory: ${folder}`,
+    `Specific error: ${message}`,
+    'Checked locations:',
+    '- src/components/Layout.tsx',
+    '- src/pages/layout.tsx',
+    'Ensure you have read permissions and the directory structure is correct.',
+  ];
+}
+
+export function layoutConversionErrorLines(eventId: string, message: string): string[] {
+  return [
+    'Failed to convert layout component.',
+    `Error ID: ${eventId}`,
+    `Specific error: ${message}`,
+    'Common causes:',
+    '- Invalid JSX structure in layout component',
+    '- Missing or malformed return statement',
+    '- Unsupported nesting of components',
+    'Try simplifying the layout structure and checking the JSX syntax.',
+  ];
+}
+
+
+/** The generated tsconfig.json; `exclude` is filled per project. */
+export function tsconfigRecord(exclude: string[]) {
+  return {
+    compilerOptions: {
+      lib: ['dom', 'dom.iterable', 'es2015'],
+      allowJs: true,
+      skipLibCheck: true,
+      strict: false,
+      noEmit: true,
+      incremental: true,
+      esModuleInterop: true,
+      module: 'esnext',
+      moduleResolution: 'bundler',
+      resolveJsonModule: true,
+      isolatedModules: true,
+      jsx: 'preserve',
+      plugins: [{ name: 'next' }],
+      baseUrl: '.',
+      paths: { '@/*': ['./src/*'] },
+    },
+    include: ['next-env.d.ts', '**/*.ts', '**/*.tsx', '.next/types/**/*.ts'],
+    exclude,
+  };
+}

@@ -1,26 +1,26 @@
-import { safeLog } from '../kernel/safe-console.js';
-import * as legacy from './legacy-texts.js';
-import { copyProject } from './legacy/copy-project.js';
-import { moveFoldersUnderSrc } from './legacy/folders-under-src.js';
-import type { LegacyRun } from './legacy/legacy-run-state.js';
-import { keepImportedPackages, updatePackageJson } from './legacy/package-json-step.js';
-import { migratePages } from './legacy/pages.js';
-import { printLegacyReport } from './legacy/report.js';
-import { createRootLayout } from './legacy/root-layout.js';
-import { generateRoutes, readRoutes } from './legacy/routes.js';
-import { transformSources } from './legacy/transform-sources.js';
-import { writeTsconfigAndGlobals } from './legacy/tsconfig-and-globals.js';
-import { finalCleanup, removeViteConfig, removeViteFiles } from './legacy/vite-cleanup.js';
-import { printLines } from './lib/print-lines.js';
-import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type Step } from './run-core.js';
-import { checkSource } from './steps/check-source.js';
-import { confirmStep } from './steps/confirm-step.js';
-import { installDependencies as installWith } from './steps/install-step.js';
-import { runPreflight } from './steps/preflight.js';
-import * as texts from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
+import * as legacy from './texts.js';
+import { copyProject } from './copy-project.js';
+import { moveFoldersUnderSrc } from './folders-under-src.js';
+import type { LegacyRun } from './run-state.js';
+import { keepImportedPackages, updatePackageJson } from './package-json-step.js';
+import { migratePages } from './pages.js';
+import { printLegacyReport } from './report.js';
+import { createRootLayout } from './root-layout.js';
+import { generateRoutes, readRoutes } from './routes.js';
+import { transformSources } from './transform-sources.js';
+import { writeTsconfigAndGlobals } from './tsconfig-and-globals.js';
+import { finalCleanup, removeViteConfig, removeViteFiles } from './vite-cleanup.js';
+import { printLines } from '../lib/print-lines.js';
+import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type Step } from '../run-core.js';
+import { checkSource } from '../steps/check-source.js';
+import { confirmStep } from '../steps/confirm-step.js';
+import { installDependencies as installWith } from '../steps/install-step.js';
+import { runPreflight } from '../steps/preflight.js';
+import * as texts from '../texts.js';
 
-export { isExcludedFromCopy } from './legacy/copy-project.js';
-export { rewriteLegacyPackageJson } from './legacy/package-json-step.js';
+export { isExcludedFromCopy } from './copy-project.js';
+export { rewriteLegacyPackageJson } from './package-json-step.js';
 
 export function installDependencies(target: string): Promise<void> {
   return installWith(target, legacy.INSTALL_TEXTS);
@@ -37,7 +37,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     },
   },
   { name: 'confirm', run: (run) => confirmStep(run, legacy.LEGACY_IMPORTANT_NOTICE) },
-  { name: 'announce', run: (run) => console.log(run.dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START) },
+  { name: 'announce', run: (run) => safeLog(run.dryRun ? legacy.DRY_RUN_START : legacy.REAL_RUN_START) },
   {
     name: 'read routes',
     async run(run) {
@@ -66,7 +66,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        console.log(legacy.DRY_RUN_DONE);
+        safeLog(legacy.DRY_RUN_DONE);
         run.logger.printSummary();
         return;
       }

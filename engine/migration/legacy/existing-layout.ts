@@ -2,11 +2,11 @@ import fs from 'fs-extra';
 import jscodeshift from 'jscodeshift';
 import type { ASTPath, JSXElement, ReturnStatement } from 'jscodeshift';
 import path from 'node:path';
-import { captureException } from '../kernel/crash-reporting.js';
-import { errorMessage } from '../kernel/error-message.js';
-import { findAll } from '../transforms/lib/find-all.js';
-import { layoutConversionErrorLines, layoutSearchErrorLines } from './templates.js';
-import type { ExistingLayout } from './types.js';
+import { captureException } from '../../kernel/crash-reporting.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import { findAll } from '../../transforms/lib/find-all.js';
+import { layoutConversionErrorLines, layoutSearchErrorLines } from './texts.js';
+import type { ExistingLayout } from '../../app-router/types.js';
 
 const j = jscodeshift.withParser('tsx');
 

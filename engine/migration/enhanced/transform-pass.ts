@@ -2,16 +2,18 @@ import chalk from 'chalk';
 import { glob } from 'glob';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../transforms/index.js';
-import { errorMessage } from '../kernel/error-message.js';
-import { keepAppFileAside } from './lib/keep-app-file.js';
-import { LARGEST_TRANSFORMED_BYTES } from './lib/large-file.js';
+import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../../transforms/index.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import { keepAppFileAside } from './keep-app-file.js';
+import { LARGEST_TRANSFORMED_BYTES } from './large-file.js';
 import type { RunContext } from './passes.js';
-import type { MigrationStats } from './stats.js';
-import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_HEADING } from './texts.js';
+import type { MigrationStats } from '../stats.js';
+import { TRANSFORM_HEADING } from '../texts.js';
+import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED } from './texts.js';
 import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
-import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
+import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
+import { safeLog, safeError } from '../../kernel/safe-console.js';
 
 // How a codemod's change shows in the dry run's list and in the closing report's counters.
 const CHANGE_EFFECTS: Record<string, { label: string; count?: (stats: MigrationStats) => void }> = {
@@ -48,7 +50,7 @@ type Source =
  * in turn, once the file before it is written, so they read exactly as one file at a time would.
  */
 export async function runTransformPass(context: RunContext, stats: MigrationStats, layoutModules?: ReadonlySet<string>): Promise<void> {
-  console.log(TRANSFORM_HEADING);
+  safeLog(TRANSFORM_HEADING);
   const base = context.dryRun ? context.source : context.target;
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
   const reads = files.map(() => undefined as Promise<Source> | undefined);
@@ -87,16 +89,16 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
       turn = turn.then(async () => {
         if (source.kind === 'missing') return;
         if (source.kind === 'large') {
-          console.log(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(source.size / 1024))));
+          safeLog(chalk.yellow(LARGE_FILE_SKIPPED(relative, Math.round(source.size / 1024))));
           return;
         }
         if (source.kind === 'not-utf8') {
-          console.log(chalk.yellow(NOT_UTF8_SKIPPED(relative)));
+          safeLog(chalk.yellow(NOT_UTF8_SKIPPED(relative)));
           return;
         }
-        console.log(`Transforming ${relative}...`);
+        safeLog(`Transforming ${relative}...`);
         const failed = (message: string) => {
-          console.error(chalk.red(`❌ Error transforming ${relative}:`), message);
+          safeError(chalk.red(`❌ Error transforming ${relative}:`), message);
           if (context.dryRun) context.logger.logTransformation(relative, `failed: ${message}`);
           stats.failures.push(`${relative}: ${message}`);
         };
@@ -111,7 +113,7 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
   if (needsRouterCompat) {
     await keepAppFileAside(context, ROUTER_COMPAT_FILE);
     await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
-    console.log(ROUTER_COMPAT_ADDED);
+    safeLog(ROUTER_COMPAT_ADDED);
   }
 }
 

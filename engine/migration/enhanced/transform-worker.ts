@@ -1,8 +1,8 @@
 import chalk from 'chalk';
 import os from 'node:os';
 import { parentPort, Worker, workerData } from 'node:worker_threads';
-import { transformFailureCount } from '../transforms/lib/report-transform-failure.js';
-import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
+import { transformFailureCount } from '../../transforms/lib/report-transform-failure.js';
+import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
 import { transformSource, type FileOutcome } from './transform-file.js';
 
 /** What the engine's entry finds in `workerData` when it starts as one of these workers. */

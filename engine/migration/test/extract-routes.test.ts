@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
-import { extractRoutes } from '../index.js';
+import { extractRoutes } from '../legacy/extract-routes.js';
 
 const FOUR_ROUTES = `
 <Routes>

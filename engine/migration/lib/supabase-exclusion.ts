@@ -3,6 +3,7 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import type { RunContext } from '../run-core.js';
 import { SUPABASE_DETAILS, SUPABASE_NOTE } from '../texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** A folder itself, not a link to one: the check never follows a link out of the project. */
 async function isFolder(entry: string): Promise<boolean> {
@@ -14,7 +15,7 @@ export async function tsconfigExclusions({ source, target, files }: RunContext):
   const exclude = ['node_modules'];
   if ((await isFolder(path.join(source, 'supabase'))) || (await isFolder(path.join(target, 'supabase')))) {
     exclude.push('supabase');
-    console.log(chalk.blue(SUPABASE_NOTE));
+    safeLog(chalk.blue(SUPABASE_NOTE));
     files.note('tsconfig.json', SUPABASE_DETAILS);
   }
   return exclude;

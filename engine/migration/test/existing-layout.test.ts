@@ -4,7 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { listFixtureCases } from '../../../test/support/fixture-cases.js';
-import { convertLayoutCode, findExistingLayout } from '../index.js';
+import { convertLayoutCode, findExistingLayout } from '../legacy/existing-layout.js';
 
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'app-router-existing-layout-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));

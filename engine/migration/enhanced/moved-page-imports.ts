@@ -1,6 +1,6 @@
 import path from 'node:path';
-import { moduleSpecifiers } from './lib/module-specifiers.js';
-import { modulePath } from './lib/page-moves.js';
+import { moduleSpecifiers } from '../lib/module-specifiers.js';
+import { modulePath } from './page-moves.js';
 
 const EXTENSIONS = ['.tsx', '.ts', '.jsx', '.js', '.mts', '.cts', '.mjs', '.cjs'];
 

@@ -1,6 +1,6 @@
 import path from 'node:path';
-import { bareParse } from '../transforms/lib/bare-parse.js';
-import { ICON_MODULE, moduleSpecifiers } from './lib/module-specifiers.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
+import { ICON_MODULE, moduleSpecifiers } from '../lib/module-specifiers.js';
 import {
   envDeclarationModule,
   iconModule,
@@ -11,7 +11,7 @@ import {
   rawTextModule,
   unknownVirtualModule,
   type EnvDeclaration,
-} from './stand-in-texts.js';
+} from './texts.js';
 
 type AnyNode = any;
 

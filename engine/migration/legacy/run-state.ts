@@ -1,4 +1,5 @@
-import type { JsonRecord, RouteEntry } from '../../app-router/index.js';
+import type { RouteEntry } from '../../app-router/index.js';
+import type { JsonRecord } from '../../kernel/package-manifest.js';
 import type { ProjectAnalysis } from '../analysis.js';
 import type { RunState } from '../run-core.js';
 

@@ -2,10 +2,11 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
-import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from '../stand-in-texts.js';
+import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from './texts.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
-import { planStandIns, type SourceText } from '../vite-stand-ins.js';
+import { planStandIns, type SourceText } from './vite-stand-ins.js';
 import { readRegularFile, readRegularFileSync } from '../../kernel/read-regular-file.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 // Only these texts can hold what the step looks for.
@@ -36,19 +37,19 @@ export async function writeViteStandIns(run: RunState, files: readonly string[],
     },
   });
   if (plan.envFile === undefined && plan.writes.length === 0) return;
-  console.log(STAND_IN_HEADING);
+  safeLog(STAND_IN_HEADING);
   const inTarget = (file: string) => path.join(run.target, file);
   if (plan.envFile !== undefined) {
     await run.files.write(inTarget(plan.envFile), plan.envText!);
-    console.log(envDeclarationAdded(plan.envFile, plan.envCount));
+    safeLog(envDeclarationAdded(plan.envFile, plan.envCount));
   }
   for (const { from, to } of plan.copies) {
     await run.files.copy(path.join(run.source, from), inTarget(to));
-    console.log(publicCopyAdded(from, to));
+    safeLog(publicCopyAdded(from, to));
   }
   for (const { file, text, specifier } of plan.writes) {
     await run.files.write(inTarget(file), text);
-    console.log(standInAdded(file, specifier));
+    safeLog(standInAdded(file, specifier));
   }
   for (const [file, rewrites] of plan.rewrites) {
     // A dry run changed nothing: the source's text shows the same imports.

@@ -1,15 +1,15 @@
 import path from 'node:path';
-import { isInsideFolder } from './lib/is-inside-folder.js';
-import { pageComponentName } from './lib/page-names.js';
+import { isInsideFolder } from './is-inside-folder.js';
+import { pageComponentName } from '../../app-router/lib/page-names.js';
+import { joinLines } from '../../app-router/templates.js';
 import {
   LEGACY_ERROR_LINES,
   LEGACY_LOADING_LINES,
   LEGACY_NOT_FOUND_COMPONENT_LINES,
   LEGACY_NOT_FOUND_PAGE_LINES,
-  joinLines,
   legacyPageLines,
-} from './templates.js';
-import type { PlannedFile, RouteEntry } from './types.js';
+} from './texts.js';
+import type { PlannedFile, RouteEntry } from '../../app-router/types.js';
 
 /** The older page tree: the folders to make first, then the files, paths relative to the project. */
 export interface LegacyRouteTree {

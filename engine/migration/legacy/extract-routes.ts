@@ -1,4 +1,4 @@
-import type { RouteEntry } from './types.js';
+import type { RouteEntry } from '../../app-router/types.js';
 
 const LEGACY_ROUTE = /<Route[^>]*(?:element|component)=\{[^}]+\}[^>]*>/g;
 const LEGACY_PATH = /path=["']([^"']+)["']/;

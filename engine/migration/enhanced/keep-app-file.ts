@@ -1,7 +1,8 @@
 import fs from 'fs-extra';
 import path from 'node:path';
 import type { RunContext } from '../run-core.js';
-import { APP_FILE_KEPT } from '../texts.js';
+import { APP_FILE_KEPT } from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 /** `next.config.mjs` → `next.config.vite.mjs`, `next-env.d.ts` → `next-env.vite.d.ts`, with a number when that is taken too. */
 function asideName(relative: string, index: number): string {
@@ -23,5 +24,5 @@ export async function keepAppFileAside(context: RunContext, relative: string): P
   while ((await there(target, asideName(relative, index))) || (dryRun && (await there(source, asideName(relative, index))))) index++;
   const aside = asideName(relative, index);
   await files.move(path.join(target, relative), path.join(target, aside));
-  console.log(APP_FILE_KEPT(relative, aside));
+  safeLog(APP_FILE_KEPT(relative, aside));
 }

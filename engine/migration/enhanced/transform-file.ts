@@ -8,9 +8,9 @@ import {
   staticImageImportsCodemod,
   viteEnvCodemod,
   type Codemod,
-} from '../transforms/index.js';
-import { errorMessage } from '../kernel/error-message.js';
-import type { OutletTarget } from '../transforms/lib/codemod-frame.js';
+} from '../../transforms/index.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
 
 const BYTE_ORDER_MARK = '\uFEFF';
 

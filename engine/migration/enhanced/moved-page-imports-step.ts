@@ -2,9 +2,10 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
-import { planMovedPageImports } from '../moved-page-imports.js';
+import { planMovedPageImports } from './moved-page-imports.js';
 import type { RunState } from '../run-core.js';
-import { PAGE_IMPORTS_UPDATED } from '../texts.js';
+import { PAGE_IMPORTS_UPDATED } from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
 const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 
@@ -38,5 +39,5 @@ export async function rewriteMovedPageImports(
     await run.files.replace(target, changed, `imports ${[...specifiers.values()].join(', ')}`);
     count += 1;
   }
-  if (count > 0) console.log(PAGE_IMPORTS_UPDATED(count));
+  if (count > 0) safeLog(PAGE_IMPORTS_UPDATED(count));
 }

@@ -1,14 +1,8 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import {
-  legacyRouteFolder,
-  pageComponentName,
-  pageTitle,
-  planLegacyRoutes,
-  type LegacyRouteTree,
-  type RouteEntry,
-} from '../index.js';
+import { pageComponentName, pageTitle, type RouteEntry } from '../../app-router/index.js';
+import { legacyRouteFolder, planLegacyRoutes, type LegacyRouteTree } from '../legacy/plan-legacy-routes.js';
 import { readTree } from '../../../test/support/tree.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');

@@ -12,23 +12,25 @@ import {
   type AppTreePlan,
   type DocumentHead,
   type ProviderInfo,
-} from '../app-router/index.js';
-import type { ProjectAnalysis } from './analysis.js';
-import { discoverRoutes, entryModule, forgetProjectModules, projectModules, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
-import type { ServerCheck } from '../app-router/plan-app-tree.js';
-import { ServerSafety } from '../app-router/server-safety.js';
-import { errorMessage } from '../kernel/error-message.js';
-import { bareParse } from '../transforms/lib/bare-parse.js';
+} from '../../app-router/index.js';
+import type { ProjectAnalysis } from '../analysis.js';
+import { discoverRoutes, entryModule, forgetProjectModules, projectModules, readEntryEffects, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
+import type { ServerCheck } from '../../app-router/plan-app-tree.js';
+import { ServerSafety } from '../../app-router/server-safety.js';
+import { errorMessage } from '../../kernel/error-message.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
-import { readAppCompilerOptions } from './tsconfig.js';
-import { isFolder } from './lib/is-file.js';
-import { ROUTER_MODULE_FILES } from './lib/router-module-files.js';
-import { FILES_AT_ONCE, inParallel } from '../kernel/in-parallel.js';
-import type { RunContext } from './run-core.js';
-import type { MigrationStats } from './stats.js';
-import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, PAGES_HEADING, ROUTE_ANALYSIS_HEADING, SWITCH_REFUSAL } from './texts.js';
+import { readAppCompilerOptions } from '../tsconfig.js';
+import { isFolder } from '../lib/is-file.js';
+import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
+import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
+import type { RunContext } from '../run-core.js';
+import type { MigrationStats } from '../stats.js';
+import { PAGES_HEADING, ROUTE_ANALYSIS_HEADING } from '../texts.js';
+import { ROOT_APP_FOLDER_NOTE, DISCOVERED_ROUTES_NOTE, HASH_URLS_NOTE, LAYOUT_HEADING, SWITCH_REFUSAL } from './texts.js';
+import { safeLog } from '../../kernel/safe-console.js';
 
-export type { RunContext } from './run-core.js';
+export type { RunContext } from '../run-core.js';
 
 /** The routes the route pass read, and where they came from when not from src/App.tsx alone. */
 export interface RouteSource {
@@ -45,7 +47,7 @@ export interface RouteSource {
  * declares them; undefined when no routes are found. A text that does not parse fails here.
  */
 export async function readRoutes(source: string): Promise<RouteSource | undefined> {
-  console.log(ROUTE_ANALYSIS_HEADING);
+  safeLog(ROUTE_ANALYSIS_HEADING);
   const appFile = path.join(source, 'src/App.tsx');
   const compilerOptions = await readAppCompilerOptions(source);
   if (await fs.pathExists(appFile)) {
@@ -62,8 +64,8 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
   if (discovery.kind === 'switch') throw new Error(SWITCH_REFUSAL(discovery.at));
   if (discovery.kind === 'none') return undefined;
   const { routes } = discovery;
-  console.log(DISCOVERED_ROUTES_NOTE(routes.entry, routes.routeFiles));
-  if (routes.hashUrls) console.log(chalk.yellow(HASH_URLS_NOTE));
+  safeLog(DISCOVERED_ROUTES_NOTE(routes.entry, routes.routeFiles));
+  if (routes.hashUrls) safeLog(chalk.yellow(HASH_URLS_NOTE));
   return {
     app: parseAppModule(path.join(source, routes.entry), routes.appText, undefined, routes.entryText),
     discovered: routes,
@@ -88,11 +90,11 @@ export async function planRoutes(
   forgetProjectModules(source, compilerOptions);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
-  console.log(`📊 Enhanced analysis found ${plan.routes.length} routes`);
+  safeLog(`📊 Enhanced analysis found ${plan.routes.length} routes`);
   for (const route of plan.routes) {
     const redirect = route.isRedirect ? ` (redirect to ${route.redirectTo})` : '';
     const layout = route.hasLayout ? ' (with layout)' : '';
-    console.log(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
+    safeLog(`  📄 ${route.path} → ${route.component}${redirect}${layout}`);
   }
   return plan;
 }
@@ -146,7 +148,7 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     const direct = moved === 'app/client-only.tsx' ? text.replace("from '@/app/providers';", "from './providers';") : text;
     return { path: moved, text: direct };
   });
-  console.log(chalk.blue(ROOT_APP_FOLDER_NOTE));
+  safeLog(chalk.blue(ROOT_APP_FOLDER_NOTE));
   return { ...plan, files, appDir: 'app' };
 }
 
@@ -220,7 +222,7 @@ const isLayoutFile = (file: string) => /^(src\/)?app\/(layout|providers)\.tsx$/.
 
 /** The page pass: the App Router page tree, written through the run's file layer. */
 export async function runPagePass(context: RunContext, plan: AppTreePlan): Promise<void> {
-  console.log(PAGES_HEADING);
+  safeLog(PAGES_HEADING);
   for (const file of plan.files) {
     if (!isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);
   }
@@ -234,13 +236,13 @@ export async function runLayoutPass(
   stats: MigrationStats,
   discovered?: DiscoveredRoutes,
 ): Promise<void> {
-  console.log(LAYOUT_HEADING);
+  safeLog(LAYOUT_HEADING);
   const providers: ProviderInfo[] = [];
   if (discovered || (await fs.pathExists(path.join(context.source, 'src/App.tsx')))) {
     const found = await extractContextFromApp(context.source, discovered && `${discovered.appText}\n${discovered.entryText.replace(/^import .*$/gm, '')}`);
     if (found) providers.push(...found);
-    console.log(`🔧 Found ${providers.length} context providers:`);
-    for (const provider of providers) console.log(`  📦 ${provider.name} from ${provider.source}`);
+    safeLog(`🔧 Found ${providers.length} context providers:`);
+    for (const provider of providers) safeLog(`  📦 ${provider.name} from ${provider.source}`);
   }
   for (const file of plan.files) {
     if (isLayoutFile(file.path)) await context.files.write(path.join(context.target, file.path), file.text);

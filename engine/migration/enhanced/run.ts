@@ -1,8 +1,8 @@
-import type { AppTreePlan } from '../app-router/index.js';
-import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../app-router/discover/index.js';
-import { safeLog } from '../kernel/safe-console.js';
-import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from './analysis.js';
-import { checklistReportLines } from './checklist-texts.js';
+import type { AppTreePlan } from '../../app-router/index.js';
+import { entryModule, type DiscoveredRoutes, type EntryEffects } from '../../app-router/discover/index.js';
+import { safeLog } from '../../kernel/safe-console.js';
+import { calculateTimeSavings, type ProjectAnalysis, type TimeSavings } from '../analysis.js';
+import { checklistReportLines } from './texts.js';
 import {
   readSourceFacts,
   writeGitignoreIfAbsent,
@@ -10,21 +10,22 @@ import {
   writePostcssConfig,
   writeTsconfig,
   type SourceFacts,
-} from './enhanced/config-files.js';
-import { copyProject, listProjectFiles, type ProjectListing } from './enhanced/copy-project.js';
-import { writeEslintConfig } from './enhanced/eslint-config.js';
-import { keepStillImportedPackages, updatePackageJson } from './enhanced/package-json-step.js';
-import { movePagesToComponents, routeProblems } from './enhanced/pages.js';
-import { rewriteMovedPageImports } from './steps/moved-page-imports-step.js';
-import { removeAppCss, removesViteFile, removeViteFiles } from './enhanced/vite-cleanup.js';
-import { printClosingReport } from './lib/closing-report.js';
-import { planPageMoves, renamedPageModules } from './lib/page-moves.js';
-import { keepAppFileAside } from './lib/keep-app-file.js';
-import { printLines } from './lib/print-lines.js';
+} from './config-files.js';
+import { copyProject, listProjectFiles, type ProjectListing } from './copy-project.js';
+import { writeEslintConfig } from './eslint-config.js';
+import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
+import { movePagesToComponents, routeProblems } from './pages.js';
+import { rewriteMovedPageImports } from './moved-page-imports-step.js';
+import { removeAppCss, removesViteFile, removeViteFiles } from './vite-cleanup.js';
+import { printClosingReport } from '../lib/closing-report.js';
+import { planPageMoves, renamedPageModules } from './page-moves.js';
+import { keepAppFileAside } from './keep-app-file.js';
+import { printLines } from '../lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
-import type { ChecklistEntry } from './checklist-texts.js';
-import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
-import type { PackageJsonRewrite, ProjectFacts, TailwindMajor } from './package-json.js';
+import type { ChecklistEntry } from './texts.js';
+import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
+import type { TailwindMajor } from '../../kernel/package-manifest.js';
+import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
 import { planRoutes, readRoutes, runLayoutPass, runPagePass } from './passes.js';
 import {
   createRunState,
@@ -35,19 +36,20 @@ import {
   type RunOutcome,
   type RunState,
   type Step,
-} from './run-core.js';
-import { checkSource } from './steps/check-source.js';
-import { confirmStep } from './steps/confirm-step.js';
-import { installDependencies as installWith } from './steps/install-step.js';
-import { manualHours, runPreflight } from './steps/preflight.js';
+} from '../run-core.js';
+import { checkSource } from '../steps/check-source.js';
+import { confirmStep } from '../steps/confirm-step.js';
+import { installDependencies as installWith } from '../steps/install-step.js';
+import { manualHours, runPreflight } from '../steps/preflight.js';
 import { runTransformPass } from './transform-pass.js';
-import { writeViteStandIns } from './steps/vite-stand-ins-step.js';
+import { writeViteStandIns } from './vite-stand-ins-step.js';
+import * as shared from '../texts.js';
 import * as texts from './texts.js';
 
-export type { MigrationOptions, RunOutcome } from './run-core.js';
+export type { MigrationOptions, RunOutcome } from '../run-core.js';
 
 export function installDependencies(target: string): Promise<void> {
-  return installWith(target, texts.INSTALL_TEXTS);
+  return installWith(target, shared.INSTALL_TEXTS);
 }
 
 /** What the enhanced run's steps hand on to each other. */
@@ -96,20 +98,20 @@ function projectFacts(run: EnhancedRun): ProjectFacts {
 
 /** The enhanced run, step by step; each step prints its own heading. */
 const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
-  { name: 'announce', run: (run) => safeLog(run.dryRun ? texts.DRY_RUN_START : texts.REAL_RUN_START) },
+  { name: 'announce', run: (run) => safeLog(run.dryRun ? shared.DRY_RUN_START : shared.REAL_RUN_START) },
   { name: 'check source', run: (run) => checkSource(run.source, run.target) },
-  { name: 'feature notice', run: () => printLines(texts.FEATURE_NOTICE, safeLog) },
+  { name: 'feature notice', run: () => printLines(shared.FEATURE_NOTICE, safeLog) },
   {
     name: 'preflight',
     async run(run) {
-      const { analysis, minutes } = await runPreflight(run.source, console.log);
+      const { analysis, minutes } = await runPreflight(run.source, safeLog);
       const manual = manualHours(analysis);
       run.analysis = analysis;
       run.savings = calculateTimeSavings(manual, minutes);
       printLines(texts.valueBlockLines(manual, minutes, run.savings));
     },
   },
-  { name: 'confirm', run: (run) => confirmStep(run, texts.IMPORTANT_NOTICE) },
+  { name: 'confirm', run: (run) => confirmStep(run, shared.IMPORTANT_NOTICE) },
   {
     name: 'plan routes',
     async run(run) {
@@ -121,7 +123,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       // With routes that read, a real copy starts now: it waits on the disk while they are planned, and
       // prints at its own step. A dry run's copy only records, each record printed at once: it keeps its step.
       const copy = (print: (...values: unknown[]) => void) => copyProject(run.source, run.target, listing, run.files, print);
-      run.copy = run.dryRun ? { finish: () => copy(console.log) } : startEarly(run, copy);
+      run.copy = run.dryRun ? { finish: () => copy(safeLog) } : startEarly(run, copy);
       run.discovered = app?.discovered;
       run.entryImports = app?.effects.imports ?? [];
       run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true);
@@ -207,8 +209,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        console.log(texts.DRY_RUN_DONE);
-        console.log('');
+        safeLog(shared.DRY_RUN_DONE);
+        safeLog('');
         run.logger.printSummary();
         return;
       }

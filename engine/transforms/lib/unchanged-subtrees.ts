@@ -106,9 +106,11 @@ class UnchangedSubtrees {
       this.take(mark);
       return false;
     }
-    this.candidates.length = mark;
     const inPlace = old === original;
-    this.candidates.push(value, inPlace ? holder : undefined, key);
+    if (swappable(value, key, parent)) {
+      this.candidates.length = mark;
+      this.candidates.push(value, inPlace ? holder : undefined, key);
+    }
     return inPlace;
   }
 
@@ -171,6 +173,17 @@ class UnchangedSubtrees {
     }
     candidates.length = mark;
   }
+}
+
+/**
+ * Whether an equal value may stand in for its original. Only nodes: the printer changes one other
+ * object while it prints, a returned JSX element's `extra.parenthesized` (to print it without its
+ * parentheses and compare again), and for that second comparison the element and its `extra` must
+ * stay apart from their originals.
+ */
+function swappable(value: Record<string, any>, key: string | number, parent: Record<string, any> | undefined): boolean {
+  if (typeof value.type !== 'string') return false;
+  return !(key === 'argument' && parent?.type === 'ReturnStatement' && (value.type === 'JSXElement' || value.type === 'JSXFragment'));
 }
 
 /** The fields the printer leaves out of its comparison: locations, "private" fields, the file's tokens. */

@@ -181,10 +181,3 @@ export function findEach(collection: Collection<unknown>, searches: readonly Sea
   }
   return found.map((paths, i) => fromPaths(paths, collection, searches[i].type));
 }
-
-/** What `findAll(collection, first)` and `findAll(collection, second)` find, in one walk of the tree. */
-export function findBoth<A, B>(collection: Collection<unknown>, first: Type<A>, second: Type<B>): [Collection<A>, Collection<B>] {
-  const searches: Search[] = [{ type: first as Type<any> }, { type: second as Type<any> }];
-  const [a, b] = findEach(collection, searches);
-  return [a as Collection<A>, b as Collection<B>];
-}

@@ -1,6 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
-import { findBoth } from './find-all.js';
+import { findAll } from './find-all.js';
 
 type AnyNode = any;
 
@@ -32,11 +32,14 @@ export function findRouterBindings(j: JSCodeshift, root: Collection, hooks: read
   return findRouterBindingGroups(j, root, [{ hooks, key }])[0];
 }
 
-/** The bindings of several router values, one list per query, found in one walk of the tree for the declarations and the reads. */
+/**
+ * The bindings of several router values, one list per query: one walk of the tree for the
+ * declarations, and one for the reads of the names they bind, only when they bind any (a path for
+ * every identifier of a large file costs more than a second walk).
+ */
 export function findRouterBindingGroups(j: JSCodeshift, root: Collection, queries: readonly RouterBindingQuery[]): RouterBinding[][] {
   const groups = queries.map(() => [] as Omit<RouterBinding, 'references'>[]);
-  const [declarators, identifiers] = findBoth(root, j.VariableDeclarator, j.Identifier);
-  declarators.forEach((path) => {
+  findAll(root, j.VariableDeclarator).forEach((path) => {
     const { id, init } = path.node as AnyNode;
     const callee = init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
     if (!callee) return;
@@ -51,14 +54,14 @@ export function findRouterBindingGroups(j: JSCodeshift, root: Collection, querie
       }
     });
   });
-  const reads = identifiersNamed(identifiers, new Set(groups.flat().map((binding) => binding.id.node.name as string)));
+  const names = new Set(groups.flat().map((binding) => binding.id.node.name as string));
+  const reads = names.size === 0 ? new Map() : identifiersNamed(findAll(root, j.Identifier, (node: { name: string }) => names.has(node.name)), names);
   return groups.map((bindings) => bindings.map((binding) => ({ ...binding, references: referencesOf(binding.id, reads) })));
 }
 
 /** The identifier paths with one of `names`, by name, in tree order. */
 function identifiersNamed(identifiers: Collection, names: Set<string>): Map<string, ASTPath<AnyNode>[]> {
   const found = new Map<string, ASTPath<AnyNode>[]>();
-  if (names.size === 0) return found;
   identifiers.forEach((path) => {
     const name = (path.node as AnyNode).name as string;
     if (!names.has(name)) return;

@@ -181,3 +181,18 @@ export function findEach(collection: Collection<unknown>, searches: readonly Sea
   }
   return found.map((paths, i) => fromPaths(paths, collection, searches[i].type));
 }
+
+/**
+ * Searches of a tree that no one changes while they run: the first search walks the tree once for
+ * every one of `types` and keeps what it found; each search then filters that (in tree order). A
+ * type not listed is searched with a walk of its own.
+ */
+export function searchesOfUnchangedTree(collection: Collection<unknown>, types: readonly Type<any>[]) {
+  let found: Map<string, ASTPath[]> | undefined;
+  return function find<T>(type: Type<T>, filter?: unknown): Collection<T> {
+    if (!types.includes(type)) return findAll(collection, type, filter);
+    found ??= new Map(findEach(collection, types.map((each) => ({ type: each }))).map((each, i) => [String(types[i]), each.paths()]));
+    const paths = found.get(String(type))!;
+    return fromPaths(filter ? paths.filter((path) => matchNode(path.node, filter)) : paths, collection, type) as Collection<T>;
+  };
+}

@@ -39,9 +39,15 @@ export function findRouterBindings(j: JSCodeshift, root: Collection, hooks: read
  */
 export function findRouterBindingGroups(j: JSCodeshift, root: Collection, queries: readonly RouterBindingQuery[]): RouterBinding[][] {
   const groups = queries.map(() => [] as Omit<RouterBinding, 'references'>[]);
-  findAll(root, j.VariableDeclarator).forEach((path) => {
+  const hooks = new Set(queries.flatMap((query) => query.hooks));
+  // Paths only for declarators that can bind one: a large file declares thousands of others.
+  const mayBind = ({ id, init }: AnyNode) => {
+    const callee = calleeName(init);
+    return callee !== undefined && (hooks.has(callee) || (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee)));
+  };
+  findAll(root, j.VariableDeclarator, mayBind).forEach((path) => {
     const { id, init } = path.node as AnyNode;
-    const callee = init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
+    const callee = calleeName(init);
     if (!callee) return;
     queries.forEach(({ hooks, key }, group) => {
       if (hooks.includes(callee) && id.type === 'Identifier') {
@@ -57,6 +63,11 @@ export function findRouterBindingGroups(j: JSCodeshift, root: Collection, querie
   const names = new Set(groups.flat().map((binding) => binding.id.node.name as string));
   const reads = names.size === 0 ? new Map() : identifiersNamed(findAll(root, j.Identifier, (node: { name: string }) => names.has(node.name)), names);
   return groups.map((bindings) => bindings.map((binding) => ({ ...binding, references: referencesOf(binding.id, reads) })));
+}
+
+/** The name of the function a plain call calls: `useAuth` of `useAuth()`. */
+function calleeName(init: AnyNode): string | undefined {
+  return init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
 }
 
 /** The identifier paths with one of `names`, by name, in tree order. */

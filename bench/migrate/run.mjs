@@ -6,7 +6,8 @@
 // Usage: node bench/migrate/run.mjs [--scaling | --real-size]   (after `node scripts/build-engine.mjs`)
 // Settings: RUNS (default 3), COMPONENTS (default 1000), APP_FILES (default 350), SIZES (default
 // 250,500,1000,2000), REAL_SIZES (default 350,2000), ENGINE (another engine bundle to time, e.g. one built from an earlier commit with
-// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs), MIGRATE_NODE_FLAGS (node's
+// `node scripts/build-engine.mjs --outfile`; default build/engine/vandrel.cjs), COMPARE (an engine bundle
+// to time in the same runs, taking turns with ENGINE: a before/after in one run), MIGRATE_NODE_FLAGS (node's
 // flags for the migration, space-separated; default those the launcher gives `migrate`, empty for none).
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -50,20 +51,26 @@ async function measure(args, work) {
 
 const medians = (results) => Object.fromEntries(['wall', 'cpu', 'peak'].map((key) => [key, median(results.map((r) => r[key]))]));
 
-/** Migrates `source` (a folder under `work`) and runs its floor, alternately, RUNS times each. */
+/**
+ * Migrates `source` (a folder under `work`) and runs its floor, alternately, RUNS times each; with
+ * COMPARE, the other engine's migration takes its turn too, and each engine gets a row of its own.
+ */
 async function benchCase(name, source, work) {
   const files = (await glob('src/**/*.{ts,tsx}', { cwd: path.join(work, source) })).length;
   const engine = process.env.ENGINE ? path.resolve(process.env.ENGINE) : requireBuilt('build/engine/vandrel.cjs', 'run node scripts/build-engine.mjs first');
-  const migrate = [];
+  const engines = process.env.COMPARE ? [['before', path.resolve(process.env.COMPARE)], ['after', engine]] : [['', engine]];
+  const migrate = engines.map(() => []);
   const floor = [];
   for (let i = 0; i < runs; i++) {
-    await rm(path.join(work, 'out'), { recursive: true, force: true });
-    migrate.push(await measure([...migrateFlags, engine, 'migrate', source, 'out', '-y'], work));
+    for (const [index, [, bundle]] of engines.entries()) {
+      await rm(path.join(work, 'out'), { recursive: true, force: true });
+      migrate[index].push(await measure([...migrateFlags, bundle, 'migrate', source, 'out', '-y'], work));
+    }
     await rm(path.join(work, 'out'), { recursive: true, force: true });
     floor.push(await measure([path.join(here, 'baseline.mjs'), source, 'out'], work));
   }
   await rm(path.join(work, 'out'), { recursive: true, force: true });
-  return { name, files, migrate: medians(migrate), floor: medians(floor) };
+  return engines.map(([label], index) => ({ name: label ? `${name}, ${label}` : name, files, migrate: medians(migrate[index]), floor: medians(floor) }));
 }
 
 async function inWorkFolder(run) {
@@ -82,10 +89,10 @@ export function benchProjects({ components = Number(process.env.COMPONENTS ?? 10
     await generateApp(path.join(work, 'app'), appFiles);
     const real = await generateApp(path.join(work, 'real-size'), appFiles, { realSizes: true });
     return [
-      await benchCase('examples/vite-shop', 'vite-shop', work),
-      await benchCase(`generated, ${components} components`, 'generated', work),
-      await benchCase(`real-app-shaped, ${appFiles} sources`, 'app', work),
-      await benchCase(`real-size, ${appFiles} sources (${megabytes(real.bytes)} MB)`, 'real-size', work),
+      ...(await benchCase('examples/vite-shop', 'vite-shop', work)),
+      ...(await benchCase(`generated, ${components} components`, 'generated', work)),
+      ...(await benchCase(`real-app-shaped, ${appFiles} sources`, 'app', work)),
+      ...(await benchCase(`real-size, ${appFiles} sources (${megabytes(real.bytes)} MB)`, 'real-size', work)),
     ];
   });
 }
@@ -98,7 +105,7 @@ export function benchRealSizes(sizes = (process.env.REAL_SIZES ?? '350,2000').sp
     const rows = [];
     for (const size of sizes) {
       const real = await generateApp(path.join(work, `real-size-${size}`), size, { realSizes: true });
-      rows.push(await benchCase(`real-size, ${size} sources (${megabytes(real.bytes)} MB)`, `real-size-${size}`, work));
+      rows.push(...(await benchCase(`real-size, ${size} sources (${megabytes(real.bytes)} MB)`, `real-size-${size}`, work)));
     }
     return rows;
   });
@@ -109,7 +116,7 @@ export function benchScaling(sizes = (process.env.SIZES ?? '250,500,1000,2000').
     const rows = [];
     for (const size of sizes) {
       await generateProject(path.join(work, `generated-${size}`), size);
-      rows.push(await benchCase(`${size} components`, `generated-${size}`, work));
+      rows.push(...(await benchCase(`${size} components`, `generated-${size}`, work)));
     }
     return rows;
   });

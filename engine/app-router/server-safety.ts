@@ -1,9 +1,9 @@
-import jscodeshift from 'jscodeshift';
 import type { ASTPath, Collection, ImportDeclaration } from 'jscodeshift';
 import type { ProjectModules } from './discover/project-modules.js';
-import { findAll } from '../transforms/lib/find-all.js';
+import { findAll, findEach, type Search } from '../transforms/lib/find-all.js';
+import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
 
-const j = jscodeshift.withParser('tsx');
+const j = parserForExtension('tsx');
 
 /** Why a module cannot render on the server: the first place it touches the browser, or what cannot be followed. */
 export interface UnsafeRead {
@@ -235,28 +235,20 @@ export class ServerSafety {
         entry?.names.push({ local: String(item.local?.name), imported });
       }
     });
-    // Re-exports and dynamic imports load modules too; each search runs only where the text can hold what it finds.
-    const escaped = /\\u/.test(module.text);
-    if (escaped || /\bexport\b/.test(module.text)) {
-      findAll(root, j.ExportNamedDeclaration, (node: { source?: unknown }) => Boolean(node.source)).forEach(({ node }) => {
-        facts.unsafe ??= importUnsafe(String(node.source!.value), node.loc?.start.line ?? 1);
-      });
-      findAll(root, j.ExportAllDeclaration).forEach(({ node }) => {
-        facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
-      });
+    // Re-exports and dynamic imports load modules too.
+    const hits = searchModule(root, module.text);
+    for (const { node } of [...hits.reExports, ...hits.exportsAll]) {
+      facts.unsafe ??= importUnsafe(String(node.source.value), node.loc?.start.line ?? 1);
     }
-    if (escaped || DYNAMIC_IMPORT_TEXT.test(module.text)) {
-      const isDynamicImport = (node: { callee: { type: string } }) => node.callee.type === 'Import';
-      findAll(root, j.CallExpression, isDynamicImport).forEach(({ node }) => {
-        const [argument] = node.arguments;
-        if (argument && (argument.type === 'StringLiteral' || argument.type === 'Literal')) {
-          facts.unsafe ??= importUnsafe(String((argument as { value: unknown }).value), node.loc?.start.line ?? 1);
-        }
-      });
+    for (const { node } of hits.dynamicImports) {
+      const [argument] = node.arguments;
+      if (argument && (argument.type === 'StringLiteral' || argument.type === 'Literal')) {
+        facts.unsafe ??= importUnsafe(String((argument as { value: unknown }).value), node.loc?.start.line ?? 1);
+      }
     }
     facts.imports = [...imports.values()];
 
-    const reads = browserReads(root, file, module.text);
+    const reads = browserReads(hits, file);
     const helperReads = new Map<string, UnsafeRead>();
     for (const { path, read } of reads) {
       const where = context(path);
@@ -298,37 +290,69 @@ function isBrowserPackage(specifier: string): boolean {
   return BROWSER_PACKAGES.has(specifier.startsWith('@') ? parts.slice(0, 2).join('/') : parts[0]);
 }
 
+/** What the server check looks for in a module's tree, each found in tree order. */
+interface ModuleHits {
+  /** `export { ... } from`. */
+  reExports: ASTPath<any>[];
+  exportsAll: ASTPath<any>[];
+  dynamicImports: ASTPath<any>[];
+  /** Identifiers named like a browser global. */
+  globals: ASTPath<any>[];
+  /** Calls of a method of a named object (`Math.random()`). */
+  memberCalls: ASTPath<any>[];
+  /** `new Date` with any arguments. */
+  dates: ASTPath<any>[];
+}
+
+const isDynamicImport = (node: { callee: { type: string } }) => node.callee.type === 'Import';
+const isMemberCall = (node: { callee: { type: string } }) => node.callee.type === 'MemberExpression';
+const isNewDate = (node: { callee: { type: string; name?: string } }) => node.callee.type === 'Identifier' && node.callee.name === 'Date';
+
+/**
+ * The searches of a module, in one walk of its tree; each runs only where the text can hold what it
+ * finds (an escape can spell any name), and there is no walk where none can.
+ */
+function searchModule(root: Collection, text: string): ModuleHits {
+  const hits: ModuleHits = { reExports: [], exportsAll: [], dynamicImports: [], globals: [], memberCalls: [], dates: [] };
+  const escaped = /\\u/.test(text);
+  const wanted: Array<[keyof ModuleHits, Search]> = [];
+  if (escaped || /\bexport\b/.test(text)) {
+    wanted.push(['reExports', { type: j.ExportNamedDeclaration, filter: (node: { source?: unknown }) => Boolean(node.source) }], ['exportsAll', { type: j.ExportAllDeclaration }]);
+  }
+  if (escaped || DYNAMIC_IMPORT_TEXT.test(text)) wanted.push(['dynamicImports', { type: j.CallExpression, filter: isDynamicImport }]);
+  if (escaped || BROWSER_GLOBAL_TEXT.test(text)) wanted.push(['globals', { type: j.Identifier, filter: (node: { name: string }) => BROWSER_GLOBALS.has(node.name) }]);
+  if (escaped || VARYING_TEXT.test(text)) {
+    wanted.push(['memberCalls', { type: j.CallExpression, filter: isMemberCall }], ['dates', { type: j.NewExpression, filter: isNewDate }]);
+  }
+  if (wanted.length === 0) return hits;
+  findEach(root, wanted.map(([, search]) => search)).forEach((found, i) => (hits[wanted[i][0]] = found.paths()));
+  return hits;
+}
+
 /** Every read of a browser global that no local binding shadows, and every call whose value varies. */
-function browserReads(root: Collection, file: string, text: string): Array<{ path: ASTPath; read: UnsafeRead }> {
+function browserReads(hits: ModuleHits, file: string): Array<{ path: ASTPath; read: UnsafeRead }> {
   const found: Array<{ path: ASTPath; read: UnsafeRead }> = [];
   const at = (path: ASTPath, what: string) => ({ path, read: { file, line: (path.node as { loc?: { start: { line: number } } }).loc?.start.line ?? 1, what } });
-  // Paths are made only for the names and calls looked for, and only where the text names them.
-  const escaped = /\\u/.test(text);
-  if (escaped || BROWSER_GLOBAL_TEXT.test(text)) {
-    findAll(root, j.Identifier, (node: { name: string }) => BROWSER_GLOBALS.has(node.name)).forEach((path) => {
-      const name = path.node.name;
-      if (!isReference(path)) return;
-      if (path.scope?.lookup(name)) return;
-      found.push(at(path, `reads ${name}`));
-    });
+  for (const path of hits.globals) {
+    const name = path.node.name;
+    if (!isReference(path)) continue;
+    if (path.scope?.lookup(name)) continue;
+    found.push(at(path, `reads ${name}`));
   }
-  if (!escaped && !VARYING_TEXT.test(text)) return found.sort((a, b) => a.read.line - b.read.line);
-  const isMemberCall = (node: { callee: { type: string } }) => node.callee.type === 'MemberExpression';
-  findAll(root, j.CallExpression, isMemberCall).forEach((path) => {
+  for (const path of hits.memberCalls) {
     const { callee } = path.node;
-    if (callee.type !== 'MemberExpression' || callee.object.type !== 'Identifier' || callee.property.type !== 'Identifier') return;
+    if (callee.type !== 'MemberExpression' || callee.object.type !== 'Identifier' || callee.property.type !== 'Identifier') continue;
     const object = callee.object.name;
     const method = callee.property.name;
     if (VARYING_CALLS.some(([o, m]) => o === object && m === method) && !path.scope?.lookup(object)) {
       found.push(at(path, `calls ${object}.${method}(), which differs between server and browser`));
     }
-  });
-  findAll(root, j.NewExpression, (node: { callee: { type: string; name?: string } }) => node.callee.type === 'Identifier' && node.callee.name === 'Date').forEach((path) => {
-    const { callee } = path.node;
-    if (callee.type === 'Identifier' && callee.name === 'Date' && path.node.arguments.length === 0 && !path.scope?.lookup('Date')) {
+  }
+  for (const path of hits.dates) {
+    if (path.node.arguments.length === 0 && !path.scope?.lookup('Date')) {
       found.push(at(path, 'takes new Date(), which differs between server and browser'));
     }
-  });
+  }
   return found.sort((a, b) => a.read.line - b.read.line);
 }
 
@@ -445,7 +469,7 @@ type LooseNode = { type: string; [field: string]: any };
 export function firstReadInDeclaration(text: string): string | undefined {
   let program: LooseNode;
   try {
-    program = jscodeshift.withParser('tsx')(text).get().node.program;
+    program = j(text).get().node.program;
   } catch {
     return 'code that does not parse';
   }

@@ -46,10 +46,40 @@ export function formatLine(values: unknown[]): string {
   return `${values.map(formatValue).join(' ')}\n`;
 }
 
+/** A line held back instead of written: its stream, and what was to be written there. */
+export interface HeldLine {
+  stream: 'stdout' | 'stderr';
+  values: unknown[];
+}
+
+// While work runs under `holdingOutput`, its lines gather here instead of being written.
+let held: HeldLine[] | undefined;
+
 export function safeLog(...values: unknown[]): void {
-  safeWrite(process.stdout, formatLine(values));
+  if (held) held.push({ stream: 'stdout', values });
+  else safeWrite(process.stdout, formatLine(values));
 }
 
 export function safeError(...values: unknown[]): void {
-  safeWrite(process.stderr, formatLine(values));
+  if (held) held.push({ stream: 'stderr', values });
+  else safeWrite(process.stderr, formatLine(values));
+}
+
+/**
+ * Runs `work` with the lines it prints held back, and gives them with its result: a caller working on
+ * several files at once (or a worker thread) prints each file's lines in turn, with `writeHeldLines`.
+ */
+export function holdingOutput<T>(work: () => T): { result: T; lines: HeldLine[] } {
+  const outer = held;
+  const lines: HeldLine[] = [];
+  held = lines;
+  try {
+    return { result: work(), lines };
+  } finally {
+    held = outer;
+  }
+}
+
+export function writeHeldLines(lines: readonly HeldLine[]): void {
+  for (const { stream, values } of lines) (stream === 'stdout' ? safeLog : safeError)(...values);
 }

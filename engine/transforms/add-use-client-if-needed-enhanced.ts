@@ -5,6 +5,7 @@ import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { findAll, firstFound } from './lib/find-all.js';
+import { safeError, safeLog } from '../kernel/safe-console.js';
 
 /** Signs in the text that a component runs in the browser, tested in this order. */
 const CLIENT_TEXT_PATTERNS: ReadonlyArray<{ pattern: RegExp; reason: string }> = [
@@ -64,7 +65,7 @@ export const smartUseClientCodemod: TextCodemod = {
   name: 'use-client-smart',
   run(text, file, access) {
     if (shouldRemainServerComponent(text, file.path)) {
-      console.log(`🖥️ Keeping ${file.path} as server component`);
+      safeLog(`🖥️ Keeping ${file.path} as server component`);
       return text;
     }
     return addClientDirective(text, file, access);
@@ -79,11 +80,11 @@ function addClientDirective(code: string, file: CodemodFile, access: TreeAccess)
     const reason = clientTextReason(code) ?? clientTreeReason(j, root, code);
     // Nothing changed in the tree: this only turns every line break into a line feed.
     if (!reason) return access.lineFeeds();
-    console.log(`🔧 Adding "use client" to ${file.path}: ${reason}`);
+    safeLog(`🔧 Adding "use client" to ${file.path}: ${reason}`);
     return insertUseClientDirective(code);
   } catch (error) {
     reportTransformFailure(error, { filePath: file.path, code, converter: 'use-client-enhanced', fileType: file.extension });
-    console.error(`❌ Error adding use client directive to ${file.path}: ${errorMessage(error)}`);
+    safeError(`❌ Error adding use client directive to ${file.path}: ${errorMessage(error)}`);
     return code;
   }
 }

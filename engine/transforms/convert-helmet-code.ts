@@ -16,6 +16,7 @@ import { createNoteLineStatements, type NoteLineStatements } from './lib/note-li
 import { parserForExtension } from './lib/parser-for-extension.js';
 import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
 import { findAll, firstFound } from './lib/find-all.js';
+import { safeError, safeLog } from '../kernel/safe-console.js';
 
 // Head management of any file is parsed as TSX, whatever its extension.
 const j = parserForExtension('tsx');
@@ -72,8 +73,8 @@ export const helmetCodemod: TreeCodemod<HelmetWork> = {
       extra: { codeSnippet: codeSnippet(text) },
       tags: { converter: 'helmet' },
     });
-    console.warn(`${FAILURE_WARNING}${eventId}`);
-    console.warn(FAILURE_CAUSES.join('\n'));
+    safeError(`${FAILURE_WARNING}${eventId}`);
+    safeError(FAILURE_CAUSES.join('\n'));
     return text;
   },
 };
@@ -164,7 +165,7 @@ function removeHelmetProviders(root: Collection): void {
       removeEmptyProvider(path);
       continue;
     }
-    console.log(chalk.yellow(PROVIDER_WARNING));
+    safeLog(chalk.yellow(PROVIDER_WARNING));
     const kept = children.filter((child) => !isBlankText(child));
     const replacement: JSXElement | JSXFragment =
       kept.length === 1 && kept[0].type === 'JSXElement'

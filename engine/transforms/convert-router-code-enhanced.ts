@@ -21,7 +21,7 @@ import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES, ROU
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
-import { findAll, findBoth, firstFound } from './lib/find-all.js';
+import { findAll, findEach, firstFound } from './lib/find-all.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -133,8 +133,11 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
   if (navigationNames.length > 0 || linkNames.length > 0) {
-    // Both read the tree as the rewrites above left it: one walk for the two.
-    const [identifiers, importDeclarations] = findBoth(root, j.Identifier, j.ImportDeclaration);
+    // Both read the tree as the rewrites above left it: one walk for the two, with paths only for the names asked about.
+    const [identifiers, importDeclarations] = findEach(root, [
+      { type: j.Identifier, filter: (node: { name: string }) => navigationNames.includes(node.name) },
+      { type: j.ImportDeclaration },
+    ]);
     const used = usedNames(identifiers, navigationNames);
     addNextImports(j, root, importDeclarations, navigationNames.filter((name) => used.has(name)), linkNames);
   }

@@ -8,7 +8,7 @@ import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { checklistMarkdown, CHECKLIST_FILE, type ChecklistEntry, type ChecklistKind } from './texts.js';
 import type { FileOperations } from '../file-operations.js';
 import { isVirtualModule, moduleSpecifiers } from '../lib/module-specifiers.js';
-import { findAll } from '../../transforms/lib/find-all.js';
+import { findAll, searchesOfUnchangedTree } from '../../transforms/lib/find-all.js';
 import { CODEMOD_ROUTER_NAMES, ROUTE_PASS_NAMES, ROUTER_MODULES } from '../../transforms/lib/router-modules.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
@@ -139,9 +139,9 @@ interface Imports {
   declarations: Map<string, ASTNode>;
 }
 
-function importsFrom(j: JSCodeshift, root: Collection, modules: Set<string>): Imports {
+function importsFrom(j: JSCodeshift, find: TreeScan['find'], modules: Set<string>): Imports {
   const found: Imports = { named: new Map(), namespaces: new Set(), declarations: new Map() };
-  findAll(root, j.ImportDeclaration).forEach(({ node }) => {
+  find(j.ImportDeclaration).forEach(({ node }) => {
     if (typeof node.source.value !== 'string' || !modules.has(node.source.value)) return;
     // Types vanish from the built code and still resolve while the package stays.
     if ((node as { importKind?: string }).importKind === 'type') return;
@@ -208,13 +208,15 @@ function isStaticText(node: { type: string; expression?: { type: string; express
 interface TreeScan {
   j: JSCodeshift;
   root: Collection;
+  /** The searches of `root`, in one walk of it. */
+  find: ReturnType<typeof searchesOfUnchangedTree>;
   router: Imports;
   add(kind: ChecklistKind, node: ASTNode, name?: string): void;
 }
 
 /** Opening tags of the elements bound to `locals`. */
-function openingTagsOf({ j, root }: TreeScan, locals: Set<string>) {
-  return findAll(root, j.JSXOpeningElement)
+function openingTagsOf({ j, find }: TreeScan, locals: Set<string>) {
+  return find(j.JSXOpeningElement)
     .filter(({ node }) => node.name.type === 'JSXIdentifier' && locals.has(node.name.name));
 }
 
@@ -231,17 +233,18 @@ const callsOneOf = (node: ASTNode | null | undefined, hooks: Set<string>) =>
 const hasStateKey = (properties: unknown[]) => properties.some((property) => keyName(property) === 'state');
 
 /** Router exports without a counterpart, where they are used (or imported, when never used). */
-function findRouterNames({ j, root, router, add }: TreeScan): void {
+function findRouterNames({ j, root, find, router, add }: TreeScan): void {
   const report = (imported: string, node: ASTNode) => {
     if (Object.hasOwn(ROUTER_NAME_KINDS, imported)) add(ROUTER_NAME_KINDS[imported], node);
     else if (!CONVERTED_ROUTER_NAMES.has(imported)) add('router-other', node, imported);
   };
+  const identifiers = router.named.size === 0 ? [] : findAll(root, j.Identifier, (node: { name: string }) => router.named.has(node.name)).paths();
   for (const [local, imported] of router.named) {
-    const uses = findAll(root, j.Identifier, { name: local }).filter(isReference);
+    const uses = identifiers.filter((path) => path.node.name === local && isReference(path));
     if (uses.length === 0) report(imported, router.declarations.get(local)!);
     uses.forEach(({ node }) => report(imported, node));
   }
-  findAll(root, j.MemberExpression).forEach(({ node }) => {
+  find(j.MemberExpression).forEach(({ node }) => {
     const { object, property } = node;
     if (object.type !== 'Identifier' || !router.namespaces.has(object.name) || property.type !== 'Identifier') return;
     report(property.name, node);
@@ -250,11 +253,11 @@ function findRouterNames({ j, root, router, add }: TreeScan): void {
 
 /** Loaders and actions of <Route> elements and of route objects. */
 function findRouteData(scan: TreeScan): void {
-  const { j, root, router, add } = scan;
+  const { j, find, router, add } = scan;
   openingTagsOf(scan, localsOf(router, 'Route')).forEach(({ node }) => {
     for (const attribute of attributesNamed(node, [...ROUTE_DATA_KEYS])) add('route-loader', attribute);
   });
-  findAll(root, j.ObjectExpression).forEach(({ node }) => {
+  find(j.ObjectExpression).forEach(({ node }) => {
     const keys = node.properties.map(keyName);
     if (!keys.some((key) => key !== undefined && ROUTE_OBJECT_KEYS.has(key))) return;
     node.properties.forEach((property, index) => {
@@ -265,18 +268,18 @@ function findRouteData(scan: TreeScan): void {
 
 /** State handed to a navigation, and read back from the location. */
 function findNavigationState(scan: TreeScan): void {
-  const { j, root, router, add } = scan;
+  const { j, find, router, add } = scan;
   const navigateHooks = localsOf(router, 'useNavigate');
   const locationHooks = localsOf(router, 'useLocation');
   const navigators = new Set<string>();
   const locations = new Set<string>();
-  findAll(root, j.VariableDeclarator).forEach(({ node }) => {
+  find(j.VariableDeclarator).forEach(({ node }) => {
     if (callsOneOf(node.init, navigateHooks) && node.id.type === 'Identifier') navigators.add(node.id.name);
     if (!callsOneOf(node.init, locationHooks)) return;
     if (node.id.type === 'Identifier') locations.add(node.id.name);
     if (node.id.type === 'ObjectPattern' && hasStateKey(node.id.properties)) add('location-state', node);
   });
-  findAll(root, j.CallExpression).forEach(({ node }) => {
+  find(j.CallExpression).forEach(({ node }) => {
     if (node.callee.type !== 'Identifier' || !navigators.has(node.callee.name)) return;
     const options = node.arguments[1];
     if (options?.type === 'ObjectExpression' && hasStateKey(options.properties)) add('navigation-state', node);
@@ -285,7 +288,7 @@ function findNavigationState(scan: TreeScan): void {
   openingTagsOf(scan, links).forEach(({ node }) => {
     for (const attribute of attributesNamed(node, ['state'])) add('navigation-state', attribute);
   });
-  findAll(root, j.MemberExpression).forEach(({ node }) => {
+  find(j.MemberExpression).forEach(({ node }) => {
     if (node.computed || node.property.type !== 'Identifier' || node.property.name !== 'state') return;
     const { object } = node;
     if ((object.type === 'Identifier' && locations.has(object.name)) || callsOneOf(object, locationHooks)) {
@@ -295,9 +298,9 @@ function findNavigationState(scan: TreeScan): void {
 }
 
 /** A Helmet title that changes with the data cannot become static metadata. */
-function findDynamicTitles({ j, root, add }: TreeScan): void {
-  const helmets = localsOf(importsFrom(j, root, HELMET_MODULES), 'Helmet');
-  findAll(root, j.JSXElement).forEach((element) => {
+function findDynamicTitles({ j, find, add }: TreeScan): void {
+  const helmets = localsOf(importsFrom(j, find, HELMET_MODULES), 'Helmet');
+  find(j.JSXElement).forEach((element) => {
     const opening = element.node.openingElement;
     if (opening.name.type !== 'JSXIdentifier' || !helmets.has(opening.name.name)) return;
     for (const attribute of attributesNamed(opening, ['title'])) {
@@ -311,13 +314,19 @@ function findDynamicTitles({ j, root, add }: TreeScan): void {
   });
 }
 
+// What the finders below look for, found in one walk of the file (they only read the tree).
+const TREE_SEARCHES = (j: JSCodeshift) => [
+  j.ImportDeclaration, j.MemberExpression, j.JSXOpeningElement, j.ObjectExpression, j.VariableDeclarator, j.CallExpression, j.JSXElement,
+];
+
 function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
   const hits: Hit[] = [];
   const add = (kind: ChecklistKind, node: ASTNode, name?: string) => {
     const line = lineOfNode(node);
     if (line !== undefined) hits.push({ kind, line, ...(name === undefined ? {} : { name }) });
   };
-  const scan: TreeScan = { j, root, router: importsFrom(j, root, ROUTER_PACKAGES), add };
+  const find = searchesOfUnchangedTree(root, TREE_SEARCHES(j));
+  const scan: TreeScan = { j, root, find, router: importsFrom(j, find, ROUTER_PACKAGES), add };
   for (const find of [findRouterNames, findRouteData, findNavigationState, findDynamicTitles]) find(scan);
   return hits;
 }

@@ -10,6 +10,7 @@ import {
   type Codemod,
 } from '../../transforms/index.js';
 import { errorMessage } from '../../kernel/error-message.js';
+import { holdingOutput, type HeldLine } from '../../kernel/safe-console.js';
 import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
 
 const BYTE_ORDER_MARK = '\uFEFF';
@@ -28,16 +29,10 @@ export const MIGRATION_CODEMODS: readonly Codemod[] = [
   smartUseClientCodemod,
 ];
 
-/** A console call a codemod made, kept to be made again in the file's turn. */
-export interface ConsoleCall {
-  method: 'log' | 'warn' | 'error';
-  args: unknown[];
-}
-
 /** What the codemods made of one source. */
 export interface FileOutcome {
-  /** What the codemods printed, in order. */
-  output: ConsoleCall[];
+  /** What the codemods printed, in order, held back to be printed in the file's turn. */
+  output: HeldLine[];
   /** The codemods that changed the text, in chain order (the ones before a failure included). */
   changedBy: string[];
   /** The new text, with the file's own byte order mark and line breaks; absent when unchanged. */
@@ -52,28 +47,18 @@ export interface FileOutcome {
  * caller working on several files at once (or a worker thread) can print each file's lines in turn.
  */
 export function transformSource(original: string, shownPath: string, outlets?: OutletTarget): FileOutcome {
-  const output: ConsoleCall[] = [];
-  const saved = { log: console.log, warn: console.warn, error: console.error };
-  for (const method of ['log', 'warn', 'error'] as const) console[method] = (...args: unknown[]) => output.push({ method, args });
-  try {
+  const { result: outcome, lines: output } = holdingOutput(() => {
     const { text: start, restore } = withLineFeeds(original);
     const result = runCodemods(start, shownPath, MIGRATION_CODEMODS, outlets ? { outlets } : {});
     const changedBy = result.steps.filter((step) => step.changed).map((step) => step.name);
-    if (result.error !== undefined) return { output, changedBy, importsRouterCompat: false, failure: errorMessage(result.error) };
+    if (result.error !== undefined) return { changedBy, importsRouterCompat: false, failure: errorMessage(result.error) };
     return {
-      output,
       changedBy,
       ...(result.text === start ? {} : { text: restore(result.text) }),
       importsRouterCompat: importsRouterCompat(result.text),
     };
-  } finally {
-    Object.assign(console, saved);
-  }
-}
-
-/** Makes the held-back console calls, in order. */
-export function replayOutput(output: readonly ConsoleCall[]): void {
-  for (const { method, args } of output) console[method](...args);
+  });
+  return { output, ...outcome };
 }
 
 /**

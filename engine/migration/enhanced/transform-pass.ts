@@ -10,10 +10,10 @@ import type { RunContext } from './passes.js';
 import type { MigrationStats } from '../stats.js';
 import { TRANSFORM_HEADING } from '../texts.js';
 import { LARGE_FILE_SKIPPED, NOT_UTF8_SKIPPED, TRANSFORM_FAILED, TRANSFORMING } from './texts.js';
-import { replayOutput, transformSource, type FileOutcome } from './transform-file.js';
+import { transformSource, type FileOutcome } from './transform-file.js';
 import { TransformPool, workerCount } from './transform-worker.js';
 import type { OutletTarget } from '../../transforms/lib/codemod-frame.js';
-import { safeLog, safeError } from '../../kernel/safe-console.js';
+import { safeError, safeLog, writeHeldLines } from '../../kernel/safe-console.js';
 
 // How a codemod's change shows in the dry run's list and in the closing report's counters.
 const CHANGE_EFFECTS: Record<string, { label: string; count?: (stats: MigrationStats) => void }> = {
@@ -148,7 +148,7 @@ async function finishFile(
   written: Promise<{ error: unknown } | undefined>,
   failed: (message: string) => void,
 ): Promise<boolean> {
-  replayOutput(outcome.output);
+  writeHeldLines(outcome.output);
   for (const name of outcome.changedBy) {
     const effect = CHANGE_EFFECTS[name];
     effect.count?.(stats);

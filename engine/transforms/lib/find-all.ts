@@ -144,24 +144,55 @@ export function firstFound<T>(
   return walk(collection, String(type), filter, test as (path: ASTPath) => boolean)[0] as ASTPath<T> | undefined;
 }
 
-/** What `findAll(collection, first)` and `findAll(collection, second)` find, in one walk of the tree. */
-export function findBoth<A, B>(collection: Collection<unknown>, first: Type<A>, second: Type<B>): [Collection<A>, Collection<B>] {
-  const [firstName, secondName] = [String(first), String(second)];
-  // A node of a subtype would be taken by the subtype's search alone, where two searches find it twice.
+/** One search of `findEach`: what `findAll(collection, type, filter)` would look for. */
+export interface Search {
+  type: Type<any>;
+  filter?: unknown;
+}
+
+/**
+ * What `findAll(collection, type, filter)` finds for each search, in one walk of the tree. Searches
+ * may share a type (each with its own filter); types that differ must not overlap, or a node of the
+ * subtype would be taken by the subtype's search alone, where two walks take it twice.
+ */
+export function findEach(collection: Collection<unknown>, searches: readonly Search[]): Collection<any>[] {
+  const names = searches.map((search) => String(search.type));
+  const distinct = [...new Set(names)];
   const { Type: TypeDef } = types;
-  if (TypeDef.def(firstName).isSupertypeOf(TypeDef.def(secondName)) || TypeDef.def(secondName).isSupertypeOf(TypeDef.def(firstName))) {
-    throw new Error(`${firstName} and ${secondName} overlap: search them one at a time`);
+  for (const first of distinct) {
+    for (const second of distinct) {
+      if (first !== second && TypeDef.def(first).isSupertypeOf(TypeDef.def(second))) {
+        throw new Error(`${first} and ${second} overlap: search them one at a time`);
+      }
+    }
   }
-  const found: [ASTPath[], ASTPath[]] = [[], []];
-  const table = typeTable([firstName, secondName]);
+  const found: ASTPath[][] = searches.map(() => []);
+  const table = typeTable(distinct);
   for (const start of collection.paths() as ASTPath[]) {
     walkBelow(start, {
       table,
-      take(typeName, _node, path) {
-        found[typeName === firstName ? 0 : 1].push(path());
+      take(typeName, node, path) {
+        for (let i = 0; i < searches.length; i++) {
+          if (names[i] === typeName && (!searches[i].filter || matchNode(node, searches[i].filter))) found[i].push(path());
+        }
         return true;
       },
     });
   }
-  return [fromPaths(found[0], collection, first) as Collection<A>, fromPaths(found[1], collection, second) as Collection<B>];
+  return found.map((paths, i) => fromPaths(paths, collection, searches[i].type));
+}
+
+/**
+ * Searches of a tree that no one changes while they run: the first search walks the tree once for
+ * every one of `types` and keeps what it found; each search then filters that (in tree order). A
+ * type not listed is searched with a walk of its own.
+ */
+export function searchesOfUnchangedTree(collection: Collection<unknown>, types: readonly Type<any>[]) {
+  let found: Map<string, ASTPath[]> | undefined;
+  return function find<T>(type: Type<T>, filter?: unknown): Collection<T> {
+    if (!types.includes(type)) return findAll(collection, type, filter);
+    found ??= new Map(findEach(collection, types.map((each) => ({ type: each }))).map((each, i) => [String(types[i]), each.paths()]));
+    const paths = found.get(String(type))!;
+    return fromPaths(filter ? paths.filter((path) => matchNode(path.node, filter)) : paths, collection, type) as Collection<T>;
+  };
 }

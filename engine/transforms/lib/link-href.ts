@@ -9,18 +9,17 @@ const ROUTER_ONLY_PROPS = ['state', 'reloadDocument', 'preventScrollReset', 'rel
  * `Link` unless told), and the props that only React Router knows are dropped.
  */
 export function renameLinkToHref(j: JSCodeshift, root: Collection, names: readonly string[] = ['Link']): void {
-  findAll(root, j.JSXOpeningElement, { name: { type: 'JSXIdentifier' } })
-    .filter((path) => names.includes(String((path.node.name as { name: string }).name)))
-    .forEach((path) => {
-      const attributes = path.node.attributes ?? [];
-      for (const attribute of attributes) {
-        if (attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && attribute.name.name === 'to') {
-          attribute.name.name = 'href';
-        }
+  // Paths only for the elements asked about: a large page has thousands of others.
+  const named = (node: { name: { type: string; name?: unknown } }) => node.name.type === 'JSXIdentifier' && names.includes(String(node.name.name));
+  findAll(root, j.JSXOpeningElement, named).forEach((path) => {
+    const attributes = path.node.attributes ?? [];
+    for (const attribute of attributes) {
+      if (attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && attribute.name.name === 'to') {
+        attribute.name.name = 'href';
       }
-      path.node.attributes = attributes.filter(
-        (attribute) =>
-          !(attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && ROUTER_ONLY_PROPS.includes(attribute.name.name)),
-      );
-    });
+    }
+    path.node.attributes = attributes.filter(
+      (attribute) => !(attribute.type === 'JSXAttribute' && attribute.name.type === 'JSXIdentifier' && ROUTER_ONLY_PROPS.includes(attribute.name.name)),
+    );
+  });
 }

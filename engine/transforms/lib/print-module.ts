@@ -1,5 +1,6 @@
 import type { Collection } from 'jscodeshift';
 import type { PrintOptions } from './print-options.js';
+import { shareUnchangedSubtrees } from './unchanged-subtrees.js';
 
 /**
  * Prints the whole file back to text.
@@ -15,5 +16,10 @@ export function printModule(root: Collection, options: PrintOptions = {}): strin
   for (const directive of program?.directives ?? []) {
     if (directive.loc && directive.value?.loc) directive.loc.end = directive.value.loc.end;
   }
-  return root.toSource(options);
+  const restore = shareUnchangedSubtrees(root.get().node);
+  try {
+    return root.toSource(options);
+  } finally {
+    restore();
+  }
 }

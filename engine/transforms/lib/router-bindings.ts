@@ -1,6 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
-import { findBoth } from './find-all.js';
+import { findAll } from './find-all.js';
 import { isNavigationHook } from './router-modules.js';
 
 type AnyNode = any;
@@ -26,15 +26,22 @@ export interface RouterBindingQuery {
 /**
  * The bindings of router values, one list per query: the result of a call of one of a query's `hooks`
  * bound to a plain name, and its `key` property destructured from a custom hook's result (that hook
- * returns the router value under the same name, and is converted the same way). Found in one walk of
- * the tree for the declarations and the reads, before any rewrite, since scopes are read once.
+ * returns the router value under the same name, and is converted the same way). Found before any
+ * rewrite, since scopes are read once: one walk of the tree for the declarations, and one for the reads
+ * of the names they bind, only when they bind any (a path for every identifier of a large file costs
+ * more than a second walk).
  */
 export function findRouterBindingGroups(j: JSCodeshift, root: Collection, queries: readonly RouterBindingQuery[]): RouterBinding[][] {
   const groups = queries.map(() => [] as Omit<RouterBinding, 'references'>[]);
-  const [declarators, identifiers] = findBoth(root, j.VariableDeclarator, j.Identifier);
-  declarators.forEach((path) => {
+  const hooks = new Set(queries.flatMap((query) => query.hooks));
+  // Paths only for declarators that can bind one: a large file declares thousands of others.
+  const mayBind = ({ id, init }: AnyNode) => {
+    const callee = calleeName(init);
+    return callee !== undefined && (hooks.has(callee) || (id.type === 'ObjectPattern' && /^use[A-Z]/.test(callee)));
+  };
+  findAll(root, j.VariableDeclarator, mayBind).forEach((path) => {
     const { id, init } = path.node as AnyNode;
-    const callee = init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
+    const callee = calleeName(init);
     if (!callee) return;
     queries.forEach(({ hooks, key }, group) => {
       if (hooks.includes(callee) && id.type === 'Identifier') {
@@ -47,14 +54,19 @@ export function findRouterBindingGroups(j: JSCodeshift, root: Collection, querie
       }
     });
   });
-  const reads = identifiersNamed(identifiers, new Set(groups.flat().map((binding) => binding.id.node.name as string)));
+  const names = new Set(groups.flat().map((binding) => binding.id.node.name as string));
+  const reads = names.size === 0 ? new Map() : identifiersNamed(findAll(root, j.Identifier, (node: { name: string }) => names.has(node.name)), names);
   return groups.map((bindings) => bindings.map((binding) => ({ ...binding, references: referencesOf(binding.id, reads) })));
+}
+
+/** The name of the function a plain call calls: `useAuth` of `useAuth()`. */
+function calleeName(init: AnyNode): string | undefined {
+  return init?.type === 'CallExpression' && init.callee.type === 'Identifier' ? init.callee.name : undefined;
 }
 
 /** The identifier paths with one of `names`, by name, in tree order. */
 function identifiersNamed(identifiers: Collection, names: Set<string>): Map<string, ASTPath<AnyNode>[]> {
   const found = new Map<string, ASTPath<AnyNode>[]>();
-  if (names.size === 0) return found;
   identifiers.forEach((path) => {
     const name = (path.node as AnyNode).name as string;
     if (!names.has(name)) return;

@@ -35,25 +35,24 @@ function changesParams(j: JSCodeshift, scope: unknown, name: string): boolean {
 
 export function unwrapSearchParamsPair(j: JSCodeshift, root: Collection): boolean {
   let usesSetter = false;
-  findAll(root, j.VariableDeclarator, { id: { type: 'ArrayPattern' } })
-    .filter((path) => isCallOf(path.node.init, 'useSearchParams'))
-    .forEach((path) => {
-      const pattern = path.node.id as { elements: Array<{ type: string } | null>; typeAnnotation?: unknown };
-      const [params, setter, ...rest] = pattern.elements;
-      if (params?.type !== 'Identifier' || rest.length > 0 || pattern.typeAnnotation) return;
-      if (setter && setter.type !== 'Identifier') return;
-      path.node.id = params as typeof path.node.id;
-      // React Router's params are a fresh URLSearchParams to change and hand to the setter; Next's
-      // are read-only (`set` throws), so code that changes them gets a copy.
-      if (changesParams(j, path.scope?.node, (params as unknown as { name: string }).name)) {
-        const read = j.optionalCallExpression(j.optionalMemberExpression(path.node.init as never, j.identifier('toString')), [], false);
-        path.node.init = j.newExpression(j.identifier('URLSearchParams'), [read]);
-      }
-      if (!setter) return;
-      const setterDeclarator = j.variableDeclarator(setter as never, j.callExpression(j.identifier(SET_SEARCH_PARAMS_HOOK), []));
-      const declaration = path.parent.node as { declarations: unknown[] };
-      declaration.declarations.splice(declaration.declarations.indexOf(path.node) + 1, 0, setterDeclarator);
-      usesSetter = true;
-    });
+  const pairOfHook = (node: { id: { type: string }; init?: unknown }) => node.id.type === 'ArrayPattern' && isCallOf(node.init as never, 'useSearchParams');
+  findAll(root, j.VariableDeclarator, pairOfHook).forEach((path) => {
+    const pattern = path.node.id as { elements: Array<{ type: string } | null>; typeAnnotation?: unknown };
+    const [params, setter, ...rest] = pattern.elements;
+    if (params?.type !== 'Identifier' || rest.length > 0 || pattern.typeAnnotation) return;
+    if (setter && setter.type !== 'Identifier') return;
+    path.node.id = params as typeof path.node.id;
+    // React Router's params are a fresh URLSearchParams to change and hand to the setter; Next's
+    // are read-only (`set` throws), so code that changes them gets a copy.
+    if (changesParams(j, path.scope?.node, (params as unknown as { name: string }).name)) {
+      const read = j.optionalCallExpression(j.optionalMemberExpression(path.node.init as never, j.identifier('toString')), [], false);
+      path.node.init = j.newExpression(j.identifier('URLSearchParams'), [read]);
+    }
+    if (!setter) return;
+    const setterDeclarator = j.variableDeclarator(setter as never, j.callExpression(j.identifier(SET_SEARCH_PARAMS_HOOK), []));
+    const declaration = path.parent.node as { declarations: unknown[] };
+    declaration.declarations.splice(declaration.declarations.indexOf(path.node) + 1, 0, setterDeclarator);
+    usesSetter = true;
+  });
   return usesSetter;
 }

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { globSync } from 'glob';
 import jscodeshift, { type ASTPath } from 'jscodeshift';
 import type { Type } from 'ast-types/lib/types';
-import { findAll, findBoth, firstFound } from '../lib/find-all.js';
+import { findAll, findEach, firstFound } from '../lib/find-all.js';
 
 const ROOT = path.join(import.meta.dirname, '..', '..', '..');
 const j = jscodeshift.withParser('tsx');
@@ -27,11 +27,19 @@ describe('cached searches', () => {
     for (const source of SOURCES) {
       const root = j(readFileSync(path.join(ROOT, source), 'utf8'));
       for (const [first, second] of PAIRS) {
-        const [both1, both2] = findBoth(root, first, second);
+        const [both1, both2] = findEach(root, [{ type: first }, { type: second }]);
         assert.deepEqual(nodesOf(both1.paths()), nodesOf(root.find(first).paths()), `${source}: ${first}`);
         assert.deepEqual(nodesOf(both2.paths()), nodesOf(root.find(second).paths()), `${source}: ${second}`);
         assert.deepEqual(nodesOf(findAll(root, first).paths()), nodesOf(root.find(first).paths()), `${source}: ${first}`);
       }
+      // One type searched twice, each search with its own filter.
+      const named = (name: string) => (node: { name?: string }) => node.name === name;
+      const [props, states] = findEach(root, [
+        { type: j.Identifier, filter: named('props') },
+        { type: j.Identifier, filter: named('useState') },
+      ]);
+      assert.deepEqual(nodesOf(props.paths()), nodesOf(root.find(j.Identifier, { name: 'props' }).paths()), source);
+      assert.deepEqual(nodesOf(states.paths()), nodesOf(root.find(j.Identifier, { name: 'useState' }).paths()), source);
       const isHook = (p: ASTPath) => /^use[A-Z]/.test(String((p.node as { name?: unknown }).name));
       assert.equal(firstFound(root, j.Identifier, isHook)?.node, root.find(j.Identifier).filter(isHook).paths()[0]?.node, source);
       assert.equal(
@@ -71,6 +79,7 @@ describe('cached searches', () => {
 
   test('refuse two types of which one takes the other, where two searches would find a node twice', () => {
     const root = j('const a = <b />;');
-    assert.throws(() => findBoth(root, j.Identifier, j.JSXIdentifier), /overlap/);
+    assert.throws(() => findEach(root, [{ type: j.Identifier }, { type: j.JSXIdentifier }]), /overlap/);
+    assert.throws(() => findEach(root, [{ type: j.JSXIdentifier }, { type: j.Identifier }]), /overlap/);
   });
 });

@@ -13,6 +13,7 @@ import {
   smartAddUseClient,
 } from '../../engine/transforms/index.ts';
 import { applyTransformations, TRANSFORMATIONS } from '../../engine/convert/registry.ts';
+import { holdingOutput } from '../../engine/kernel/safe-console.ts';
 import { generateCorpus } from './corpus.mjs';
 
 const { values } = parseArgs({
@@ -38,15 +39,9 @@ function assertChainSucceeded(chain) {
   if (!chain.success) throw new Error('a transformation failed');
 }
 
-/** The transforms report what they do on the console; that is not what is measured here. */
+/** The transforms report what they do; that is not what is measured here, so their lines are held and dropped. */
 function quietly(run) {
-  const saved = { log: console.log, warn: console.warn, error: console.error };
-  console.log = console.warn = console.error = () => {};
-  try {
-    return run();
-  } finally {
-    Object.assign(console, saved);
-  }
+  return holdingOutput(run).result;
 }
 
 function timeOnce(transform) {

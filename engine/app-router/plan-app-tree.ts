@@ -412,9 +412,10 @@ class TreePlanner {
       if (!binding) continue;
       const unsafe = this.unsafeOf(name);
       first ??= unsafe;
-      if (jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*' && unsafe) {
+      const ownComponent = jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*';
+      if (ownComponent && unsafe) {
         this.dynamics.set(name, dynamicLine(name, targetModule(binding.source), binding.imported));
-      } else if (jsx.has(name) && isProjectModule(binding.source) && binding.lazy && binding.imported !== '*' && !this.staticImports.has(name)) {
+      } else if (ownComponent && binding.lazy && !this.staticImports.has(name)) {
         // Imported with the others, every page would load with every route.
         this.lazyLoaded.set(name, dynamicLine(name, targetModule(binding.source), binding.imported, { ssr: true }));
       } else if (!this.staticImports.has(name) && !this.lazyLoaded.has(name)) {

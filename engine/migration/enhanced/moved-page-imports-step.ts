@@ -1,13 +1,11 @@
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
-import { rewriteSpecifiers } from '../lib/module-specifiers.js';
+import { rewriteSpecifiers, SOURCE_SCRIPT } from '../lib/module-specifiers.js';
 import { planMovedPageImports } from './moved-page-imports.js';
 import type { RunState } from '../run-core.js';
 import { PAGE_IMPORTS_UPDATED } from './texts.js';
 import { safeLog } from '../../kernel/safe-console.js';
-
-const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 
 /**
  * Points every import of a moved page at its new place in src/components, in each module of the
@@ -21,7 +19,7 @@ export async function rewriteMovedPageImports(
   removed: (file: string) => boolean,
 ): Promise<void> {
   if (moves.size === 0) return;
-  const scripts = files.filter((file) => SCRIPT.test(file));
+  const scripts = files.filter((file) => SOURCE_SCRIPT.test(file));
   const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => readRegularFile(path.join(run.source, file), 'utf8').catch(() => ''));
   // Only a text that names pages, or a page that moved, can import one by its old place.
   const sources = scripts.map((file, index) => ({ file, text: texts[index] })).filter(({ file, text }) => moves.has(file) || text.includes('pages'));

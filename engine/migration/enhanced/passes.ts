@@ -1,5 +1,5 @@
 import fs from 'fs-extra';
-import { existsSync, lstatSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import {
   extractContextFromApp,
@@ -23,7 +23,7 @@ import { bareParse } from '../../transforms/lib/bare-parse.js';
 import chalk from 'chalk';
 import { readAppCompilerOptions } from '../tsconfig.js';
 import { planHeadAssets, type HeadAssetCopy } from './head-assets.js';
-import { isFolder } from './is-file.js';
+import { isFolder, isRegularFileSync } from './is-file.js';
 import { ROUTER_MODULE_FILES } from '../lib/router-module-files.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunContext } from '../run-core.js';
@@ -52,6 +52,8 @@ export interface RouteSource {
   discovered?: DiscoveredRoutes;
   /** What the entry and App.tsx import for their effect. */
   effects: EntryEffects;
+  /** The app's tsconfig options, which resolve its module aliases. */
+  compilerOptions: Record<string, unknown>;
 }
 
 /**
@@ -70,7 +72,7 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
     const entryText = (await fs.pathExists(entryFile)) ? (await fs.readFile(entryFile, 'utf8')).replace(/\r\n?/g, '\n') : undefined;
     const app = parseAppModule(appFile, appText, await readRouterModule(source), entryText, entryFile);
     if (app.routes.length > 0) {
-      return { app, effects: readEntryEffects(source, compilerOptions, [entryModule(source), 'src/App.tsx']) };
+      return { app, effects: readEntryEffects(source, compilerOptions, [entryModule(source), 'src/App.tsx']), compilerOptions };
     }
   }
   const discovery = discoverRoutes(source, compilerOptions);
@@ -83,6 +85,7 @@ export async function readRoutes(source: string): Promise<RouteSource | undefine
     app: parseAppModule(path.join(source, routes.entry), routes.appText, undefined, routes.entryText),
     discovered: routes,
     effects: routes.effects,
+    compilerOptions,
   };
 }
 
@@ -99,21 +102,18 @@ export async function planRoutes(
   clientOnly = false,
 ): Promise<RoutePlan> {
   if (read === undefined) return { ...planAppTree(EMPTY_APP), headCopies: [] };
-  const { app } = read;
+  const { app, compilerOptions } = read;
   const indexHtml = path.join(source, 'index.html');
   const { head, copies } = (await fs.pathExists(indexHtml))
     ? servedHead(source, readDocumentHead(await fs.readFile(indexHtml, 'utf8')))
     : { head: undefined, copies: [] };
-  const compilerOptions = await readAppCompilerOptions(source);
   const server = clientOnly ? undefined : serverCheck(source, compilerOptions);
   const planned = planAppTree(app, await readProjectModules(source, app), head, renamedPages, server);
   forgetProjectModules(source, compilerOptions);
   const plan = (await isFolder(path.join(source, 'src/app'))) ? inRootAppFolder(planned) : planned;
   if (read.effects.stylesheets.length > 0) importStylesheets(plan, read.effects.stylesheets);
   safeLog(ROUTES_FOUND(plan.routes.length));
-  for (const route of plan.routes) {
-    safeLog(routeFoundLine(route));
-  }
+  for (const route of plan.routes) safeLog(routeFoundLine(route));
   return { ...plan, headCopies: copies };
 }
 
@@ -130,20 +130,12 @@ function serverCheck(source: string, compilerOptions: Record<string, unknown>): 
   };
 }
 
-/** Whether `file` is a regular file, not a link to one: nothing outside the project is copied. */
-function isRegularFile(file: string): boolean {
-  try {
-    return lstatSync(file).isFile();
-  } catch {
-    return false;
-  }
-}
-
 /** The head as Next.js serves it, with the files of the project it names copied into public/. */
 function servedHead(source: string, head: DocumentHead): { head: DocumentHead; copies: HeadAssetCopy[] } {
   return planHeadAssets(head, {
     inPublic: (publicPath) => existsSync(path.join(source, 'public', publicPath)),
-    inProject: (file) => isRegularFile(path.join(source, file)),
+    // A file itself, not a link: nothing outside the project is copied.
+    inProject: (file) => isRegularFileSync(path.join(source, file)),
   });
 }
 
@@ -160,8 +152,7 @@ function inRootAppFolder(plan: AppTreePlan): AppTreePlan {
     const text = file.text
       .replaceAll("'@/app/client-only'", `'${up}/client-only'`)
       .replaceAll("'@/app/app-body'", `'${up}/app-body'`)
-      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`)
-;
+      .replaceAll("import('@/app/providers').then((m) => m.Providers)", `import('${up}/providers').then((m) => m.Providers)`);
     // Only the generated client module means the generated providers; the app may have a src/app/providers of its own.
     const direct = moved === 'app/client-only.tsx' ? text.replace("from '@/app/providers';", "from './providers';") : text;
     return { path: moved, text: direct };
@@ -180,7 +171,7 @@ function importStylesheets(plan: AppTreePlan, stylesheets: readonly string[]): v
 
 const EMPTY_APP: AppModule = { imports: new Map(), locals: new Map(), routes: [] };
 
-// The parser's message gives only a line and column; the user needs to know which file it means.
+/** Reads the routes' modules; a text that does not parse fails naming its file, which the parser's message does not. */
 function parseAppModule(
   appFile: string,
   appText: string,

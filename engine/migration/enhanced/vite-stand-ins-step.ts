@@ -3,12 +3,11 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
 import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from './texts.js';
-import { rewriteSpecifiers } from '../lib/module-specifiers.js';
+import { rewriteSpecifiers, SOURCE_SCRIPT } from '../lib/module-specifiers.js';
 import { planStandIns, type SourceText } from './vite-stand-ins.js';
 import { readRegularFile, readRegularFileSync } from '../../kernel/read-regular-file.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
-const SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
 // Only these texts can hold what the step looks for.
 const MAY_NEED = /import\.meta|virtual:|~icons\/|\?raw|\?url|ImportMetaEnv/;
 
@@ -19,7 +18,7 @@ const MAY_NEED = /import\.meta|virtual:|~icons\/|\?raw|\?url|ImportMetaEnv/;
  * read from the source project, which no step changes.
  */
 export async function writeViteStandIns(run: RunState, files: readonly string[], pageMoves: ReadonlyMap<string, string>): Promise<void> {
-  const scripts = files.filter((file) => SCRIPT.test(file));
+  const scripts = files.filter((file) => SOURCE_SCRIPT.test(file));
   const texts = await inParallel(scripts, FILES_AT_ONCE, (file) => readRegularFile(path.join(run.source, file), 'utf8').catch(() => ''));
   const sources: SourceText[] = scripts.map((file, index) => ({ file, text: texts[index] })).filter(({ text }) => MAY_NEED.test(text));
   if (sources.length === 0) return;

@@ -9,6 +9,9 @@ export function isVirtualModule(specifier: string): boolean {
   return specifier.startsWith('virtual:') || ICON_MODULE.test(specifier);
 }
 
+/** A script of the app's own, below src/. */
+export const SOURCE_SCRIPT = /^src\/.+\.(?:[cm]?[jt]sx?)$/;
+
 export const ICON_MODULE = /^~icons\/[^/]+\/[^/]+$/;
 
 /** Every module text that the source imports, with its offset; a plain text test, comments included. */

@@ -12,16 +12,17 @@ import { buildLinkImport, buildNamedSpecifier, buildNavigationImport } from './l
 import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
-import { localNamesOf, takeReactRouterImports, type NamedImport } from './lib/react-router-imports.js';
+import { localNamesOf, takeReactRouterImports, type NamedImport, type RouterImports } from './lib/react-router-imports.js';
 import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindings.js';
-import { CODEMOD_ROUTER_NAMES, isRouterModule, type NavigationHook } from './lib/router-modules.js';
+import { CODEMOD_ROUTER_NAMES, isRouterModule, ROUTER_MODULES, type NavigationHook } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
 import { SET_SEARCH_PARAMS_HOOK, unwrapSearchParamsPair } from './lib/search-params-tuple.js';
 import { OUTLET_CONTEXT_PROVIDER, ROUTER_COMPAT_IMPORT, ROUTER_COMPAT_NAMES, ROUTER_COMPAT_TYPE_NAMES } from './templates.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
 import { enhancedRouterFailureMessage, unsupportedExtensionMessage } from './lib/router-messages.js';
-import { findAll, findEach, firstFound } from './lib/find-all.js';
+import { findAll, findEach, firstFound, searchingWithout } from './lib/find-all.js';
+import { statementsNamingNone } from './lib/statements-naming-none.js';
 
 // Nodes are read by shape; the checks above each access stand in for the toolkit's narrow types.
 type AnyNode = any;
@@ -40,6 +41,8 @@ const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search
 // A text naming none of these has nothing for this codemod: no router import, no SEO helper, no
 // `navigate` or `location` handed out by a custom hook (and no escape that could spell one).
 const MAY_APPLY = /react-router|seoUtils|updatePageSEO|navigate|location|\\[ux]/;
+// A text naming these almost always has something for it.
+const SURE_SIGN = /react-router|seoUtils/;
 
 /**
  * Rewrites React Router navigation in one TypeScript or TSX text to the Next.js App Router:
@@ -60,9 +63,13 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   // Every text but a blank one is parsed: a syntax error fails the file here.
   mustParse: (text) => text.trim() !== '',
   mayApply: (text) => text.trim() !== '' && MAY_APPLY.test(text),
+  // `navigate` and `location` alone are words of many texts with no router value in them.
+  weakSign: (text) => !SURE_SIGN.test(text),
   printsUnchanged: true,
-  find: (j, root, file, text) => (hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot' } : undefined),
+  find: (j, root, file, text) =>
+    hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot', escaped: /\\[ux]/.test(text) } : undefined,
   mutate: (j, root, work) => rewrite(j, root, work),
+  untouched: (work) => work.untouched ?? new Set(),
   fail(error, text, file) {
     const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
     throw new Error(enhancedRouterFailureMessage(eventId, file.path, errorMessage(error)));
@@ -79,7 +86,62 @@ interface RouterWork {
   seoHelper: boolean;
   /** Whether its outlets sit below a layout's own component, where no `children` reach them. */
   outletSlot: boolean;
+  /** Whether an escape can spell a name (`\u0075seParams`), so that no statement is known by its text not to name one. */
+  escaped: boolean;
+  /** Set by the rewrite: the top-level statements it left as parsed. */
+  untouched?: Set<object>;
 }
+
+// Every name the rewrite searches for, besides the names of the router's own imports: the hooks it
+// reads and writes, custom hooks' keys, the components, the SEO helper, the imports it joins.
+const NAMES_SEARCHED = [
+  'navigate',
+  'location',
+  'useNavigate',
+  'useLocation',
+  'useParams',
+  'useSearchParams',
+  'useRouter',
+  'usePathname',
+  'Link',
+  'Outlet',
+  'updatePageSEO',
+  'seoUtils',
+  'react-router',
+  'next/navigation',
+  'next/link',
+];
+
+/**
+ * The top-level statements naming nothing the rewrite looks for, which its searches pass over;
+ * none when a statement at module level may bind a router value (`const go = useNavigate()` at the
+ * top of the module, a `var` in a block) that other statements read.
+ */
+function statementsApart(root: Collection, imports: RouterImports, work: RouterWork): Set<object> {
+  if (work.escaped) return new Set();
+  const words = new Set([...NAMES_SEARCHED, ...imports.named.flatMap(({ imported, local }) => [imported, local])]);
+  const bindsHook = (init: AnyNode) => init?.type === 'CallExpression' && init.callee.type === 'Identifier' && (/^use[A-Z]/.test(init.callee.name) || words.has(init.callee.name));
+  return statementsNamingNone(root, words, (statement) => {
+    const declaration = statement.type === 'ExportNamedDeclaration' || statement.type === 'ExportDefaultDeclaration' ? statement.declaration : statement;
+    if (!declaration) return true;
+    if (declaration.type === 'VariableDeclaration') return !declaration.declarations.some((declarator: AnyNode) => bindsHook(declarator.init));
+    return KEEPS_TO_ITSELF.has(declaration.type) || /Expression$|^Identifier$/.test(declaration.type);
+  });
+}
+
+// Top-level statements that bind nothing a statement beside them reads as a router value.
+const KEEPS_TO_ITSELF = new Set([
+  'ImportDeclaration',
+  'ExportAllDeclaration',
+  'FunctionDeclaration',
+  'ClassDeclaration',
+  'ExpressionStatement',
+  'EmptyStatement',
+  'TSInterfaceDeclaration',
+  'TSTypeAliasDeclaration',
+  'TSEnumDeclaration',
+  'TSDeclareFunction',
+]);
 
 const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(text);
 
@@ -99,7 +161,23 @@ function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean 
 function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const header = holdFileHeader(root);
 
-  const imports = takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES);
+  // An import may sit anywhere, but only where the text names the router's package.
+  const packageNamed = work.escaped ? new Set<object>() : statementsNamingNone(root, new Set(ROUTER_MODULES), () => true);
+  const imports = searchingWithout(packageNamed, () => takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES));
+  const apart = statementsApart(root, imports, work);
+  searchingWithout(apart, () => rewriteUses(j, root, work, imports));
+
+  restoreFileHeader(root, header);
+  keepHashbangLineBreak(root);
+  // No search reached the statements apart, so nothing changed in them, but for the comments the
+  // file header moves between the first statements.
+  work.untouched = new Set(apart);
+  work.untouched.delete(header.statement as object);
+  work.untouched.delete(root.get().node.program.body[0]);
+}
+
+/** Everything after the imports: the hooks' values, links, outlets, the new imports, the SEO helper. */
+function rewriteUses(j: JSCodeshift, root: Collection, work: RouterWork, imports: RouterImports): void {
   const navigationNames = imports.navigationNames;
   const addName = (name: string) => {
     if (!navigationNames.includes(name)) navigationNames.push(name);
@@ -143,9 +221,6 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   }
   addRouterCompatImport(j, root, compatNames);
   if (work.seoHelper) removeSeoHelper(j, root);
-
-  restoreFileHeader(root, header);
-  keepHashbangLineBreak(root);
 }
 
 /**

@@ -1,4 +1,4 @@
-import type { ASTNode, Collection, JSCodeshift } from 'jscodeshift';
+import type { Collection, JSCodeshift } from 'jscodeshift';
 import { bareParse } from './bare-parse.js';
 import { fileExtension, type TypeScriptExtension } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
@@ -36,12 +36,26 @@ export interface TreeCodemod<Found = any> {
   mustParse(text: string): boolean;
   /** A cheap look at the text: false when nothing in it can be this codemod's, so no search runs. */
   mayApply(text: string): boolean;
+  /**
+   * Whether the look's yes rests only on words many texts hold for other reasons (`location`): `find`
+   * then asks a tree for reading first, and the tree the printer can use is parsed only when it finds.
+   */
+  weakSign?(text: string): boolean;
   /** Whether the printed text differs from the source even when nothing changed (line breaks become line feeds). */
   printsUnchanged: boolean;
-  /** `text` is the text the tree was parsed from, for cheap looks before a search. */
+  /**
+   * `text` is the text the tree was parsed from, for cheap looks before a search. Only reads: it may
+   * run first on a tree for reading, to learn whether there is anything to change, and then again on
+   * the tree `mutate` changes.
+   */
   find(j: JSCodeshift, root: Collection, file: CodemodFile, text: string): Found | undefined;
   /** Changes the tree; false when it found nothing to change after all. */
   mutate(j: JSCodeshift, root: Collection, found: Found, file: CodemodFile): boolean | void;
+  /**
+   * After `mutate`: top-level statements it left exactly as parsed (no field below them changed), which
+   * the printer may take as they are without comparing them to the source's.
+   */
+  untouched?(found: Found): ReadonlySet<object>;
   /** Touches up the printed text (notes that only text can hold). */
   finish?(printed: string, found: Found): string;
   /** A failure reported and swallowed gives the text to keep; otherwise this throws. */
@@ -100,6 +114,8 @@ interface Tree {
   root: Collection;
   /** Parsed from the current text and changed by no codemod since. */
   fresh: boolean;
+  /** Top-level statements no change since the parse has touched, as far as the codemods tell. */
+  untouched?: ReadonlySet<object>;
 }
 
 interface Pending {
@@ -173,9 +189,9 @@ class FrameRun {
 
   private runTree(codemod: TreeCodemod, step: CodemodStep): void {
     if (!codemod.accepts(this.file)) return;
-    const applies = codemod.mayApply(this.text);
-    if (!applies && !codemod.mustParse(this.text)) return;
     const parser = codemod.parser ?? (this.file.extension as TypeScriptExtension);
+    const applies = codemod.mayApply(this.text) && (codemod.weakSign?.(this.text) !== true || this.mayFind(codemod, parser));
+    if (!applies && !codemod.mustParse(this.text)) return;
     if (!applies && this.parsesWithoutTree(codemod, parser)) return;
     try {
       this.changeTree(codemod, step, applies, parser);
@@ -195,6 +211,8 @@ class FrameRun {
         if (this.pending) this.settle(true);
         const before = this.text;
         if (codemod.mutate(tree.j, tree.root, found, this.file) !== false) {
+          // Statements are known untouched only while a single codemod has changed the tree.
+          tree.untouched = tree.fresh ? codemod.untouched?.(found) : undefined;
           tree.fresh = false;
           this.pending = { codemod, found, before, step };
           return;
@@ -215,20 +233,42 @@ class FrameRun {
   }
 
   /**
+   * Whether `find` can find anything, asked of a tree for reading when no tree the printer can use is
+   * at hand: a printable tree costs several times a bare one. When the bare tree cannot tell (the text
+   * does not parse bare, or the find throws), the full way decides, so what fails fails as before.
+   */
+  private mayFind(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
+    if (this.tree?.parser === parser || this.pending) return true;
+    try {
+      const { j, root } = this.bareTreeFor(parser);
+      return codemod.find(j, root, this.file, this.text) !== undefined;
+    } catch {
+      return true;
+    }
+  }
+
+  /**
    * A codemod that only needs to know the text parses, with no tree at hand to ask: the bare parser
-   * tells (a quarter of the cost of a tree the printer can use). A text it rejects, or one the printer
+   * tells (a fraction of the cost of a tree the printer can use). A text it rejects, or one the printer
    * would still rewrite, takes the full way, so what fails fails with the same message as before.
    */
   private parsesWithoutTree(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
     if (this.tree?.parser === parser || this.pending) return false;
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) return false;
     try {
-      const j = parserForExtension(parser);
-      this.bareTree = { parser, text: this.text, j, root: j(bareParse(parser, this.text)) };
+      this.bareTreeFor(parser);
       return true;
     } catch {
       return false;
     }
+  }
+
+  /** The bare parser's tree of the current text, parsed once per text; throws what the parser throws. */
+  private bareTreeFor(parser: TypeScriptExtension): { j: JSCodeshift; root: Collection } {
+    if (this.bareTree?.parser === parser && this.bareTree.text === this.text) return this.bareTree;
+    const j = parserForExtension(parser);
+    this.bareTree = { parser, text: this.text, j, root: j(bareParse(parser, this.text)) };
+    return this.bareTree;
   }
 
   /** Leaves the tree after a failure: an earlier codemod's change on it (only searched since) is printed first. */
@@ -263,16 +303,11 @@ class FrameRun {
   private readableTree(): { j: JSCodeshift; root: Collection } {
     const parser = this.file.extension as TypeScriptExtension;
     if (this.tree && this.tree.parser === parser) return this.tree;
-    if (this.bareTree?.parser === parser && this.bareTree.text === this.text) return this.bareTree;
-    const j = parserForExtension(parser);
-    let ast: ASTNode;
     try {
-      ast = bareParse(parser, this.text);
+      return this.bareTreeFor(parser);
     } catch {
       return this.parse(parser);
     }
-    this.bareTree = { parser, text: this.text, j, root: j(ast) };
-    return this.bareTree;
   }
 
   /** The tree of the current text that the printer can write. */
@@ -300,7 +335,7 @@ class FrameRun {
     const pending = this.pending;
     if (!pending || !this.tree) return;
     this.pending = undefined;
-    const printed = printModule(this.tree.root, pending.codemod.print);
+    const printed = printModule(this.tree.root, pending.codemod.print, this.tree.untouched);
     const text = pending.codemod.finish ? pending.codemod.finish(printed, pending.found) : printed;
     pending.step.changed = text !== pending.before;
     this.text = text;

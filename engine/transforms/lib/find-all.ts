@@ -47,6 +47,23 @@ function typeTable(typeNames: readonly string[]): Record<string, string> {
   return table;
 }
 
+// Nodes every walk passes over, with all below them, while `searchingWithout` runs.
+let passedOver: ReadonlySet<object> | undefined;
+
+/**
+ * Runs `search` with every search of this module passing over `nodes` and all below them: for a
+ * codemod that knows none of its searches can find anything there, nor any of its changes reach it.
+ */
+export function searchingWithout<T>(nodes: ReadonlySet<object>, search: () => T): T {
+  const before = passedOver;
+  passedOver = nodes.size > 0 ? nodes : before;
+  try {
+    return search();
+  } finally {
+    passedOver = before;
+  }
+}
+
 /** What one walk looks for: nodes counting as `table`'s types; `take` gets each with a way to its path, and false ends the walk. */
 interface Walk {
   table: Record<string, string>;
@@ -63,8 +80,10 @@ function walkBelow(start: ASTPath, walk: Walk): boolean {
     return paths[depth];
   };
   // `value` is an object or an array (primitives have nothing below them and are never searched for).
+  const skipped = passedOver;
   const visit = (value: any, depth: number): boolean => {
     if (depth > 0 && typeof value.type === 'string') {
+      if (skipped !== undefined && skipped.has(value)) return true;
       const typeName = walk.table[value.type];
       if (typeName !== undefined && !walk.take(typeName, value, () => pathAt(depth))) return false;
     }

@@ -4,12 +4,8 @@ declare module 'jscodeshift/src/matchNode.js' {
   export default function matchNode(haystack: unknown, needle: unknown): boolean;
 }
 
-declare module 'jscodeshift/parser/ts.js' {
-  /** The Babel parser with the options of the toolkit's "ts" parser. */
-  export default function parser(): { parse(code: string): import('jscodeshift').ASTNode };
-}
-
-declare module 'jscodeshift/parser/tsx.js' {
-  /** The Babel parser with the options of the toolkit's "tsx" parser. */
-  export default function parser(): { parse(code: string): import('jscodeshift').ASTNode };
+declare module 'jscodeshift/parser/tsOptions.js' {
+  /** The Babel parser options the toolkit's "ts" and "tsx" parsers share ("tsx" adds the JSX plugin). */
+  const options: import('@babel/parser').ParserOptions;
+  export default options;
 }

@@ -42,9 +42,10 @@ interface Swap {
 /**
  * Makes each largest unchanged subtree of `file` (a parsed and changed file node) its own original
  * for the printer; returns what puts the originals back, to be called once the print is done.
+ * `untouched` nodes are taken as equal to their originals without comparing them.
  */
-export function shareUnchangedSubtrees(file: object): () => void {
-  const swaps = new UnchangedSubtrees(file).find();
+export function shareUnchangedSubtrees(file: object, untouched?: ReadonlySet<object>): () => void {
+  const swaps = new UnchangedSubtrees(file, untouched).find();
   for (const { node, holder, key } of swaps) {
     node.original = node;
     if (holder) holder[key!] = node;
@@ -66,7 +67,11 @@ class UnchangedSubtrees {
   private readonly candidates: unknown[] = [];
   private readonly swaps: Swap[] = [];
 
-  constructor(private readonly file: Record<string, any>) {
+  constructor(
+    private readonly file: Record<string, any>,
+    /** Nodes known to be as parsed, equal to their originals without a look below them. */
+    private readonly untouched: ReadonlySet<object> = new Set(),
+  ) {
     this.path = new FastPath(file);
   }
 
@@ -102,7 +107,8 @@ class UnchangedSubtrees {
     }
     // A node compares with the original it was copied from; a new one has none, but its parts may.
     const original = (value as Record<string, any>).original;
-    if (!isObject(original) || !this.sameObject(value, original, parent)) {
+    const asParsed = isObject(original) && this.untouched.has(value);
+    if (!asParsed && (!isObject(original) || !this.sameObject(value, original, parent))) {
       this.take(mark);
       return false;
     }

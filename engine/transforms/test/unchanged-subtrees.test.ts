@@ -17,21 +17,22 @@ const SOURCES = globSync(['engine/transforms/test/fixtures/*/*.input.{ts,tsx}', 
 const CODEMODS: TreeCodemod[] = [routerEnhancedCodemod, helmetCodemod, viteEnvCodemod, staticImageImportsCodemod];
 
 /** The tree printed as `printModule` prints it (unchanged parts shared) and as the printer alone prints it. */
-function bothPrints(root: Collection): [string, string] {
-  const shared = printModule(root, { quote: 'single' });
+function bothPrints(root: Collection, untouched?: ReadonlySet<object>): [string, string] {
+  const shared = printModule(root, { quote: 'single' }, untouched);
   // printModule's own touch-up of the directives stays on the tree, so the plain print sees it too.
   return [shared, root.toSource({ quote: 'single' })];
 }
 
-function changed(text: string, file: string, mutate: (j: JSCodeshift, root: Collection) => void): [string, string] {
+/** `mutate` may name top-level statements it left as parsed, which the shared print then takes unread. */
+function changed(text: string, file: string, mutate: (j: JSCodeshift, root: Collection) => ReadonlySet<object> | void): [string, string] {
   const j = parserForExtension(fileExtension(file) as 'ts' | 'tsx');
   const root = j(text);
-  mutate(j, root);
-  return bothPrints(root);
+  const untouched = mutate(j, root);
+  return bothPrints(root, untouched ?? undefined);
 }
 
 describe('printing with unchanged subtrees shared', () => {
-  test("each codemod's change prints as the printer alone prints it, on every fixture and example source", () => {
+  test("each codemod's change prints as the printer alone prints it, on every fixture and example source (with the statements it left untouched taken unread)", () => {
     let printed = 0;
     for (const source of SOURCES) {
       const text = readFileSync(path.join(ROOT, source), 'utf8');
@@ -44,6 +45,7 @@ describe('printing with unchanged subtrees shared', () => {
             prints = changed(text, source, (j, root) => {
               const found = codemod.find(j, root, file, text);
               if (found === undefined || codemod.mutate(j, root, found, file) === false) throw new Error('nothing to change');
+              return codemod.untouched?.(found);
             });
           } catch {
             return;
@@ -103,7 +105,7 @@ describe('printing with unchanged subtrees shared', () => {
 
   for (const { name, text, mutate } of CASES) {
     test(name, () => {
-      const [shared, plain] = changed(text, 'case.tsx', mutate);
+      const [shared, plain] = changed(text, 'case.tsx', (j, root) => void mutate(j, root));
       assert.equal(shared, plain);
       assert.notEqual(shared, text);
     });

@@ -76,6 +76,8 @@ export class ServerSafety {
   private readonly modules: ProjectModules;
   private readonly facts = new Map<string, ModuleFacts>();
   private readonly verdicts = new Map<string, UnsafeRead | null>();
+  /** Whether a module loads one that reads the search parameters, for the modules a search has settled. */
+  private readonly searchParamsReach = new Map<string, boolean>();
 
   /** `modules` may be the run's own, already holding what the route discovery parsed. */
   constructor(modules: ProjectModules) {
@@ -98,12 +100,20 @@ export class ServerSafety {
     if (!file) return false;
     const seen = new Set<string>();
     const visit = (current: string): boolean => {
+      const known = this.searchParamsReach.get(current);
+      if (known !== undefined) return known;
       if (seen.has(current)) return false;
       seen.add(current);
       const facts = this.factsOf(current);
-      return facts.usesSearchParams || facts.imports.some((next) => visit(next.file));
+      const reaches = facts.usesSearchParams || facts.imports.some((next) => visit(next.file));
+      if (reaches) this.searchParamsReach.set(current, true);
+      return reaches;
     };
-    return visit(file);
+    const reaches = visit(file);
+    // Pages share most of what they load: what one page's search showed is not asked again. A search
+    // that found nothing went through all that each module it passed loads, so none of them reaches one.
+    if (!reaches) for (const each of seen) this.searchParamsReach.set(each, false);
+    return reaches;
   }
 
   /**

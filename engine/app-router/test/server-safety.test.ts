@@ -52,3 +52,25 @@ describe('what a declaration App.tsx carries over reads of the browser while it 
   ];
   for (const [name, text, read] of cases) test(name, () => assert.equal(firstReadInDeclaration(text), read));
 });
+
+describe('which pages load a module reading the search parameters', () => {
+  // X loads W and Y; W loads X back; Y loads Z, which reads them. Q loads only R.
+  const MODULES: Record<string, string> = {
+    X: "import './W';\nimport './Y';\nexport default function X() { return null; }",
+    W: "import './X';\nexport default function W() { return null; }",
+    Y: "import './Z';\nexport default function Y() { return null; }",
+    Z: "import { useSearchParams } from 'react-router-dom';\nexport default function Z() { const [q] = useSearchParams(); return <p>{q.get('q')}</p>; }",
+    Q: "import './R';\nexport default function Q() { return null; }",
+    R: 'export default function R() { return null; }',
+  };
+
+  test('asked page by page, each answer holds whatever was asked before it', () => {
+    const project = path.join(scratch, 'search-params');
+    mkdirSync(path.join(project, 'src/pages'), { recursive: true });
+    for (const [name, text] of Object.entries(MODULES)) writeFileSync(path.join(project, `src/pages/${name}.tsx`), text);
+    const safety = new ServerSafety(new ProjectModules(project, []));
+    // W's own search meets X already on the way, when X is asked first.
+    const asked = ['X', 'W', 'Q', 'R', 'Y', 'Z'].map((name) => [name, safety.usesSearchParams(`./pages/${name}`)]);
+    assert.deepEqual(asked, [['X', true], ['W', true], ['Q', false], ['R', false], ['Y', true], ['Z', true]]);
+  });
+});

@@ -1,14 +1,12 @@
 import { parse, type ParserOptions } from '@babel/parser';
 import type { ASTNode } from 'jscodeshift';
-import toolkitOptions from 'jscodeshift/parser/tsOptions.js';
 import type { TypeScriptExtension } from './file-extension.js';
+import { TOOLKIT_PARSER_OPTIONS } from './toolkit-parser-options.js';
 
-// The toolkit's own parser options, without the token list: only the printer reads tokens, and
-// keeping them costs more than half of the parse.
-const READING_OPTIONS: ParserOptions = { ...toolkitOptions, tokens: false };
+// Without the token list: only the printer reads tokens, and keeping them costs more than half of the parse.
 const BARE_OPTIONS: Record<TypeScriptExtension, ParserOptions> = {
-  ts: READING_OPTIONS,
-  tsx: { ...READING_OPTIONS, plugins: ['jsx', ...(READING_OPTIONS.plugins ?? [])] },
+  ts: { ...TOOLKIT_PARSER_OPTIONS.ts, tokens: false },
+  tsx: { ...TOOLKIT_PARSER_OPTIONS.tsx, tokens: false },
 };
 
 /**

@@ -75,9 +75,11 @@ export const smartUseClientCodemod: TextCodemod = {
 function addClientDirective(code: string, file: CodemodFile, access: TreeAccess): string {
   if (!isTypeScriptExtension(file.extension)) return code;
   try {
-    const { j, root } = access.tree();
-    if (isMarkedClient(j, root, code)) return code;
-    const reason = clientTextReason(code) ?? clientTreeReason(j, root, code);
+    // A text that does not parse fails here; the tree itself is parsed only for a search that needs it.
+    access.checkSyntax();
+    const tree = lazyTree(access);
+    if (isMarkedClient(tree, code)) return code;
+    const reason = clientTextReason(code) ?? clientTreeReason(tree, code);
     // Nothing changed in the tree: this only turns every line break into a line feed.
     if (!reason) return access.lineFeeds();
     safeLog(`🔧 Adding "use client" to ${file.path}: ${reason}`);
@@ -104,32 +106,45 @@ export function smartAddUseClient(code: string, filePath: string): string {
   return runCodemod(smartUseClientCodemod, code, filePath);
 }
 
+type LazyTree = () => { j: JSCodeshift; root: Collection };
+
+function lazyTree(access: TreeAccess): LazyTree {
+  let tree: { j: JSCodeshift; root: Collection } | undefined;
+  return () => (tree ??= access.tree());
+}
+
 /** The directive is already there if the text names it in either quotes, or a literal or JSX text holds it. */
-function isMarkedClient(j: JSCodeshift, root: Collection, code: string): boolean {
+function isMarkedClient(tree: LazyTree, code: string): boolean {
   if (code.includes("'use client'") || code.includes('"use client"')) return true;
   // A literal or JSX text can only hold it as written, through an escape or through a character reference.
   if (!/use client|\\|&#/.test(code)) return false;
-  return firstFound(root, j.Literal, (path) => (path.node as { value?: unknown }).value === 'use client') !== undefined;
+  return finds(tree, (j, root) => firstFound(root, j.Literal, (path) => (path.node as { value?: unknown }).value === 'use client'));
+}
+
+/** Whether `search` finds anything in the tree, parsed now if no search needed it before. */
+function finds(tree: LazyTree, search: (j: JSCodeshift, root: Collection) => unknown): boolean {
+  const { j, root } = tree();
+  return search(j, root) !== undefined;
 }
 
 function clientTextReason(code: string): string | undefined {
   return CLIENT_TEXT_PATTERNS.find(({ pattern }) => pattern.test(code))?.reason;
 }
 
-function clientTreeReason(j: JSCodeshift, root: Collection, code: string): string | undefined {
+function clientTreeReason(tree: LazyTree, code: string): string | undefined {
   // Each search runs only where the text can hold what it looks for (an escape can spell a name).
   const escaped = /\\[ux]/.test(code);
   const callsHook =
     (escaped || /\buse[A-Z]/.test(code)) &&
-    firstFound(root, j.CallExpression, (path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name), { callee: { type: 'Identifier' } }) !== undefined;
+    finds(tree, (j, root) => firstFound(root, j.CallExpression, (path) => /^use[A-Z]/.test((path.node.callee as { name: string }).name), { callee: { type: 'Identifier' } }));
   if (callsHook) return 'React hooks detected';
   const hasEventAttribute =
     /\bon[A-Z]/.test(code) &&
-    firstFound(root, j.JSXAttribute, (path) => /^on[A-Z]/.test(String(path.node.name.name)), { name: { type: 'JSXIdentifier' } }) !== undefined;
+    finds(tree, (j, root) => firstFound(root, j.JSXAttribute, (path) => /^on[A-Z]/.test(String(path.node.name.name)), { name: { type: 'JSXIdentifier' } }));
   if (hasEventAttribute) return 'Event handlers detected';
   const importsBrowserLibrary =
     (escaped || BROWSER_LIBRARIES.some((library) => code.includes(library))) &&
-    firstFound(root, j.ImportDeclaration, (path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library))) !== undefined;
+    finds(tree, (j, root) => firstFound(root, j.ImportDeclaration, (path) => BROWSER_LIBRARIES.some((library) => String(path.node.source.value).includes(library))));
   if (importsBrowserLibrary) return 'Browser library imports detected';
   return undefined;
 }

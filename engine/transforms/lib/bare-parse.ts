@@ -1,4 +1,5 @@
 import { parse, type ParserOptions } from '@babel/parser';
+import { createHash } from 'node:crypto';
 import type { ASTNode } from 'jscodeshift';
 import type { TypeScriptExtension } from './file-extension.js';
 import { TOOLKIT_PARSER_OPTIONS } from './toolkit-parser-options.js';
@@ -15,5 +16,18 @@ const BARE_OPTIONS: Record<TypeScriptExtension, ParserOptions> = {
  * parses. It takes and rejects the same texts as the printable parse, with the same messages.
  */
 export function bareParse(extension: TypeScriptExtension, text: string): ASTNode {
-  return parse(text, BARE_OPTIONS[extension]) as unknown as ASTNode;
+  const tree = parse(text, BARE_OPTIONS[extension]) as unknown as ASTNode;
+  parsedTexts.add(digest(extension, text));
+  return tree;
+}
+
+// The texts the parser took, by digest: a run reads each source in several passes (the route pass,
+// the checklist, the codemods), and a pass that only needs to know a text parses need not parse it again.
+const parsedTexts = new Set<string>();
+
+const digest = (extension: TypeScriptExtension, text: string) => `${extension}:${createHash('sha1').update(text).digest('base64')}`;
+
+/** Whether the parser of the kind took this very text before (an answer that never changes). */
+export function knownToParse(extension: TypeScriptExtension, text: string): boolean {
+  return parsedTexts.has(digest(extension, text));
 }

@@ -1,5 +1,5 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
-import { bareParse } from './bare-parse.js';
+import { bareParse, knownToParse } from './bare-parse.js';
 import { fileExtension, type TypeScriptExtension } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
 import { printModule } from './print-module.js';
@@ -64,6 +64,8 @@ export interface TreeCodemod<Found = any> {
 
 /** What a text codemod may ask of the frame. */
 export interface TreeAccess {
+  /** Throws what `tree()` would throw when the text does not parse; cheap when it is known to. */
+  checkSyntax(): void;
   /** The tree of the current text with the file's own parser; throws what the parser throws. */
   tree(): { j: JSCodeshift; root: Collection };
   /** The current text as the printer writes an unchanged tree: every line break a line feed. */
@@ -181,6 +183,9 @@ class FrameRun {
     this.settle();
     const before = this.text;
     const after = codemod.run(before, this.file, {
+      checkSyntax: () => {
+        if (!this.knownToParse(this.file.extension as TypeScriptExtension)) this.readableTree();
+      },
       tree: () => this.readableTree(),
       lineFeeds: () => (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(before) ? printModule(this.printableTree().root, { lineTerminator: '\n' }) : before),
     });
@@ -255,12 +260,18 @@ class FrameRun {
   private parsesWithoutTree(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
     if (this.tree?.parser === parser || this.pending) return false;
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) return false;
+    if (this.knownToParse(parser)) return true;
     try {
       this.bareTreeFor(parser);
       return true;
     } catch {
       return false;
     }
+  }
+
+  /** Whether the current text parses, as far as is known without parsing it. */
+  private knownToParse(parser: TypeScriptExtension): boolean {
+    return this.tree?.parser === parser || (this.bareTree?.parser === parser && this.bareTree.text === this.text) || knownToParse(parser, this.text);
   }
 
   /** The bare parser's tree of the current text, parsed once per text; throws what the parser throws. */

@@ -332,6 +332,8 @@ class FrameRun {
     // The same text fails the same way for every codemod that asks.
     if (this.parseFailure && this.parseFailure.parser === parser && this.parseFailure.text === this.text) throw this.parseFailure.error;
     const j = parserForExtension(parser);
+    // The printable tree answers every reader from now on: a large file's bare tree is let go.
+    if (this.bareTree?.parser === parser) this.bareTree = undefined;
     try {
       this.tree = { parser, j, root: j(this.text), fresh: true };
     } catch (error) {

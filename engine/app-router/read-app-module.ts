@@ -13,6 +13,7 @@ import { isRouterModule, ROUTER_FACTORIES } from '../transforms/lib/router-modul
 import { appBodyProviderText } from './templates.js';
 import type { AppModule, AppRoute, BodyBinding, ImportBinding } from './types.js';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
+import { scopeDeclaring } from '../transforms/lib/scope-declaring.js';
 
 const j = parserForExtension('tsx');
 
@@ -358,7 +359,7 @@ function bodyBindings(holders: ASTPath<JSXElement>[]): Map<string, number> {
   for (const holder of holders) {
     const [start, end] = [offsetOf(holder.node, 'start'), offsetOf(holder.node, 'end')];
     const consider = (path: ASTPath<AstNode>, name: string) => {
-      const scope = path.scope?.lookup(name);
+      const scope = scopeDeclaring(path, name);
       if (!scope || scope.isGlobal || found.has(name)) return;
       // A scope inside the routes is one of their own callbacks.
       if (offsetOf(scope.node, 'start') > start || offsetOf(scope.node, 'end') < end) return;

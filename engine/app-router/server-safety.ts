@@ -2,6 +2,7 @@ import type { ASTPath, Collection, ImportDeclaration } from 'jscodeshift';
 import type { ProjectModules } from './discover/project-modules.js';
 import { findAll, findEach, type Search } from '../transforms/lib/find-all.js';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
+import { scopeDeclaring } from '../transforms/lib/scope-declaring.js';
 
 const j = parserForExtension('tsx');
 
@@ -346,7 +347,7 @@ function browserReads(hits: ModuleHits, file: string): Array<{ path: ASTPath; re
   for (const path of hits.globals) {
     const name = path.node.name;
     if (!isReference(path)) continue;
-    if (path.scope?.lookup(name)) continue;
+    if (scopeDeclaring(path, name)) continue;
     found.push(at(path, `reads ${name}`));
   }
   for (const path of hits.memberCalls) {
@@ -354,12 +355,12 @@ function browserReads(hits: ModuleHits, file: string): Array<{ path: ASTPath; re
     if (callee.type !== 'MemberExpression' || callee.object.type !== 'Identifier' || callee.property.type !== 'Identifier') continue;
     const object = callee.object.name;
     const method = callee.property.name;
-    if (VARYING_CALLS.some(([o, m]) => o === object && m === method) && !path.scope?.lookup(object)) {
+    if (VARYING_CALLS.some(([o, m]) => o === object && m === method) && !scopeDeclaring(path, object)) {
       found.push(at(path, `calls ${object}.${method}(), which differs between server and browser`));
     }
   }
   for (const path of hits.dates) {
-    if (path.node.arguments.length === 0 && !path.scope?.lookup('Date')) {
+    if (path.node.arguments.length === 0 && !scopeDeclaring(path, 'Date')) {
       found.push(at(path, 'takes new Date(), which differs between server and browser'));
     }
   }

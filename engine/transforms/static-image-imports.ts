@@ -4,6 +4,7 @@ import { isTypeScriptExtension } from './lib/file-extension.js';
 import { IMAGE_IMPORT, mentionsImageImport } from './lib/image-modules.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { findAll } from './lib/find-all.js';
+import { scopeDeclaring } from './lib/scope-declaring.js';
 
 type AnyNode = any;
 
@@ -83,7 +84,7 @@ function isReExported(j: JSCodeshift, root: Collection, local: string): boolean 
  */
 function keepUrlUnderName(j: JSCodeshift, root: Collection, declaration: ASTPath<AnyNode>, local: string): AnyNode {
   let renamed = `${local}Image`;
-  for (let count = 2; declaration.scope?.lookup(renamed) || findAll(root, j.Identifier, { name: renamed }).size() > 0; count += 1) renamed = `${local}Image${count}`;
+  for (let count = 2; scopeDeclaring(declaration, renamed) || findAll(root, j.Identifier, { name: renamed }).size() > 0; count += 1) renamed = `${local}Image${count}`;
   declaration.node.specifiers[0].local = j.identifier(renamed);
   return j.variableDeclaration('const', [j.variableDeclarator(j.identifier(local), j.memberExpression(j.identifier(renamed), j.identifier('src')))]);
 }
@@ -115,9 +116,9 @@ function localNamesFrom(j: JSCodeshift, root: Collection, source: string): strin
 
 /** Reads of the imported name that resolve to the import, not to a local of the same name. */
 function referencesOf(j: JSCodeshift, root: Collection, declaration: ASTPath, local: string): ASTPath<AnyNode>[] {
-  const programScope = declaration.scope?.lookup(local);
+  const programScope = scopeDeclaring(declaration, local);
   return findAll(root, j.Identifier, { name: local })
-    .filter((path) => path.node.type === 'Identifier' && isValueRead(path) && path.scope?.lookup(local) === programScope)
+    .filter((path) => path.node.type === 'Identifier' && isValueRead(path) && scopeDeclaring(path, local) === programScope)
     .paths();
 }
 

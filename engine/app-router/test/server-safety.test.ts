@@ -23,6 +23,7 @@ const CASES: Array<[string, string, string | undefined]> = [
   ['the time during render', `export default function Page() { return <p>{Date.now()}</p>; }`, 'src/pages/Page.tsx:1 calls Date.now(), which differs between server and browser'],
   ['a package that needs the browser', `import L from 'leaflet';\nexport default function Page() { return <p>{String(L)}</p>; }`, 'src/pages/Page.tsx:1 imports leaflet, which needs the browser'],
   ['a local module that is not there', `import Gone from './Gone';\nexport default function Page() { return <Gone />; }`, 'src/pages/Page.tsx:1 imports ./Gone, which could not be followed'],
+  ['a read in a catch clause without a binding', `export default function Page() {\n  let v = '';\n  try { v = JSON.parse('x'); } catch { v = localStorage.getItem('v') ?? ''; }\n  return <p>{v}</p>;\n}`, 'src/pages/Page.tsx:3 reads localStorage'],
   ['a file read as text through its stand-in', `import terms from './terms.md?raw';\nexport default function Page() { return <p>{terms}</p>; }`, undefined],
 ];
 

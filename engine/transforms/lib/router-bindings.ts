@@ -2,6 +2,7 @@ import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { propertyKeyName } from './node-shapes.js';
 import { findAll } from './find-all.js';
 import { isNavigationHook } from './router-modules.js';
+import { scopeDeclaring } from './scope-declaring.js';
 
 type AnyNode = any;
 
@@ -78,11 +79,11 @@ function identifiersNamed(identifiers: Collection, names: Set<string>): Map<stri
 
 function referencesOf(id: ASTPath<AnyNode>, reads: Map<string, ASTPath<AnyNode>[]>): ASTPath<AnyNode>[] {
   const name = id.node.name as string;
-  const scope = id.scope?.lookup(name);
+  const scope = scopeDeclaring(id, name);
   if (!scope) return [];
   // JSX names (`<Pin navigate={...}>`) are identifiers to the toolkit too.
   return (reads.get(name) ?? []).filter(
-    (path) => path.node.type === 'Identifier' && path.node !== id.node && isRead(path) && path.scope?.lookup(name) === scope,
+    (path) => path.node.type === 'Identifier' && path.node !== id.node && isRead(path) && scopeDeclaring(path, name) === scope,
   );
 }
 

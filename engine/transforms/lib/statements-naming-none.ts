@@ -17,10 +17,11 @@ export function statementsNamingNone(
   keepsToItself: (statement: AnyNode) => boolean,
 ): Set<object> {
   const unrelated = new Set<object>();
+  const wordList = [...words];
   for (const statement of root.get().node.program.body as AnyNode[]) {
     const loc = statement.loc;
     const text: string | undefined = loc?.lines?.sliceString(loc.start, loc.end);
-    if (text !== undefined && ![...words].some((word) => text.includes(word))) unrelated.add(statement);
+    if (text !== undefined && !wordList.some((word) => text.includes(word))) unrelated.add(statement);
     else if (!keepsToItself(statement)) return new Set();
   }
   return unrelated;

@@ -99,22 +99,42 @@ export class ServerSafety {
   usesSearchParams(specifier: string, fromFile = 'src/App.tsx'): boolean {
     const file = isLocal(specifier, this.modules, fromFile) ? this.modules.resolve(fromFile, specifier) : undefined;
     if (!file) return false;
-    const seen = new Set<string>();
-    const visit = (current: string): boolean => {
+    // Depth first, settling modules as it goes, so that each module is searched once for all pages. A
+    // module that loads one still being searched (an import cycle) is settled with the first of its cycle.
+    const order = new Map<string, number>();
+    const unsettled: string[] = [];
+    let found = false;
+    const visit = (current: string): number => {
       const known = this.searchParamsReach.get(current);
-      if (known !== undefined) return known;
-      if (seen.has(current)) return false;
-      seen.add(current);
+      if (known !== undefined) {
+        found ||= known;
+        return Infinity;
+      }
+      const entered = order.get(current);
+      if (entered !== undefined) return entered;
+      const own = order.size;
+      order.set(current, own);
+      unsettled.push(current);
       const facts = this.factsOf(current);
-      const reaches = facts.usesSearchParams || facts.imports.some((next) => visit(next.file));
-      if (reaches) this.searchParamsReach.set(current, true);
-      return reaches;
+      found = facts.usesSearchParams;
+      let earliest = own;
+      for (const next of facts.imports) {
+        if (found) break;
+        earliest = Math.min(earliest, visit(next.file));
+      }
+      // Every module on the path to a use loads it; the others of a cycle wait for the search to reach them.
+      if (found) this.searchParamsReach.set(current, true);
+      else if (earliest === own) {
+        let settled: string;
+        do {
+          settled = unsettled.pop()!;
+          this.searchParamsReach.set(settled, false);
+        } while (settled !== current);
+      }
+      return earliest;
     };
-    const reaches = visit(file);
-    // Pages share most of what they load: what one page's search showed is not asked again. A search
-    // that found nothing went through all that each module it passed loads, so none of them reaches one.
-    if (!reaches) for (const each of seen) this.searchParamsReach.set(each, false);
-    return reaches;
+    visit(file);
+    return found;
   }
 
   /**

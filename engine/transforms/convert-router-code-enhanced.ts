@@ -41,6 +41,8 @@ const LOCATION_MEMBERS: LocationMember[] = ['hash', 'state', 'pathname', 'search
 // A text naming none of these has nothing for this codemod: no router import, no SEO helper, no
 // `navigate` or `location` handed out by a custom hook (and no escape that could spell one).
 const MAY_APPLY = /react-router|seoUtils|updatePageSEO|navigate|location|\\[ux]/;
+// An escape can spell any name (`\u0075seParams`): no word test on such a text can say a name is absent.
+const mayHoldEscape = (text: string) => /\\[ux]/.test(text);
 // A text naming these almost always has something for it.
 const SURE_SIGN = /react-router|seoUtils/;
 
@@ -67,9 +69,13 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   weakSign: (text) => !SURE_SIGN.test(text),
   printsUnchanged: true,
   find: (j, root, file, text) =>
-    hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot', escaped: /\\[ux]/.test(text) } : undefined,
+    hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot', escaped: mayHoldEscape(text) } : undefined,
   mutate: (j, root, work) => rewrite(j, root, work),
   untouched: (work) => work.untouched ?? new Set(),
+  apart: {
+    worthAsking: mostlyApart,
+    statements: statementsApartBeforeRewrite,
+  },
   fail(error, text, file) {
     const eventId = reportTransformFailure(error, { filePath: file.path, code: text, converter: 'router-enhanced', fileType: file.extension });
     throw new Error(enhancedRouterFailureMessage(eventId, file.path, errorMessage(error)));
@@ -115,18 +121,66 @@ const NAMES_SEARCHED = [
 /**
  * The top-level statements naming nothing the rewrite looks for, which its searches pass over;
  * none when a statement at module level may bind a router value (`const go = useNavigate()` at the
- * top of the module, a `var` in a block) that other statements read.
+ * top of the module, a `var` in a block) that other statements read. `source` is the text a tree for
+ * reading was parsed from.
  */
-function statementsApart(root: Collection, imports: RouterImports, work: RouterWork): Set<object> {
+function statementsApart(root: Collection, named: readonly NamedImport[], work: { escaped: boolean }, source?: string): Set<object> {
   if (work.escaped) return new Set();
-  const words = new Set([...NAMES_SEARCHED, ...imports.named.flatMap(({ imported, local }) => [imported, local])]);
+  const words = new Set([...NAMES_SEARCHED, ...named.flatMap(({ imported, local }) => [imported, local])]);
   const bindsHook = (init: AnyNode) => init?.type === 'CallExpression' && init.callee.type === 'Identifier' && (/^use[A-Z]/.test(init.callee.name) || words.has(init.callee.name));
-  return statementsNamingNone(root, words, (statement) => {
-    const declaration = statement.type === 'ExportNamedDeclaration' || statement.type === 'ExportDefaultDeclaration' ? statement.declaration : statement;
-    if (!declaration) return true;
-    if (declaration.type === 'VariableDeclaration') return !declaration.declarations.some((declarator: AnyNode) => bindsHook(declarator.init));
-    return KEEPS_TO_ITSELF.has(declaration.type) || /Expression$|^Identifier$/.test(declaration.type);
+  return statementsNamingNone(
+    root,
+    words,
+    (statement) => {
+      const declaration = statement.type === 'ExportNamedDeclaration' || statement.type === 'ExportDefaultDeclaration' ? statement.declaration : statement;
+      if (!declaration) return true;
+      if (declaration.type === 'VariableDeclaration') return !declaration.declarations.some((declarator: AnyNode) => bindsHook(declarator.init));
+      return KEEPS_TO_ITSELF.has(declaration.type) || /Expression$|^Identifier$/.test(declaration.type);
+    },
+    source,
+  );
+}
+
+/**
+ * The statements apart as the rewrite will find them, read off a tree for reading of the text before
+ * it: the router's imports name the same words there. Imports and re-exports stay (new imports go
+ * above them), and so does the first statement, which holds the file's header comments.
+ */
+function statementsApartBeforeRewrite(j: JSCodeshift, root: Collection, text: string): Set<object> {
+  const packageNamed = statementsNamingNone(root, new Set(ROUTER_MODULES), () => true, text);
+  const named: NamedImport[] = [];
+  searchingWithout(packageNamed, () => findAll(root, j.ImportDeclaration)).forEach((path) => {
+    if (!isRouterModule(path.node.source.value)) return;
+    for (const specifier of path.node.specifiers ?? []) {
+      if (specifier.type !== 'ImportSpecifier') continue;
+      const imported = specifier.imported as { name?: string; value?: string };
+      const name = imported.name ?? imported.value ?? '';
+      named.push({ imported: name, local: (specifier.local as { name?: string } | null | undefined)?.name ?? name });
+    }
   });
+  const apart = statementsApart(root, named, { escaped: mayHoldEscape(text) }, text);
+  const body = root.get().node.program.body as AnyNode[];
+  for (const statement of body) if (statement.type === 'ImportDeclaration' || statement.source) apart.delete(statement);
+  apart.delete(body[0]);
+  return apart;
+}
+
+// Where a line starts a new top-level statement in formatted code: at the first column, not closing one.
+const TOP_LEVEL_LINE = /\n(?=[^\s})\]])/g;
+const ROUGH_WORDS = new RegExp(NAMES_SEARCHED.map((name) => name.replace('/', '\\/')).join('|'));
+
+/** A look at the text: whether most of it lies in top-level statements naming none of the words searched. */
+function mostlyApart(text: string): boolean {
+  let naming = 0;
+  let from = 0;
+  TOP_LEVEL_LINE.lastIndex = 0;
+  for (let match = TOP_LEVEL_LINE.exec(text); ; match = TOP_LEVEL_LINE.exec(text)) {
+    const to = match ? match.index : text.length;
+    if (ROUGH_WORDS.test(text.slice(from, to))) naming += to - from;
+    if (!match) break;
+    from = to;
+  }
+  return naming * 2 < text.length;
 }
 
 // Top-level statements that bind nothing a statement beside them reads as a router value.
@@ -147,7 +201,7 @@ const mayUseSeoHelper = (text: string) => /seoUtils|updatePageSEO|\\[ux]/.test(t
 
 /** A router or SEO-helper import, a call of the helper, or a router value handed out by a custom hook. */
 function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean {
-  const escaped = /\\[ux]/.test(text);
+  const escaped = mayHoldEscape(text);
   const imports = escaped || /react-router|seoUtils/.test(text);
   if (imports && firstFound(root, j.ImportDeclaration, (path) => isRouterModule(path.node.source.value) || isSeoHelperImport(path.node))) {
     return true;
@@ -164,7 +218,7 @@ function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   // An import may sit anywhere, but only where the text names the router's package.
   const packageNamed = work.escaped ? new Set<object>() : statementsNamingNone(root, new Set(ROUTER_MODULES), () => true);
   const imports = searchingWithout(packageNamed, () => takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES));
-  const apart = statementsApart(root, imports, work);
+  const apart = statementsApart(root, imports.named, work);
   searchingWithout(apart, () => rewriteUses(j, root, work, imports));
 
   restoreFileHeader(root, header);

@@ -55,23 +55,32 @@ describe('what a declaration App.tsx carries over reads of the browser while it 
 });
 
 describe('which pages load a module reading the search parameters', () => {
-  // X loads W and Y; W loads X back; Y loads Z, which reads them. Q loads only R.
+  // X loads W and Y; W loads X back; Y loads Z, which reads them. M loads N, which loads M back, and
+  // then Z. Q loads only R.
   const MODULES: Record<string, string> = {
     X: "import './W';\nimport './Y';\nexport default function X() { return null; }",
     W: "import './X';\nexport default function W() { return null; }",
     Y: "import './Z';\nexport default function Y() { return null; }",
     Z: "import { useSearchParams } from 'react-router-dom';\nexport default function Z() { const [q] = useSearchParams(); return <p>{q.get('q')}</p>; }",
+    M: "import './N';\nimport './Z';\nexport default function M() { return null; }",
+    N: "import './M';\nexport default function N() { return null; }",
     Q: "import './R';\nexport default function Q() { return null; }",
     R: 'export default function R() { return null; }',
   };
+  const ANSWERS: Record<string, boolean> = { X: true, W: true, Y: true, Z: true, M: true, N: true, Q: false, R: false };
+  const project = path.join(scratch, 'search-params');
 
-  test('asked page by page, each answer holds whatever was asked before it', () => {
-    const project = path.join(scratch, 'search-params');
-    mkdirSync(path.join(project, 'src/pages'), { recursive: true });
-    for (const [name, text] of Object.entries(MODULES)) writeFileSync(path.join(project, `src/pages/${name}.tsx`), text);
-    const safety = new ServerSafety(new ProjectModules(project, []));
-    // W's own search meets X already on the way, when X is asked first.
-    const asked = ['X', 'W', 'Q', 'R', 'Y', 'Z'].map((name) => [name, safety.usesSearchParams(`./pages/${name}`)]);
-    assert.deepEqual(asked, [['X', true], ['W', true], ['Q', false], ['R', false], ['Y', true], ['Z', true]]);
-  });
+  // Each order asks a module after a search that passed it while one of its cycle was still open.
+  for (const order of ['X W Q R Y Z M N', 'W X M N R Q Z Y', 'N M Q R W X']) {
+    test(`asked in the order ${order}, each answer holds whatever was asked before it`, () => {
+      mkdirSync(path.join(project, 'src/pages'), { recursive: true });
+      for (const [name, text] of Object.entries(MODULES)) writeFileSync(path.join(project, `src/pages/${name}.tsx`), text);
+      const safety = new ServerSafety(new ProjectModules(project, []));
+      const names = order.split(' ');
+      assert.deepEqual(
+        names.map((name) => [name, safety.usesSearchParams(`./pages/${name}`)]),
+        names.map((name) => [name, ANSWERS[name]]),
+      );
+    });
+  }
 });

@@ -4,6 +4,7 @@ import { fileExtension, type TypeScriptExtension } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
 import { printModule } from './print-module.js';
 import type { PrintOptions } from './print-options.js';
+import { placeholdersParsed, withPlaceholders, withStatementsBack } from './statement-placeholders.js';
 
 /** The file a chain of codemods works on, as the caller named it. */
 export interface CodemodFile {
@@ -56,6 +57,16 @@ export interface TreeCodemod<Found = any> {
    * the printer may take as they are without comparing them to the source's.
    */
   untouched?(found: Found): ReadonlySet<object>;
+  /**
+   * Top-level statements that none of `find`'s searches and none of `mutate`'s changes reach, read off
+   * a tree for reading before anything changes. On a large text the frame may hand both a tree in
+   * which these stand as placeholders of their size, and put them back into the printed text.
+   * `worthAsking` is a look at the text: whether enough of it may lie apart to pay for asking.
+   */
+  apart?: {
+    worthAsking(text: string): boolean;
+    statements(j: JSCodeshift, root: Collection, text: string): ReadonlySet<object>;
+  };
   /** Touches up the printed text (notes that only text can hold). */
   finish?(printed: string, found: Found): string;
   /** A failure reported and swallowed gives the text to keep; otherwise this throws. */
@@ -105,10 +116,18 @@ export interface FrameOptions {
    */
   stepByStep?: boolean;
   outlets?: OutletTarget;
+  /**
+   * Whether a codemod's statements apart stand as placeholders in the tree it changes: by default on
+   * large texts that look worth it; `always` wherever they can, `never` nowhere (to compare the two).
+   */
+  placeholders?: 'always' | 'never';
 }
 
 // Texts the printer gives back unchanged from an unchanged tree: it turns any other line break into a line feed.
 const LINE_BREAKS_OTHER_THAN_LINE_FEED = /[\r\u2028\u2029]/;
+
+// Below this size a text's statements apart are not worth the parse that finds them.
+const LEAST_TEXT_APART = 4096;
 
 interface Tree {
   parser: TypeScriptExtension;
@@ -138,13 +157,15 @@ interface Pending {
  */
 export function runCodemods(text: string, filePath: string, codemods: readonly Codemod[], options: FrameOptions = {}): FrameResult {
   const file: CodemodFile = { path: filePath, extension: fileExtension(filePath), ...(options.outlets ? { outlets: options.outlets } : {}) };
-  return new FrameRun(text, file, options.stepByStep === true).run(codemods);
+  return new FrameRun(text, file, options.stepByStep === true, options.placeholders).run(codemods);
 }
 
 class FrameRun {
   private tree: Tree | undefined;
   private pending: Pending | undefined;
   private parseFailure: { parser: TypeScriptExtension; text: string; error: unknown } | undefined;
+  /** A text printed from a tree, known to parse as a tree's own text is (the tree itself was let go). */
+  private printedText: { parser: TypeScriptExtension; text: string } | undefined;
   /** A tree for reading only, of the text it names (the printer cannot write it). */
   private bareTree: { parser: TypeScriptExtension; text: string; j: JSCodeshift; root: Collection } | undefined;
   private readonly steps: CodemodStep[] = [];
@@ -153,6 +174,7 @@ class FrameRun {
     private text: string,
     private readonly file: CodemodFile,
     private readonly stepByStep: boolean,
+    private readonly placeholders?: 'always' | 'never',
   ) {}
 
   run(codemods: readonly Codemod[]): FrameResult {
@@ -207,6 +229,7 @@ class FrameRun {
   }
 
   private changeTree(codemod: TreeCodemod, step: CodemodStep, applies: boolean, parser: TypeScriptExtension): void {
+    if (applies && this.changeApart(codemod, step, parser)) return;
     const tree = this.treeFor(codemod, parser);
     const shared = !tree.fresh;
     try {
@@ -234,6 +257,38 @@ class FrameRun {
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) {
       this.settle();
       this.moveTo(printModule(this.treeFor(codemod, parser).root, codemod.print), step);
+    }
+  }
+
+  /**
+   * Runs `codemod` on a tree in which the statements it keeps apart from stand as placeholders, when
+   * the text is large and no other codemod's change is pending: most of a large page is parsed for
+   * reading only, and the tree the printer can use holds the few statements that change. False when
+   * it did not run so: the statements apart are too few, or a placeholder did not come through the
+   * parser or the printer as it went in, or the codemod failed (the whole tree then tells how).
+   */
+  private changeApart(codemod: TreeCodemod, step: CodemodStep, parser: TypeScriptExtension): boolean {
+    const text = this.text;
+    if (!codemod.apart || this.stepByStep || this.tree || this.pending || this.placeholders === 'never') return false;
+    if (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(text)) return false;
+    if (this.placeholders !== 'always' && (text.length < LEAST_TEXT_APART || !codemod.apart.worthAsking(text))) return false;
+    try {
+      const bare = this.bareTreeFor(parser);
+      const placeholders = withPlaceholders(text, bare.root.get().node.program.body, codemod.apart.statements(bare.j, bare.root, text));
+      if (!placeholders) return false;
+      const j = parserForExtension(parser);
+      const root = j(placeholders.text);
+      if (!placeholdersParsed(root.get().node.program.body, placeholders)) return false;
+      const found = codemod.find(j, root, this.file, text);
+      if (found === undefined || codemod.mutate(j, root, found, this.file) === false) return true;
+      const printed = withStatementsBack(printModule(root, codemod.print, codemod.untouched?.(found)), placeholders);
+      if (printed === undefined) return false;
+      const changed = codemod.finish ? codemod.finish(printed, found) : printed;
+      this.moveTo(changed, step);
+      this.printedText = { parser, text: changed };
+      return true;
+    } catch {
+      return false;
     }
   }
 
@@ -271,7 +326,12 @@ class FrameRun {
 
   /** Whether the current text parses, as far as is known without parsing it. */
   private knownToParse(parser: TypeScriptExtension): boolean {
-    return this.tree?.parser === parser || (this.bareTree?.parser === parser && this.bareTree.text === this.text) || knownToParse(parser, this.text);
+    return (
+      this.tree?.parser === parser ||
+      (this.bareTree?.parser === parser && this.bareTree.text === this.text) ||
+      (this.printedText?.parser === parser && this.printedText.text === this.text) ||
+      knownToParse(parser, this.text)
+    );
   }
 
   /** The bare parser's tree of the current text, parsed once per text; throws what the parser throws. */

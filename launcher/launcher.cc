@@ -87,10 +87,10 @@ bool asks_for_banner(const std::vector<std::string>& args) {
 
 std::vector<std::string> node_flags_for(const std::vector<std::string>& args) {
   // A migration's syntax trees mostly die young, but a large file's outgrow node's default 16 MB
-  // young generation and are copied into the old one: at 32 MB the collector's time on a 3.7 MB
-  // project falls by a third and the peak memory by a fifth. Other commands start faster without a
-  // flag, which makes node turn down the code cache of its own modules.
-  if (!args.empty() && args[0] == "migrate") return {"--max-semi-space-size=32"};
+  // young generation and are copied into the old one. 24 MB costs the least CPU on a project of
+  // real-sized files; 32 MB, as much or more, with a higher peak. Other commands start faster
+  // without a flag, which makes node turn down the code cache of its own modules.
+  if (!args.empty() && args[0] == "migrate") return {"--max-semi-space-size=24"};
   return {};
 }
 

@@ -262,7 +262,7 @@ TEST_F(LauncherTest, GivesOnlyAMigrationALargerYoungGeneration) {
     for (EngineStorage storage : {EngineStorage::kMemory, EngineStorage::kTempFile}) {
       const Ending ending = run(kNodeFlagsEngine, c.args, {}, storage);
       EXPECT_EQ(ending.status, 0);
-      EXPECT_EQ(ending.out.find(std::string("--max-semi-space-size=32") + '\0') != std::string::npos, c.larger)
+      EXPECT_EQ(ending.out.find(std::string("--max-semi-space-size=24") + '\0') != std::string::npos, c.larger)
           << (c.args.empty() ? "" : c.args[0]) << ": " << ending.out;
     }
   }

@@ -26,7 +26,7 @@ const TIME = '/usr/bin/time';
 const useTime = existsSync(TIME);
 const runs = Number(process.env.RUNS ?? 3);
 // What launcher/launcher.cc hands node for `migrate` (node_flags_for), so the bundle runs as the product does.
-const LAUNCHER_MIGRATE_FLAGS = ['--max-semi-space-size=32'];
+const LAUNCHER_MIGRATE_FLAGS = ['--max-semi-space-size=24'];
 const migrateFlags = process.env.MIGRATE_NODE_FLAGS === undefined ? LAUNCHER_MIGRATE_FLAGS : process.env.MIGRATE_NODE_FLAGS.split(' ').filter(Boolean);
 
 /** Runs node with `args` once: wall and CPU seconds, peak resident memory in MB. */

@@ -60,8 +60,9 @@ export interface TreeCodemod<Found = any> {
   /**
    * Top-level statements that none of `find`'s searches and none of `mutate`'s changes reach, read off
    * a tree for reading before anything changes. On a large text the frame may hand both a tree in
-   * which these stand as placeholders of their size, and put them back into the printed text.
-   * `worthAsking` is a look at the text: whether enough of it may lie apart to pay for asking.
+   * which these stand as placeholders of their size (`find` still gets the whole text), and put them
+   * back into the printed text; when a placeholder does not come through, both run again on the whole
+   * tree. `worthAsking` is a look at the text: whether enough of it may lie apart to pay for asking.
    */
   apart?: {
     worthAsking(text: string): boolean;
@@ -261,11 +262,11 @@ class FrameRun {
   }
 
   /**
-   * Runs `codemod` on a tree in which the statements it keeps apart from stand as placeholders, when
-   * the text is large and no other codemod's change is pending: most of a large page is parsed for
-   * reading only, and the tree the printer can use holds the few statements that change. False when
-   * it did not run so: the statements apart are too few, or a placeholder did not come through the
-   * parser or the printer as it went in, or the codemod failed (the whole tree then tells how).
+   * Runs `codemod` on a tree in which its statements apart stand as placeholders, when the text is
+   * large and no other codemod's change is pending: most of a large page is then parsed for reading
+   * only, and the tree the printer can use holds the few statements that change. False when it did not
+   * run so: no statement could stand as a placeholder, one did not come through the parser or the
+   * printer as it went in, or the codemod failed (the whole tree then tells how).
    */
   private changeApart(codemod: TreeCodemod, step: CodemodStep, parser: TypeScriptExtension): boolean {
     const text = this.text;

@@ -414,7 +414,12 @@ class TreePlanner {
       first ??= unsafe;
       const ownComponent = jsx.has(name) && isProjectModule(binding.source) && binding.imported !== '*';
       if (ownComponent && unsafe) {
+        // One declaration of the name: the browser-only one serves every element that names it.
+        this.staticImports.delete(name);
+        this.lazyLoaded.delete(name);
         this.dynamics.set(name, dynamicLine(name, targetModule(binding.source), binding.imported));
+      } else if (this.dynamics.has(name)) {
+        continue;
       } else if (ownComponent && binding.lazy && !this.staticImports.has(name)) {
         // Imported with the others, every page would load with every route.
         this.lazyLoaded.set(name, dynamicLine(name, targetModule(binding.source), binding.imported, { ssr: true }));

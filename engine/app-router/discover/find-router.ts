@@ -58,12 +58,24 @@ export class RouterFinder {
     let found: RouterPath | undefined;
     visit(scope, (node) => {
       if (found) return false;
-      if (node.type !== 'JSXElement') return;
-      found = this.throughElement(module, node);
+      if (node.type === 'JSXElement') found = this.throughElement(module, node);
+      else if (node.type === 'JSXExpressionContainer') found = this.throughConstant(module, node);
+      else return;
       if (found) return false;
     });
-    if (found && isComponent && !found.into) found.root.component ??= scope;
+    if (found && isComponent && !found.into && found.root.module === module && within(found.root.node, scope)) found.root.component ??= scope;
     return found;
+  }
+
+  /** `{routes}`, where `routes` is a constant holding the router's element, here or in another module. */
+  private throughConstant(module: SourceModule, container: AnyNode): RouterPath | undefined {
+    const constant = this.values.jsxConstant(module, container.expression);
+    if (!constant) return undefined;
+    const key = `${constant.module.file}@${constant.node.start}`;
+    if (this.visited.has(key)) return undefined;
+    this.visited.add(key);
+    const inner = this.find(constant.module, constant.node);
+    return inner && { hop: container, ...(inner.into ? { into: inner.into } : {}), root: inner.root };
   }
 
   private throughElement(module: SourceModule, element: AnyNode): RouterPath | undefined {
@@ -118,6 +130,10 @@ export class RouterFinder {
     if (!body) return undefined;
     return { module: definition.module, name: definition.name, declaration };
   }
+}
+
+function within(node: AnyNode, outer: AnyNode): boolean {
+  return node.start >= outer.start && node.end <= outer.end;
 }
 
 function isJsx(node: AnyNode | undefined): boolean {

@@ -191,6 +191,12 @@ export class RouteTreeReader {
       else if (child.type === 'JSXElement' && this.finder.routerExport(module, child.openingElement.name) === 'Route') {
         routes.push(this.jsxRoute(module, child, scope));
       } else if (child.type === 'JSXExpressionContainer' && child.expression.type !== 'JSXEmptyExpression') {
+        // `{adminRoutes}`: a constant holding `<Route>`s, often a feature module's own.
+        const constant = this.values.jsxConstant(module, child.expression);
+        if (constant) {
+          routes.push(...this.jsxChildren(constant.module, { children: [constant.node] }, new Map()));
+          continue;
+        }
         const value = this.values.evaluate(module, child.expression, scope);
         if (value.kind === 'array') routes.push(...value.items.flatMap((item) => this.route(item)));
         else this.noteValue(value, 'these routes could not be read before the app runs');

@@ -35,6 +35,19 @@ export class StaticValues {
 
   constructor(readonly modules: ProjectModules) {}
 
+  /**
+   * The element a name stands for when it names a module-level constant holding one (`export const
+   * routes = <Routes>...</Routes>`, or a fragment of `<Route>`s), here or in the module it is imported from.
+   */
+  jsxConstant(module: SourceModule, node: AnyNode): { module: SourceModule; node: AnyNode } | undefined {
+    if (node.type !== 'Identifier') return undefined;
+    const definition = this.define(module, node.name);
+    if (definition.kind !== 'local' || definition.declaration.type !== 'VariableDeclarator') return undefined;
+    let init = definition.declaration.init;
+    while (init && WRAPPERS.has(init.type)) init = init.expression;
+    return init?.type === 'JSXElement' || init?.type === 'JSXFragment' ? { module: definition.module, node: init } : undefined;
+  }
+
   /** Where `name`, as `module` sees it, is declared; re-exports are followed. */
   define(module: SourceModule, name: string, depth = 0): Definition {
     const binding = module.bindings.get(name);

@@ -251,6 +251,66 @@ export function AppRouter() {\r
       ],
     },
   },
+  {
+    name: 'the <Routes> element in a constant of another module, rendered as {routes}, with feature modules adding theirs as constants',
+    files: {
+      'index.html': HTML,
+      'src/main.tsx': `import { BrowserRouter } from 'react-router-dom';
+import App from './App';
+${RENDER('<BrowserRouter><App /></BrowserRouter>')}`,
+      'src/App.tsx': `import { routes } from './routes';
+export default function App() {
+  return <main><h1>Shelf</h1>{routes}</main>;
+}
+`,
+      'src/routes.tsx': `import { Routes, Route } from 'react-router-dom';
+import Home from './pages/Home';
+import { bookRoutes } from './books/routes';
+import { memberRoute } from './members/routes';
+export const routes = (
+  <Routes>
+    <Route path="/" element={<Home />} />
+    {bookRoutes}
+    {memberRoute}
+  </Routes>
+);
+`,
+      'src/books/routes.tsx': `import { Route } from 'react-router-dom';
+import Books from './Books';
+import Book from './Book';
+export const bookRoutes = (
+  <>
+    <Route path="/books" element={<Books />} />
+    <Route path="/books/:id" element={<Book />} />
+  </>
+);
+`,
+      'src/members/routes.tsx': `import { Route } from 'react-router-dom';
+import Members from './Members';
+import Guard from './Guard';
+import Settings from './Settings';
+export const memberRoute = (
+  <Route path="/members" element={<Members />}>
+    <Route path="settings" element={<Guard page={Settings} />} />
+    <Route path="settings/all" element={<Settings />} />
+  </Route>
+);
+`,
+      'src/pages/Home.tsx': 'export default function Home() { return <p>home</p>; }\n',
+      'src/books/Books.tsx': 'export default function Books() { return <p>books</p>; }\n',
+      'src/books/Book.tsx': 'export default function Book() { return <p>book</p>; }\n',
+      'src/members/Members.tsx': "import { Outlet } from 'react-router-dom';\nexport default function Members() { return <section><Outlet /></section>; }\n",
+      'src/members/Guard.tsx': 'export default function Guard({ page: Page }: { page: () => JSX.Element }) { return <Page />; }\n',
+      'src/members/Settings.tsx': "const saved = localStorage.getItem('s');\nexport default function Settings() { return <p>{saved}</p>; }\n",
+    },
+    routes: ['/ → Home', '/books → Books', '/books/:id → Book', '/members/settings → Guard (with layout)', '/members/settings/all → Settings (with layout)'],
+    lines: {
+      'src/app/providers.tsx': ['  return <main><h1>Shelf</h1>{children}</main>;'],
+      // Named as a value by one route and rendered by another: one declaration serves both.
+      'src/app/client-only.tsx': ["const Settings = dynamic(() => import('@/members/Settings'), { ssr: false });", '    <Guard page={Settings} />'],
+    },
+    absent: { 'src/app/client-only.tsx': ["import Settings from '@/members/Settings';"] },
+  },
 ];
 
 describe('routes found from the app entry', () => {

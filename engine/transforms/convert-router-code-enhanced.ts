@@ -12,7 +12,7 @@ import { buildLinkImport, buildNamedSpecifier, buildNavigationImport } from './l
 import { isCallOf } from './lib/node-shapes.js';
 import { replaceOutlets } from './lib/outlet-children.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
-import { localNamesOf, takeReactRouterImports, type NamedImport, type RouterImports } from './lib/react-router-imports.js';
+import { localNamesOf, namedImportsOf, takeReactRouterImports, type NamedImport, type RouterImports } from './lib/react-router-imports.js';
 import { findRouterBindingGroups, type RouterBinding } from './lib/router-bindings.js';
 import { CODEMOD_ROUTER_NAMES, isRouterModule, ROUTER_MODULES, type NavigationHook } from './lib/router-modules.js';
 import { keepReplacedComments } from './lib/replaced-statement-comments.js';
@@ -147,22 +147,23 @@ function statementsApart(root: Collection, named: readonly NamedImport[], work: 
  * above them), and so does the first statement, which holds the file's header comments.
  */
 function statementsApartBeforeRewrite(j: JSCodeshift, root: Collection, text: string): Set<object> {
-  const packageNamed = statementsNamingNone(root, new Set(ROUTER_MODULES), () => true, text);
-  const named: NamedImport[] = [];
-  searchingWithout(packageNamed, () => findAll(root, j.ImportDeclaration)).forEach((path) => {
-    if (!isRouterModule(path.node.source.value)) return;
-    for (const specifier of path.node.specifiers ?? []) {
-      if (specifier.type !== 'ImportSpecifier') continue;
-      const imported = specifier.imported as { name?: string; value?: string };
-      const name = imported.name ?? imported.value ?? '';
-      named.push({ imported: name, local: (specifier.local as { name?: string } | null | undefined)?.name ?? name });
-    }
-  });
-  const apart = statementsApart(root, named, { escaped: mayHoldEscape(text) }, text);
+  const escaped = mayHoldEscape(text);
+  const named = searchingWithout(statementsNamingNoRouterModule(root, escaped, text), () =>
+    findAll(root, j.ImportDeclaration)
+      .nodes()
+      .filter((declaration) => isRouterModule(declaration.source.value))
+      .flatMap(namedImportsOf),
+  );
+  const apart = statementsApart(root, named, { escaped }, text);
   const body = root.get().node.program.body as AnyNode[];
   for (const statement of body) if (statement.type === 'ImportDeclaration' || statement.source) apart.delete(statement);
   apart.delete(body[0]);
   return apart;
+}
+
+/** An import may sit anywhere, but only where the text names the router's package: the statements that cannot hold one. */
+function statementsNamingNoRouterModule(root: Collection, escaped: boolean, source?: string): Set<object> {
+  return escaped ? new Set() : statementsNamingNone(root, new Set(ROUTER_MODULES), () => true, source);
 }
 
 // Where a line starts a new top-level statement in formatted code: at the first column, not closing one.
@@ -215,9 +216,9 @@ function hasRouterWork(j: JSCodeshift, root: Collection, text: string): boolean 
 function rewrite(j: JSCodeshift, root: Collection, work: RouterWork): void {
   const header = holdFileHeader(root);
 
-  // An import may sit anywhere, but only where the text names the router's package.
-  const packageNamed = work.escaped ? new Set<object>() : statementsNamingNone(root, new Set(ROUTER_MODULES), () => true);
-  const imports = searchingWithout(packageNamed, () => takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES));
+  const imports = searchingWithout(statementsNamingNoRouterModule(root, work.escaped), () =>
+    takeReactRouterImports(j, root, HOOK_REPLACEMENTS, CODEMOD_ROUTER_NAMES),
+  );
   const apart = statementsApart(root, imports.named, work);
   searchingWithout(apart, () => rewriteUses(j, root, work, imports));
 

@@ -33,11 +33,9 @@ export function takeReactRouterImports(
   findAll(root, j.ImportDeclaration)
     .filter((path) => isRouterModule(path.node.source.value))
     .forEach((path) => {
-      for (const specifier of path.node.specifiers ?? []) {
-        if (specifier.type !== 'ImportSpecifier') continue;
-        const name = importedName(specifier);
-        const local = (specifier.local as { name?: string } | null | undefined)?.name ?? name;
-        found.named.push({ imported: name, local });
+      for (const entry of namedImportsOf(path.node)) {
+        const name = entry.imported;
+        found.named.push(entry);
         if (name === 'Link') found.importsLink = true;
         for (const replacement of Object.hasOwn(hookReplacements, name) ? hookReplacements[name] : []) {
           if (!found.navigationNames.includes(replacement)) found.navigationNames.push(replacement);
@@ -55,6 +53,17 @@ export function takeReactRouterImports(
 /** The local names under which `name` was imported. */
 export function localNamesOf(imports: RouterImports, name: string): string[] {
   return imports.named.filter((entry) => entry.imported === name).map((entry) => entry.local);
+}
+
+/** The named imports of one import declaration, in order (a default or namespace import is none). */
+export function namedImportsOf(declaration: { specifiers?: ReadonlyArray<{ type: string; imported?: unknown; local?: unknown }> | null }): NamedImport[] {
+  const named: NamedImport[] = [];
+  for (const specifier of declaration.specifiers ?? []) {
+    if (specifier.type !== 'ImportSpecifier') continue;
+    const imported = importedName(specifier);
+    named.push({ imported, local: (specifier.local as { name?: string } | null | undefined)?.name ?? imported });
+  }
+  return named;
 }
 
 function importedName(specifier: { imported?: unknown }): string {

@@ -311,6 +311,29 @@ export const memberRoute = (
     },
     absent: { 'src/app/client-only.tsx': ["import Settings from '@/members/Settings';"] },
   },
+  {
+    // React Router 8 has no react-router-dom: RouterProvider comes from react-router/dom, the rest from
+    // react-router; create-vite's template imports modules with their .tsx extension.
+    name: 'a React Router 8 data router: RouterProvider from react-router/dom, modules imported as ./x.tsx',
+    files: {
+      'index.html': HTML,
+      'src/main.tsx': `import { RouterProvider } from 'react-router/dom';
+import { router } from './router.tsx';
+${RENDER('<RouterProvider router={router} />')}`,
+      'src/router.tsx': `import { createBrowserRouter } from 'react-router';
+import Frame from './Frame.tsx';
+import Home from './pages/Home.tsx';
+export const router = createBrowserRouter([
+  { path: '/', Component: Frame, children: [{ index: true, Component: Home }, { path: 'winds', lazy: () => import('./pages/Winds.tsx') }] },
+]);
+`,
+      'src/Frame.tsx': "import { Outlet } from 'react-router';\nexport default function Frame() { return <main><Outlet /></main>; }\n",
+      'src/pages/Home.tsx': 'export default function Home() { return <p>home</p>; }\n',
+      'src/pages/Winds.tsx': 'export function Component() { return <p>winds</p>; }\n',
+    },
+    routes: ['/ → Home (with layout)', '/winds → Winds (with layout)'],
+    lines: { 'src/app/client-only.tsx': ["const Winds = dynamic(() => import('@/components/Winds').then((m) => m.Component), { ssr: false });"] },
+  },
 ];
 
 describe('routes found from the app entry', () => {

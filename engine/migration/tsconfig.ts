@@ -155,6 +155,10 @@ export function nextTsconfig(
     if ((kept.types as unknown[]).length === 0) delete kept.types;
   }
   const defaults = defaultsFor(typescriptMajor);
+  // TypeScript 6 checks side-effect imports by default, and Next 15 declares only CSS modules, so the
+  // root layout's `import './globals.css'` would not resolve (vite/client declared every stylesheet).
+  const sideEffectImports =
+    major === 15 && (typescriptMajor ?? 0) >= 6 && !('noUncheckedSideEffectImports' in app) ? { noUncheckedSideEffectImports: false } : {};
   // Without a baseUrl, paths are read from the folder of tsconfig.json, which is where they lead.
   const baseUrl = typeof app.baseUrl === 'string' ? app.baseUrl : defaults.baseUrl;
   const paths = isRecord(app.paths) ? app.paths : {};
@@ -165,6 +169,7 @@ export function nextTsconfig(
       allowJs: true,
       skipLibCheck: true,
       strict: defaults.strict,
+      ...sideEffectImports,
       ...kept,
       noEmit: true,
       incremental: true,

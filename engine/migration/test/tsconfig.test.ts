@@ -42,6 +42,7 @@ describe('tsconfig.json for Next', () => {
     name: string;
     files: Record<string, string>;
     typescriptMajor?: number;
+    nextMajor?: 15 | 16;
     /** Options the written file must hold, with their values; `undefined` for one it must not. */
     options: Record<string, unknown>;
   }> = [
@@ -59,16 +60,25 @@ describe('tsconfig.json for Next', () => {
         erasableSyntaxOnly: true,
         moduleDetection: 'force',
         allowArbitraryExtensions: true,
+        noUncheckedSideEffectImports: undefined,
         noUnusedLocals: true,
         module: 'esnext',
         paths: { '@/*': ['./src/*'] },
       },
     },
     {
+      name: 'on Next 15, whose types declare no plain stylesheet, TypeScript 7 does not check side-effect imports',
+      files: CREATE_VITE,
+      typescriptMajor: 7,
+      nextMajor: 15,
+      options: { strict: true, noUncheckedSideEffectImports: false, verbatimModuleSyntax: true },
+    },
+    {
       name: 'the same shape on TypeScript 5 keeps the defaults of 5',
       files: CREATE_VITE,
       typescriptMajor: 5,
-      options: { strict: false, baseUrl: '.', verbatimModuleSyntax: true, paths: { '@/*': ['./src/*'] } },
+      nextMajor: 15,
+      options: { strict: false, baseUrl: '.', noUncheckedSideEffectImports: undefined, verbatimModuleSyntax: true, paths: { '@/*': ['./src/*'] } },
     },
     {
       name: "on TypeScript 6 an app's own baseUrl and the deprecations it silences stay; other types stay without Vite's",
@@ -85,7 +95,7 @@ describe('tsconfig.json for Next', () => {
     test(c.name, async () => {
       const project = path.join(scratch, String(index));
       await writeTree(project, c.files);
-      const written = nextTsconfig(await readAppCompilerOptions(project), ['node_modules'], 16, {}, 'src/app', c.typescriptMajor);
+      const written = nextTsconfig(await readAppCompilerOptions(project), ['node_modules'], c.nextMajor ?? 16, {}, 'src/app', c.typescriptMajor);
       const options = written.compilerOptions as Record<string, unknown>;
       for (const [name, value] of Object.entries(c.options)) assert.deepEqual(options[name], value, name);
       assert.deepEqual(written.exclude, ['node_modules']);

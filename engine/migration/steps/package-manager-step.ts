@@ -1,0 +1,47 @@
+import chalk from 'chalk';
+import fs from 'fs-extra';
+import path from 'node:path';
+import { isRecord, parsePackageJson } from '../../kernel/package-manifest.js';
+import { safeLog } from '../../kernel/safe-console.js';
+import {
+  choosePackageManager,
+  LOCK_FILES,
+  managerOfField,
+  type PackageManager,
+  type PackageManagerChoice,
+  type PackageManagerFacts,
+} from '../package-manager.js';
+import type { RunState } from '../run-core.js';
+import * as texts from '../texts.js';
+
+/**
+ * Chooses the tool that installs the migrated app and says why. The lock files of other tools are named
+ * as left out: the chosen one writes its own, and a second lock beside it would only mislead.
+ */
+export async function choosePackageManagerStep(run: RunState): Promise<PackageManagerChoice> {
+  const facts = await readPackageManagerFacts(run.source, run.options.packageManager);
+  const choice = choosePackageManager(facts);
+  run.packageManager = choice.manager;
+  safeLog(chalk.blue(texts.PACKAGE_MANAGER_CHOSEN(choice.manager, choice.by, facts.lockFiles.filter((lock) => !choice.otherLocks.includes(lock)))));
+  if (choice.locksDisagree) safeLog(chalk.yellow(texts.LOCKS_DISAGREE(facts.lockFiles, choice.manager)));
+  for (const lock of choice.otherLocks) safeLog(chalk.yellow(texts.OTHER_LOCK_LEFT_OUT(lock, choice.manager)));
+  if (facts.field !== undefined && managerOfField(facts.field) !== choice.manager) {
+    safeLog(chalk.yellow(texts.MANAGER_FIELD_DROPPED(String(facts.field), choice.manager)));
+  }
+  return choice;
+}
+
+/** Reads the facts of the app in `source`: its `packageManager` field and the lock files at its root. */
+async function readPackageManagerFacts(source: string, option?: PackageManager): Promise<PackageManagerFacts> {
+  const lockFiles: string[] = [];
+  for (const name of Object.keys(LOCK_FILES)) if (await fs.pathExists(path.join(source, name))) lockFiles.push(name);
+  let field: unknown;
+  try {
+    const file = path.join(source, 'package.json');
+    const manifest = parsePackageJson(await fs.readFile(file, 'utf8'), file);
+    field = isRecord(manifest) ? manifest.packageManager : undefined;
+  } catch {
+    // The package.json step reports a missing or unreadable manifest in its own words.
+  }
+  return { option, field, lockFiles };
+}

@@ -110,14 +110,21 @@ const CHOSEN_BY = {
   lock: (locks: readonly string[]) => locks.join(', '),
   default: () => 'no lock file or packageManager field',
 } as const;
-export const PACKAGE_MANAGER_CHOSEN = (manager: string, by: keyof typeof CHOSEN_BY, locks: readonly string[]) =>
-  `📦 Package manager: ${manager} (${CHOSEN_BY[by](locks)})`;
+export const PACKAGE_MANAGER_REASON = (by: keyof typeof CHOSEN_BY, locks: readonly string[]) => CHOSEN_BY[by](locks);
+export const OF_WORKSPACE = (reason: string, root: string) => `${reason} of the workspace at ${root}`;
+export const PACKAGE_MANAGER_CHOSEN = (manager: string, reason: string) => `📦 Package manager: ${manager} (${reason})`;
 export const LOCKS_DISAGREE = (locks: readonly string[], manager: string) =>
   `⚠️  Lock files of more than one package manager (${locks.join(', ')}): ${manager} installs the migrated app; choose another with --package-manager`;
 export const OTHER_LOCK_LEFT_OUT = (lock: string, manager: string) =>
   `📝 ${lock} left out: ${manager} installs the migrated app and keeps a lock file of its own`;
 export const MANAGER_FIELD_DROPPED = (field: string, manager: string) =>
   `📝 "packageManager": ${JSON.stringify(field)} left out of package.json: ${manager} installs the migrated app, and a field naming another tool makes it refuse`;
+export const WORKSPACE_RANGE_OUTSIDE = (name: string, range: string, patterns: readonly string[] | undefined) =>
+  `⚠️  ${name} ${JSON.stringify(range)}: no install resolves it outside ${patterns === undefined ? 'a workspace' : `the workspace (${patterns.join(', ')})`}: migrate into a folder of the workspace, or replace the range with a published version`;
+export const PATH_RANGE_ELSEWHERE = (name: string, range: string, fromTarget: string) =>
+  `⚠️  ${name} ${JSON.stringify(range)}: the path leads elsewhere from the target: write it as ${JSON.stringify(fromTarget)}, or replace it with a published version`;
+export const TRANSPILE_PACKAGES_NOTE = (names: readonly string[]) =>
+  `📝 transpilePackages in next.config: ${names.join(', ')} (workspace packages whose entry points are TypeScript or JSX sources)`;
 export const INSTALL_COMMAND_FAILED = (commandLine: string, reason: string) => `Command failed: ${commandLine} (${reason})`;
 export const TOOL_NOT_FOUND = (command: string) => `${command} was not found on the search path`;
 export const INSTALL_TOOL_MISSING_HINTS = (manager: string): Line[] => [

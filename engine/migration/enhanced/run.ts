@@ -41,6 +41,7 @@ import { confirmStep } from '../steps/confirm-step.js';
 import { installDependencies as installWith } from '../steps/install-step.js';
 import { manualHours, runPreflight } from '../steps/preflight.js';
 import { choosePackageManagerStep } from '../steps/package-manager-step.js';
+import { checkWorkspaceRanges, type WorkspaceFindings } from '../steps/workspace-step.js';
 import type { PackageManager } from '../package-manager.js';
 import { runTransformPass } from './transform-pass.js';
 import { writeViteStandIns } from './vite-stand-ins-step.js';
@@ -67,6 +68,7 @@ interface EnhancedRun extends RunState {
   rewrite?: PackageJsonRewrite;
   /** Lock files of another tool than the one that installs the migrated app: not copied. */
   otherLocks?: readonly string[];
+  workspace?: WorkspaceFindings;
   copy?: EarlyWork<void>;
   checklistScan?: EarlyWork<ChecklistEntry[]>;
   checklist?: ChecklistEntry[];
@@ -124,6 +126,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'package manager',
     async run(run) {
       run.otherLocks = (await choosePackageManagerStep(run)).otherLocks;
+      run.workspace = await checkWorkspaceRanges(run);
     },
   },
   {
@@ -197,7 +200,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'next config',
     async run(run) {
       for (const name of texts.NEXT_CONFIG_NAMES) await keepAppFileAside(run, name);
-      await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files);
+      await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files, run.workspace!.transpilePackages);
     },
   },
   { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
@@ -216,6 +219,12 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
         ...(await run.checklistScan!.finish()),
         ...routePassEntries(run.discovered, run.entryImports),
         ...run.plan!.notes,
+        ...run.workspace!.unresolved.map(({ kind, line, name, range }) => ({
+          kind: kind === 'path' ? ('path-range' as const) : ('workspace-range' as const),
+          file: 'package.json',
+          line,
+          name: `${name} ${range}`,
+        })),
       ];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },

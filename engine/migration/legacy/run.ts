@@ -18,6 +18,7 @@ import { confirmStep } from '../steps/confirm-step.js';
 import { installDependencies as installWith } from '../steps/install-step.js';
 import { runPreflight } from '../steps/preflight.js';
 import { choosePackageManagerStep } from '../steps/package-manager-step.js';
+import { checkWorkspaceRanges } from '../steps/workspace-step.js';
 import type { PackageManager } from '../package-manager.js';
 import path from 'node:path';
 import * as texts from '../texts.js';
@@ -54,6 +55,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     async run(run) {
       // The copy takes every file; the lock files of other tools go again.
       for (const lock of (await choosePackageManagerStep(run)).otherLocks) await run.files.remove(path.join(run.target, lock));
+      await checkWorkspaceRanges(run);
     },
   },
   { name: 'remove vite files', run: removeViteFiles },

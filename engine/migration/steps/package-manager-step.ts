@@ -13,19 +13,26 @@ import {
 } from '../package-manager.js';
 import type { RunState } from '../run-core.js';
 import * as texts from '../texts.js';
+import { findWorkspace } from '../workspace.js';
 
 /**
  * Chooses the tool that installs the migrated app and says why. The lock files of other tools are named
  * as left out: the chosen one writes its own, and a second lock beside it would only mislead.
  */
 export async function choosePackageManagerStep(run: RunState): Promise<PackageManagerChoice> {
-  const facts = await readPackageManagerFacts(run.source, run.options.packageManager);
+  const own = await readPackageManagerFacts(run.source, run.options.packageManager);
+  // An app of a workspace often has neither: the lock and the field sit at the workspace's root.
+  const workspace = own.option === undefined && own.field === undefined && own.lockFiles.length === 0 ? await findWorkspace(run.source) : undefined;
+  const facts = workspace === undefined ? own : await readPackageManagerFacts(workspace.root);
   const choice = choosePackageManager(facts);
+  // Only the app's own locks are copied.
+  if (workspace !== undefined) choice.otherLocks = [];
   run.packageManager = choice.manager;
-  safeLog(chalk.blue(texts.PACKAGE_MANAGER_CHOSEN(choice.manager, choice.by, facts.lockFiles.filter((lock) => !choice.otherLocks.includes(lock)))));
+  const reason = texts.PACKAGE_MANAGER_REASON(choice.by, facts.lockFiles.filter((lock) => LOCK_FILES[lock] === choice.manager));
+  safeLog(chalk.blue(texts.PACKAGE_MANAGER_CHOSEN(choice.manager, workspace === undefined ? reason : texts.OF_WORKSPACE(reason, workspace.root))));
   if (choice.locksDisagree) safeLog(chalk.yellow(texts.LOCKS_DISAGREE(facts.lockFiles, choice.manager)));
   for (const lock of choice.otherLocks) safeLog(chalk.yellow(texts.OTHER_LOCK_LEFT_OUT(lock, choice.manager)));
-  if (facts.field !== undefined && managerOfField(facts.field) !== choice.manager) {
+  if (workspace === undefined && facts.field !== undefined && managerOfField(facts.field) !== choice.manager) {
     safeLog(chalk.yellow(texts.MANAGER_FIELD_DROPPED(String(facts.field), choice.manager)));
   }
   return choice;

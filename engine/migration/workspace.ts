@@ -43,6 +43,8 @@ export function boundRanges(manifest: JsonRecord, source: string, target: string
       const relative = path.relative(path.resolve(source), folder);
       if (relative === '' || !(relative.startsWith('..') || path.isAbsolute(relative))) continue;
       const fromTarget = path.relative(path.resolve(target), folder).split(path.sep).join('/');
+      // A target at the same depth beside the app reaches the same folder by the same path.
+      if (path.resolve(target, fromTarget) === path.resolve(target, pathRange[1])) continue;
       found.push({ name, range, kind: 'path', fromTarget: `${range.slice(0, range.indexOf(':') + 1)}${fromTarget}` });
     }
   }

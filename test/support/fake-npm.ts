@@ -1,4 +1,4 @@
-import { chmod, mkdir, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { plainEnv } from './engine.js';
 
@@ -6,7 +6,7 @@ import { plainEnv } from './engine.js';
 const SCRIPT = '#!/bin/sh\nprintf "%s\\n" "$PWD" "$@" >> "$NPM_LOG"\nexit "$NPM_STATUS"\n';
 // The same, led by the tool's own name and followed by the one variable an install is given (yarn's).
 const NAMED_SCRIPT =
-  '#!/bin/sh\nprintf "%s\\n" "$(basename "$0")" "$PWD" "$@" "YARN_ENABLE_IMMUTABLE_INSTALLS=$YARN_ENABLE_IMMUTABLE_INSTALLS" >> "$NPM_LOG"\nexit "$NPM_STATUS"\n';
+  '#!/bin/sh\nprintf "%s\\n" "${0##*/}" "$PWD" "$@" "YARN_ENABLE_IMMUTABLE_INSTALLS=$YARN_ENABLE_IMMUTABLE_INSTALLS" >> "$NPM_LOG"\nexit "$NPM_STATUS"\n';
 
 async function fakeTools(root: string, status: number, names: readonly string[], script: string) {
   const bin = path.join(root, 'bin');
@@ -30,7 +30,8 @@ export function fakeNpm(root: string, status: number): Promise<{ env: NodeJS.Pro
 /**
  * Stand-ins for npm, pnpm, yarn and bun in `root`/bin (the ones named in `missing` left out), each ending
  * with `status` and noting in `log` its name, working folder, arguments and YARN_ENABLE_IMMUTABLE_INSTALLS.
- * The search path `env` gives holds nothing else, so a missing tool is missing indeed.
+ * The search path `env` gives holds that folder alone (and node, for the launcher), so a tool installed on
+ * the machine is never run and a missing one is missing indeed.
  */
 export async function fakePackageManagers(
   root: string,
@@ -39,7 +40,7 @@ export async function fakePackageManagers(
 ): Promise<{ env: NodeJS.ProcessEnv; log: string }> {
   const names = ['npm', 'pnpm', 'yarn', 'bun'].filter((name) => !missing.includes(name));
   const tools = await fakeTools(root, status, names, NAMED_SCRIPT);
-  // The stand-ins need a shell and basename; the search path keeps only their folders.
-  const system = ['/usr/bin', '/bin'].join(path.delimiter);
-  return { ...tools, env: { ...tools.env, PATH: `${path.join(root, 'bin')}${path.delimiter}${system}` } };
+  const bin = path.join(root, 'bin');
+  await symlink(process.execPath, path.join(bin, 'node'));
+  return { ...tools, env: { ...tools.env, PATH: bin } };
 }

@@ -14,6 +14,9 @@ export const LOCK_FILES: Readonly<Record<string, PackageManager>> = {
   'bun.lockb': 'bun',
 };
 
+/** Files that name their tool without being a lock: pnpm's workspace and settings file. */
+export const MARKER_FILES: Readonly<Record<string, PackageManager>> = { 'pnpm-workspace.yaml': 'pnpm' };
+
 // Where locks of two tools lie side by side, the stray one is most often npm's (an `npm install` typed out
 // of habit), so any other tool's lock counts first.
 const LOCK_PRECEDENCE: readonly PackageManager[] = ['pnpm', 'yarn', 'bun', 'npm'];
@@ -56,11 +59,13 @@ export interface PackageManagerFacts {
   field?: unknown;
   /** The lock files at the app's root, by name. */
   lockFiles: readonly string[];
+  /** The marker files there (pnpm-workspace.yaml), which count where no lock does. */
+  markerFiles?: readonly string[];
 }
 
 export interface PackageManagerChoice {
   manager: PackageManager;
-  /** What decided it. */
+  /** What decided it: a marker file counts as a lock. */
   by: 'option' | 'field' | 'lock' | 'default';
   /** Lock files of another tool than the chosen one: stale once that tool installs. */
   otherLocks: string[];
@@ -73,6 +78,7 @@ export function choosePackageManager(facts: PackageManagerFacts): PackageManager
   const locks = facts.lockFiles.filter((name) => name in LOCK_FILES);
   const lockManagers = new Set(locks.map((name) => LOCK_FILES[name]));
   const field = managerOfField(facts.field);
+  const marker = facts.markerFiles?.find((name) => name in MARKER_FILES);
   const [manager, by]: [PackageManager, PackageManagerChoice['by']] =
     facts.option !== undefined
       ? [facts.option, 'option']
@@ -80,7 +86,9 @@ export function choosePackageManager(facts: PackageManagerFacts): PackageManager
         ? [field, 'field']
         : lockManagers.size > 0
           ? [LOCK_PRECEDENCE.find((name) => lockManagers.has(name))!, 'lock']
-          : ['npm', 'default'];
+          : marker !== undefined
+            ? [MARKER_FILES[marker], 'lock']
+            : ['npm', 'default'];
   return {
     manager,
     by,

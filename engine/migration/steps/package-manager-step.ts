@@ -7,6 +7,7 @@ import {
   choosePackageManager,
   LOCK_FILES,
   managerOfField,
+  MARKER_FILES,
   type PackageManager,
   type PackageManagerChoice,
   type PackageManagerFacts,
@@ -21,14 +22,18 @@ import { findWorkspace } from '../workspace.js';
  */
 export async function choosePackageManagerStep(run: RunState): Promise<PackageManagerChoice> {
   const own = await readPackageManagerFacts(run.source, run.options.packageManager);
-  // An app of a workspace often has neither: the lock and the field sit at the workspace's root.
-  const workspace = own.option === undefined && own.field === undefined && own.lockFiles.length === 0 ? await findWorkspace(run.source) : undefined;
+  // An app of a workspace often has none of them: the lock and the field sit at the workspace's root.
+  const undecided = own.option === undefined && own.field === undefined && own.lockFiles.length === 0 && own.markerFiles!.length === 0;
+  const workspace = undecided ? await findWorkspace(run.source) : undefined;
   const facts = workspace === undefined ? own : await readPackageManagerFacts(workspace.root);
   const choice = choosePackageManager(facts);
   // Only the app's own locks are copied.
   if (workspace !== undefined) choice.otherLocks = [];
   run.packageManager = choice.manager;
-  const reason = texts.PACKAGE_MANAGER_REASON(choice.by, facts.lockFiles.filter((lock) => LOCK_FILES[lock] === choice.manager));
+  // The files that named the tool: its locks, else the marker that did.
+  const locks = facts.lockFiles.filter((lock) => LOCK_FILES[lock] === choice.manager);
+  const evidence = locks.length > 0 ? locks : facts.markerFiles!.filter((file) => MARKER_FILES[file] === choice.manager);
+  const reason = texts.PACKAGE_MANAGER_REASON(choice.by, evidence);
   safeLog(chalk.blue(texts.PACKAGE_MANAGER_CHOSEN(choice.manager, workspace === undefined ? reason : texts.OF_WORKSPACE(reason, workspace.root))));
   if (choice.locksDisagree) safeLog(chalk.yellow(texts.LOCKS_DISAGREE(facts.lockFiles, choice.manager)));
   for (const lock of choice.otherLocks) safeLog(chalk.yellow(texts.OTHER_LOCK_LEFT_OUT(lock, choice.manager)));
@@ -42,6 +47,8 @@ export async function choosePackageManagerStep(run: RunState): Promise<PackageMa
 async function readPackageManagerFacts(source: string, option?: PackageManager): Promise<PackageManagerFacts> {
   const lockFiles: string[] = [];
   for (const name of Object.keys(LOCK_FILES)) if (await fs.pathExists(path.join(source, name))) lockFiles.push(name);
+  const markerFiles: string[] = [];
+  for (const name of Object.keys(MARKER_FILES)) if (await fs.pathExists(path.join(source, name))) markerFiles.push(name);
   let field: unknown;
   try {
     const file = path.join(source, 'package.json');
@@ -50,5 +57,5 @@ async function readPackageManagerFacts(source: string, option?: PackageManager):
   } catch {
     // The package.json step reports a missing or unreadable manifest in its own words.
   }
-  return { option, field, lockFiles };
+  return { option, field, lockFiles, markerFiles };
 }

@@ -38,6 +38,8 @@ describe('choosing the package manager', () => {
       by: 'field',
       otherLocks: ['package-lock.json'],
     },
+    { name: 'pnpm-workspace.yaml where no lock is', facts: { lockFiles: [], markerFiles: ['pnpm-workspace.yaml'] }, manager: 'pnpm', by: 'lock' },
+    { name: 'a lock counts before pnpm-workspace.yaml', facts: { lockFiles: ['yarn.lock'], markerFiles: ['pnpm-workspace.yaml'] }, manager: 'yarn', by: 'lock' },
     { name: 'a field naming no known tool counts for nothing', facts: { field: 'deno@2', lockFiles: ['yarn.lock'] }, manager: 'yarn', by: 'lock' },
     {
       name: 'the option wins over the field',
@@ -283,9 +285,13 @@ describe('migrate, an app inside a pnpm workspace', () => {
   });
 
   test('migrated outside it: each range that cannot install is named with what to do, and listed', async () => {
-    const { root, before, lineOf } = await workspaceApp();
+    const { root, lineOf } = await workspaceApp();
+    // Without a lock anywhere, the workspace file still names pnpm.
+    await rm(path.join(root, 'pnpm-lock.yaml'));
+    const before = await treeDigest(root);
     const result = await runMigration(root, 'apps/shop', 'out', { yes: true });
     assert.equal(result.status, 0, result.stderr);
+    assert.ok(result.stdout.includes(`📦 Package manager: pnpm (pnpm-workspace.yaml of the workspace at ${root})\n`), result.stdout);
     const outside = 'no install resolves it outside the workspace (apps/*, packages/*): migrate into a folder of the workspace, or replace the range with a published version';
     assertLinesInOrder(result.stdout, [
       `⚠️  @acme/ui "workspace:*": ${outside}`,

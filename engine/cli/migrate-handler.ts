@@ -8,6 +8,7 @@ import { CommandFailure } from '../kernel/command-failure.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { assertSeparateFolders } from '../migration/lib/separate-folders.js';
 import type { NextMajor } from '../migration/next-major.js';
+import type { PackageManager } from '../migration/package-manager.js';
 import { assertTargetCanBeMade, assertUsableTarget, stageTarget, type StagedTarget } from '../migration/lib/staged-target.js';
 import {
   ENHANCED_RUN_LINE,
@@ -32,6 +33,8 @@ export interface MigrateCommandOptions {
   /** Parsed by the command line; the current major when absent. */
   next?: NextMajor;
   clientOnly?: boolean;
+  /** Parsed by the command line; the app's own package manager when absent. */
+  packageManager?: PackageManager;
 }
 
 function hasEntries(folder: string): boolean {
@@ -52,6 +55,8 @@ export async function migrateHandler(source: string, target: string, options: Mi
   safeLog(legacy ? chalk.yellow(LEGACY_RUN_LINE) : chalk.cyan(ENHANCED_RUN_LINE));
   const dryRun = options.dryRun === true;
   let staged: StagedTarget | undefined;
+  let install: (() => Promise<void>) | undefined;
+  let problems: readonly string[];
   try {
     // Both checks come before anything is created beside the target, which could lie in the source.
     await assertSeparateFolders(source, target);
@@ -68,6 +73,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
       displayTarget: target,
       nextMajor: options.next,
       clientOnly: options.clientOnly === true,
+      packageManager: options.packageManager,
     };
     const run = legacy ? reactToNextjsMigration : reactToNextjsMigrationEnhanced;
     const outcome = await run(source, staged?.folder ?? target, runOptions);
@@ -76,12 +82,11 @@ export async function migrateHandler(source: string, target: string, options: Mi
       if (outcome.declined) staged.discard();
       else await staged.commit();
       staged = undefined;
-      if (!outcome.declined && options.install === true) await (legacy ? installLegacy : installEnhanced)(target);
+      if (!outcome.declined && options.install === true) {
+        install = () => (legacy ? installLegacy : installEnhanced)(target, outcome.packageManager);
+      }
     }
-    if (outcome.declined || outcome.problems.length === 0) return 0;
-    safeError(chalk.red(dryRun ? PROBLEMS_HEADING_DRY_RUN : PROBLEMS_HEADING(target)));
-    for (const problem of outcome.problems) safeError(chalk.red(problemLine(problem)));
-    return 1;
+    problems = outcome.declined ? [] : outcome.problems;
   } catch (error) {
     // The staging folder's name means nothing to the user: messages name the target instead.
     const message = staged === undefined ? errorMessage(error) : errorMessage(error).split(staged.folder).join(target);
@@ -94,4 +99,16 @@ export async function migrateHandler(source: string, target: string, options: Mi
     }
     throw new CommandFailure(message, { details: begun ? [NOTHING_WRITTEN(target)] : [], cause: error });
   }
+  const reportProblems = () => {
+    if (problems.length === 0) return;
+    safeError(chalk.red(dryRun ? PROBLEMS_HEADING_DRY_RUN : PROBLEMS_HEADING(target)));
+    for (const problem of problems) safeError(chalk.red(problemLine(problem)));
+  };
+  // Outside the run's failures: the migrated app is in place, and a failed install is reported as itself.
+  await install?.().catch((error: unknown) => {
+    reportProblems();
+    throw error;
+  });
+  reportProblems();
+  return problems.length === 0 ? 0 : 1;
 }

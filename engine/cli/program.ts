@@ -2,6 +2,7 @@ import { Command, InvalidArgumentError } from 'commander';
 import { PACKAGE_METADATA } from '../kernel/metadata.js';
 import { CURRENT_NEXT_MAJOR, NEXT_MAJORS, parseNextMajor, type NextMajor } from '../migration/next-major.js';
 import { safeWrite } from '../kernel/safe-console.js';
+import { isPackageManager, PACKAGE_MANAGERS, type PackageManager } from '../migration/package-manager.js';
 import type { ConvertCommandOptions } from './convert-handler.js';
 import type { MigrateCommandOptions } from './migrate-handler.js';
 import { withFailureReport } from './report-failure.js';
@@ -48,6 +49,11 @@ export function createProgram(reportStatus: StatusSink): Command {
       `Next.js major to migrate to: ${NEXT_MAJORS.join(' or ')} (default: ${CURRENT_NEXT_MAJOR})`,
       nextMajorArgument,
     )
+    .option(
+      '--package-manager <name>',
+      `Package manager that installs the migrated app: ${PACKAGE_MANAGERS.join(', ')} (default: the app's own, from its packageManager field or lock file)`,
+      packageManagerArgument,
+    )
     .option('--client-only', 'Render every page, layout and the providers in the browser only (no server rendering)')
     .action(async (source: string, target: string, options: MigrateCommandOptions) => {
       const { migrateHandler } = await import('./migrate-handler.js');
@@ -76,4 +82,9 @@ function nextMajorArgument(text: string): NextMajor {
   const major = parseNextMajor(text);
   if (major === undefined) throw new InvalidArgumentError(`Next.js ${NEXT_MAJORS.join(' and ')} are supported.`);
   return major;
+}
+
+function packageManagerArgument(text: string): PackageManager {
+  if (!isPackageManager(text)) throw new InvalidArgumentError(`Choose one of ${PACKAGE_MANAGERS.join(', ')}.`);
+  return text;
 }

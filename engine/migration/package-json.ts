@@ -1,6 +1,7 @@
 import { declaredRange, isRecord, lowestVersion, type JsonRecord, type TailwindMajor } from '../kernel/package-manifest.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
 import { RAISE_REASONS } from './texts.js';
+import { dropOtherManagerField, type PackageManager } from './package-manager.js';
 import { nativeTypescriptRange, NATIVE_TYPESCRIPT, typescriptApiRange } from './typescript-line.js';
 
 
@@ -99,6 +100,8 @@ export interface ProjectFacts {
   nextMajor?: NextMajor;
   /** The app has a flat ESLint config of its own, to which Next's plugin is added. */
   ownEslintConfig?: boolean;
+  /** The tool that installs the migrated app. */
+  packageManager?: PackageManager;
 }
 
 /** A range of the app's own that Next needed higher (or of another major), and why. */
@@ -276,6 +279,7 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, nextScripts(major));
   delete scripts.preview;
+  dropOtherManagerField(record, facts.packageManager);
   return { record, wasModule: record.type === 'module', raised: ranges.raised };
 }
 

@@ -2,13 +2,14 @@ import { DryRunLogger } from './dry-run-logger.js';
 import { createFileOperations, type FileOperations } from './file-operations.js';
 import { createMigrationStats, type MigrationStats } from './stats.js';
 import type { NextMajor } from './next-major.js';
+import type { PackageManager } from './package-manager.js';
 import { safeLog } from '../kernel/safe-console.js';
 
 /**
  * How a run ended: declined at the question (nothing written), or finished, with what it could not
  * do (files that failed to transform, routes it found none of), each naming its file.
  */
-export type RunOutcome = { declined: true } | { declined: false; problems: string[] };
+export type RunOutcome = { declined: true } | { declined: false; problems: string[]; packageManager?: PackageManager };
 
 export interface MigrationOptions {
   skipConfirmation?: boolean;
@@ -20,6 +21,8 @@ export interface MigrationOptions {
   displayTarget?: string;
   /** The Next.js major the project moves to; the current one when not given. */
   nextMajor?: NextMajor;
+  /** The package manager the user chose; else the app's own is found. */
+  packageManager?: PackageManager;
 }
 
 /** What every step of one run works with: the folders, the mode, the one file layer and the counters. */
@@ -42,6 +45,8 @@ export interface RunState extends RunContext {
   problems: string[];
   /** Work started ahead of its step (`startEarly`), which the run waits for however it ends. */
   early: Promise<unknown>[];
+  /** The tool that installs the migrated app, once the run has chosen it. */
+  packageManager?: PackageManager;
 }
 
 /** A step may end the run early (a declined question, a project without a package.json). */
@@ -107,5 +112,6 @@ export async function runSteps<S extends RunState>(state: S, steps: ReadonlyArra
     await Promise.allSettled(state.early);
   }
   if (state.declined) return { declined: true };
-  return { declined: false, problems: [...state.problems, ...state.stats.failures] };
+  const problems = [...state.problems, ...state.stats.failures];
+  return state.packageManager === undefined ? { declined: false, problems } : { declined: false, problems, packageManager: state.packageManager };
 }

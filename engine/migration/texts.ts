@@ -1,6 +1,7 @@
 import { PACKAGE_METADATA } from '../kernel/metadata.js';
 import type { Line } from '../kernel/styled-line.js';
 import type { NextMajor } from './next-major.js';
+import type { PackageManager } from './package-manager.js';
 import type { MigrationStats } from './stats.js';
 
 // The texts both runs print; each run's own live in its folder (enhanced/texts.ts, legacy/texts.ts).
@@ -101,8 +102,36 @@ export const DRY_RUN_DONE = '\n✅ Enhanced simulation completed successfully!';
 export const INSTALL_TEXTS = {
   heading: { text: '\n📦 Installing dependencies...', style: 'cyan' },
   done: { text: '✅ Dependencies installed successfully!', style: 'green' },
-  failed: { text: '❌ Failed to install dependencies:', style: 'red' },
+  failed: 'Failed to install dependencies',
 } as const;
+// The package manager that installs the migrated app.
+const CHOSEN_BY = {
+  option: () => 'chosen with --package-manager',
+  field: () => 'the packageManager field of package.json',
+  lock: (locks: readonly string[]) => locks.join(', '),
+  default: () => 'no lock file or packageManager field',
+} as const;
+export const PACKAGE_MANAGER_REASON = (by: keyof typeof CHOSEN_BY, locks: readonly string[]) => CHOSEN_BY[by](locks);
+export const OF_WORKSPACE = (reason: string, root: string) => `${reason} of the workspace at ${root}`;
+export const PACKAGE_MANAGER_CHOSEN = (manager: string, reason: string) => `📦 Package manager: ${manager} (${reason})`;
+export const LOCKS_DISAGREE = (locks: readonly string[], manager: string) =>
+  `⚠️  Lock files of more than one package manager (${locks.join(', ')}): ${manager} installs the migrated app; choose another with --package-manager`;
+export const OTHER_LOCK_LEFT_OUT = (lock: string, manager: string) =>
+  `📝 ${lock} left out: ${manager} installs the migrated app and keeps a lock file of its own`;
+export const MANAGER_FIELD_DROPPED = (field: string, manager: string) =>
+  `📝 "packageManager": ${JSON.stringify(field)} left out of package.json: ${manager} installs the migrated app, and a field naming another tool makes it refuse`;
+export const WORKSPACE_RANGE_OUTSIDE = (name: string, range: string, patterns: readonly string[] | undefined) =>
+  `⚠️  ${name} ${JSON.stringify(range)}: no install resolves it outside ${patterns === undefined ? 'a workspace' : `the workspace (${patterns.join(', ')})`}: migrate into a folder of the workspace, or replace the range with a published version`;
+export const PATH_RANGE_ELSEWHERE = (name: string, range: string, fromTarget: string) =>
+  `⚠️  ${name} ${JSON.stringify(range)}: the path leads elsewhere from the target: write it as ${JSON.stringify(fromTarget)}, or replace it with a published version`;
+export const TRANSPILE_PACKAGES_NOTE = (names: readonly string[]) =>
+  `📝 transpilePackages in next.config: ${names.join(', ')} (workspace packages whose entry points are TypeScript or JSX sources)`;
+export const INSTALL_COMMAND_FAILED = (commandLine: string, reason: string) => `Command failed: ${commandLine} (${reason})`;
+export const TOOL_NOT_FOUND = (command: string) => `${command} was not found on the search path`;
+export const INSTALL_TOOL_MISSING_HINTS = (manager: string): Line[] => [
+  { text: `💡 The migrated app is in place: install ${manager} and run "${manager} install" in it,`, style: 'yellow' },
+  { text: '   or choose another tool with --package-manager <npm|pnpm|yarn|bun>.', style: 'yellow' },
+];
 
 // Pre-flight report.
 /** The figures of the pre-flight report, as measured from the source project. */
@@ -174,10 +203,10 @@ const NEXT_STEPS_HEAD = [
   '│ 1. Install dependencies:                                   │',
 ];
 const NEXT_STEPS_MIDDLE = [
-  '│    npm install                                              │',
   '│                                                             │',
   '│ 2. Start development server:                               │',
-  '│    npm run dev                                              │',
+];
+const NEXT_STEPS_REVIEW = [
   '│                                                             │',
   '│ 3. Review auto-generated files:                            │',
   '│    • app/layout.tsx (context providers)                    │',
@@ -193,14 +222,30 @@ const NEXT_STEPS_TAIL = [
   BOX_BOTTOM,
 ];
 
-// Row 3 names the target folder, padded to 48 characters; a longer name pushes its border out.
+/** What each package manager's user types to install and to start the development server. */
+export const PACKAGE_MANAGER_COMMANDS: Record<PackageManager, { install: string; dev: string }> = {
+  npm: { install: 'npm install', dev: 'npm run dev' },
+  pnpm: { install: 'pnpm install', dev: 'pnpm dev' },
+  yarn: { install: 'yarn install', dev: 'yarn dev' },
+  bun: { install: 'bun install', dev: 'bun run dev' },
+};
+
 // Characters, not UTF-16 units: padEnd would give a name with an emoji one blank too few.
-export function nextStepsBox(targetName: string, seoMigrated: boolean): string[] {
-  const padding = ' '.repeat(Math.max(0, 48 - [...targetName].length));
+const padded = (text: string, width: number) => text + ' '.repeat(Math.max(0, width - [...text].length));
+
+/**
+ * Row 3 changes into the target folder (`cdTarget`, as the shell takes it), padded to 48 characters; the
+ * commands are padded to 57. A longer text pushes its border out.
+ */
+export function nextStepsBox(cdTarget: string, seoMigrated: boolean, manager: PackageManager = 'npm'): string[] {
+  const commands = PACKAGE_MANAGER_COMMANDS[manager];
   return [
     ...NEXT_STEPS_HEAD,
-    `│    cd ${targetName}${padding}│`,
+    `│    cd ${padded(cdTarget, 48)}│`,
+    `│    ${padded(commands.install, 57)}│`,
     ...NEXT_STEPS_MIDDLE,
+    `│    ${padded(commands.dev, 57)}│`,
+    ...NEXT_STEPS_REVIEW,
     ...(seoMigrated ? [NEXT_STEPS_SEO_ROW] : []),
     ...NEXT_STEPS_TAIL,
   ];

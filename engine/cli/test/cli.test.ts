@@ -24,22 +24,26 @@ Commands:
 const MIGRATE_HELP = `Usage: vandrel migrate [options] <source> [target]
 
 Arguments:
-  source          Source project folder to transform
-  target          Target project folder (default: "next-app")
+  source                    Source project folder to transform
+  target                    Target project folder (default: "next-app")
 
 Options:
-  -y, --yes       Skip confirmation prompt
-  -i, --install   Install dependencies after migration
-  -d, --dry-run   Show what would be migrated without making any changes
-  -f, --force     Replace a target folder that is not empty (its old content is
-                  removed)
-  -e, --enhanced  Use enhanced migration with improved pattern detection
-                  (default)
-  --legacy        Use legacy migration mode
-  --next <major>  Next.js major to migrate to: 15 or 16 (default: 16)
-  --client-only   Render every page, layout and the providers in the browser
-                  only (no server rendering)
-  -h, --help      display help for command
+  -y, --yes                 Skip confirmation prompt
+  -i, --install             Install dependencies after migration
+  -d, --dry-run             Show what would be migrated without making any
+                            changes
+  -f, --force               Replace a target folder that is not empty (its old
+                            content is removed)
+  -e, --enhanced            Use enhanced migration with improved pattern
+                            detection (default)
+  --legacy                  Use legacy migration mode
+  --next <major>            Next.js major to migrate to: 15 or 16 (default: 16)
+  --package-manager <name>  Package manager that installs the migrated app: npm,
+                            pnpm, yarn, bun (default: the app's own, from its
+                            packageManager field or lock file)
+  --client-only             Render every page, layout and the providers in the
+                            browser only (no server rendering)
+  -h, --help                display help for command
 `;
 
 const CONVERT_HELP = `Usage: vandrel convert [options] [file]

@@ -52,10 +52,17 @@ export async function writePostcssConfig(target: string, facts: SourceFacts | un
   await files.write(path.join(target, texts.postcssConfigName(esModule)), joinLines(config));
 }
 
-export async function writeNextConfig(target: string, wasModule: boolean, major: NextMajor, files: FileOperations): Promise<void> {
+export async function writeNextConfig(
+  target: string,
+  wasModule: boolean,
+  major: NextMajor,
+  files: FileOperations,
+  transpilePackages: readonly string[] = [],
+): Promise<void> {
   safeLog(texts.NEXT_CONFIG_HEADING);
   if (wasModule) safeLog(chalk.blue(texts.NEXT_CONFIG_ESM_NOTE));
-  await files.write(path.join(target, texts.nextConfigName(wasModule)), joinLines(texts.nextConfigLines(wasModule, major)));
+  const lines = texts.nextConfigLines(wasModule, major, transpilePackages);
+  await files.write(path.join(target, texts.nextConfigName(wasModule)), joinLines(lines));
 }
 
 /**

@@ -5,6 +5,7 @@ import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { FileOperations } from '../file-operations.js';
 import { isSameOrInside } from '../lib/real-path.js';
+import { LOCK_FILES } from '../package-manager.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
 import { safeLog } from '../../kernel/safe-console.js';
@@ -18,12 +19,6 @@ const ROOT_FILES_LEFT_OUT = [/^index\.html$/, /^vite\.config\.[^/]+$/, /^[^/]*\.
 /** Installed packages and git data of a nested package: never source; left out at any depth, and named. */
 const NESTED_FOLDERS_LEFT_OUT = new Set(['node_modules', '.git']);
 
-/**
- * Lock files are copied as they are: the package manager reconciles one with the rewritten
- * package.json on its next install, keeping the pinned versions of every package whose range the
- * migration left alone and resolving only the ranges it changed.
- */
-const LOCK_FILES = ['package-lock.json', 'npm-shrinkwrap.json', 'yarn.lock', 'pnpm-lock.yaml', 'bun.lock', 'bun.lockb'];
 /** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
@@ -54,7 +49,9 @@ export async function copyProject(
     await copyEnvFile(path.join(source, relative), path.join(target, relative), relative, files, print);
   }
   await copyBatch();
-  for (const lockFile of LOCK_FILES) if (listing.files.includes(lockFile)) print(chalk.blue(texts.LOCKFILE_KEPT_NOTE(lockFile)));
+  // Lock files are copied as they are: the package manager reconciles one with the rewritten package.json
+  // on its next install, keeping the versions it pinned for the ranges the migration left alone.
+  for (const lockFile of Object.keys(LOCK_FILES)) if (listing.files.includes(lockFile)) print(chalk.blue(texts.LOCKFILE_KEPT_NOTE(lockFile)));
 }
 
 export interface ProjectListing {

@@ -40,6 +40,9 @@ import { checkSource } from '../steps/check-source.js';
 import { confirmStep } from '../steps/confirm-step.js';
 import { installDependencies as installWith } from '../steps/install-step.js';
 import { manualHours, runPreflight } from '../steps/preflight.js';
+import { choosePackageManagerStep } from '../steps/package-manager-step.js';
+import { checkWorkspaceRanges, type WorkspaceFindings } from '../steps/workspace-step.js';
+import type { PackageManager } from '../package-manager.js';
 import { runTransformPass } from './transform-pass.js';
 import { writeViteStandIns } from './vite-stand-ins-step.js';
 import * as shared from '../texts.js';
@@ -48,8 +51,8 @@ import { typescriptMajor } from '../typescript-line.js';
 
 export type { MigrationOptions, RunOutcome } from '../run-core.js';
 
-export function installDependencies(target: string): Promise<void> {
-  return installWith(target, shared.INSTALL_TEXTS);
+export function installDependencies(target: string, manager: PackageManager = 'npm'): Promise<void> {
+  return installWith(target, manager, shared.INSTALL_TEXTS);
 }
 
 /** What the enhanced run's steps hand on to each other. */
@@ -64,6 +67,9 @@ interface EnhancedRun extends RunState {
   sourceFacts?: SourceFacts;
   tailwind?: TailwindMajor;
   rewrite?: PackageJsonRewrite;
+  /** Lock files of another tool than the one that installs the migrated app: not copied. */
+  otherLocks?: readonly string[];
+  workspace?: WorkspaceFindings;
   copy?: EarlyWork<void>;
   checklistScan?: EarlyWork<ChecklistEntry[]>;
   checklist?: ChecklistEntry[];
@@ -93,7 +99,12 @@ const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURR
 
 /** What the package.json rewrite needs to know beyond the manifest. */
 function projectFacts(run: EnhancedRun): ProjectFacts {
-  return { tailwind: run.tailwind, nextMajor: nextMajor(run), ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined };
+  return {
+    tailwind: run.tailwind,
+    nextMajor: nextMajor(run),
+    ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined,
+    packageManager: run.packageManager,
+  };
 }
 
 /** The enhanced run, step by step; each step prints its own heading. */
@@ -113,9 +124,17 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   },
   { name: 'confirm', run: (run) => confirmStep(run, shared.IMPORTANT_NOTICE) },
   {
+    name: 'package manager',
+    async run(run) {
+      run.otherLocks = (await choosePackageManagerStep(run)).otherLocks;
+      run.workspace = await checkWorkspaceRanges(run);
+    },
+  },
+  {
     name: 'plan routes',
     async run(run) {
-      const listing = await listProjectFiles(run.source);
+      const all = await listProjectFiles(run.source);
+      const listing = { ...all, files: all.files.filter((file) => !run.otherLocks!.includes(file)) };
       run.listing = listing;
       run.pageMoves = planPageMoves(listing.files);
       const app = await readRoutes(run.source);
@@ -182,7 +201,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'next config',
     async run(run) {
       for (const name of texts.NEXT_CONFIG_NAMES) await keepAppFileAside(run, name);
-      await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files);
+      await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files, run.workspace!.transpilePackages);
     },
   },
   { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
@@ -201,6 +220,12 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
         ...(await run.checklistScan!.finish()),
         ...routePassEntries(run.discovered, run.entryImports),
         ...run.plan!.notes,
+        ...run.workspace!.unresolved.map(({ kind, line, name, range }) => ({
+          kind: kind === 'path' ? ('path-range' as const) : ('workspace-range' as const),
+          file: 'package.json',
+          line,
+          name: `${name} ${range}`,
+        })),
       ];
       await writeManualChecklist(run.checklist, run.target, run.files);
     },
@@ -215,8 +240,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
         return;
       }
       const report = checklistReportLines(run.checklist!);
-      printClosingReport(run.shownTarget ?? run.target, run.stats, texts.valueBox(run.savings!), report);
-      if (run.options.install) await installDependencies(run.target);
+      printClosingReport(run.shownTarget ?? run.target, run.stats, texts.valueBox(run.savings!), report, run.packageManager);
+      if (run.options.install) await installDependencies(run.target, run.packageManager);
     },
   },
 ];

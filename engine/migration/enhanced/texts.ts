@@ -1,6 +1,7 @@
 // The enhanced run's own fixed texts: step notes, config file templates, the value block, the manual
 // checklist and the stand-ins for what only Vite provided; what it shares with the legacy run lives in
 // ../texts.ts.
+import { singleQuoted } from '../../app-router/lib/single-quoted.js';
 import type { Line } from '../../kernel/styled-line.js';
 import type { TimeSavings } from '../analysis.js';
 import type { NextMajor } from '../next-major.js';
@@ -91,10 +92,12 @@ const NEXT_15_CONFIG_ESLINT = [
  * off: they reject every href that is a plain string variable, which migrated links are full of.
  * Nothing in it is tied to a bundler, so Turbopack (the default from Next 16 on) builds it as it is.
  */
-export function nextConfigLines(esModule: boolean, major: NextMajor): string[] {
+export function nextConfigLines(esModule: boolean, major: NextMajor, transpilePackages: readonly string[] = []): string[] {
   return [
     ...NEXT_CONFIG_TYPESCRIPT,
     ...(major >= 16 ? [] : NEXT_15_CONFIG_ESLINT),
+    // Workspace packages that ship TypeScript or JSX sources, which Next compiles only when listed.
+    ...(transpilePackages.length === 0 ? [] : [`  transpilePackages: [${transpilePackages.map(singleQuoted).join(', ')}],`]),
     '};',
     '',
     esModule ? 'export default nextConfig;' : 'module.exports = nextConfig;',
@@ -252,7 +255,9 @@ export type ChecklistKind =
   | 'worker-import'
   | 'inline-import'
   | 'import-glob'
-  | 'hot-module';
+  | 'hot-module'
+  | 'workspace-range'
+  | 'path-range';
 
 export interface ChecklistText {
   /** What was found, short enough for one line of the closing report. */
@@ -386,6 +391,14 @@ export const CHECKLIST_TEXTS: Record<ChecklistKind, ChecklistText> = {
   'hot-module': {
     what: 'import.meta.hot: Vite hot-update API',
     todo: 'Next.js Fast Refresh needs no code. Remove the block.',
+  },
+  'workspace-range': {
+    what: 'workspace: range outside its workspace',
+    todo: 'No install resolves it outside the workspace. Migrate into a folder of the workspace, or replace the range with a published version.',
+  },
+  'path-range': {
+    what: 'file: or link: path that leads elsewhere from the target',
+    todo: 'The folder is not copied with the app. Write the path as seen from the target (the run printed it), or replace it with a published version.',
   },
 };
 

@@ -6,6 +6,7 @@ import * as legacy from './texts.js';
 import { importedPackages } from '../lib/imported-packages.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import { nextRange, nextScripts, serializeJson } from '../package-json.js';
+import { dropOtherManagerField } from '../package-manager.js';
 import type { LegacyRun } from './run-state.js';
 import { safeLog } from '../../kernel/safe-console.js';
 
@@ -38,7 +39,7 @@ export function rewriteLegacyPackageJson(
 }
 
 /** Rewrites the copied package.json; gives the rewritten record, or undefined in a dry run. */
-export async function updatePackageJson({ target, dryRun, logger, files, options }: LegacyRun): Promise<JsonRecord | undefined> {
+export async function updatePackageJson({ target, dryRun, logger, files, options, packageManager }: LegacyRun): Promise<JsonRecord | undefined> {
   safeLog(legacy.PACKAGE_JSON_HEADING);
   const major = options.nextMajor ?? CURRENT_NEXT_MAJOR;
   if (dryRun) {
@@ -47,6 +48,7 @@ export async function updatePackageJson({ target, dryRun, logger, files, options
   }
   const manifestPath = path.join(target, 'package.json');
   const manifest = rewriteLegacyPackageJson(parsePackageJson(await fs.readFile(manifestPath, 'utf8'), manifestPath), [], major);
+  dropOtherManagerField(manifest, packageManager);
   await files.write(manifestPath, serializeJson(manifest));
   return manifest;
 }

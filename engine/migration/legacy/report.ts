@@ -43,6 +43,7 @@ export async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysi
     stats,
     legacy.legacyValueBox(manual, savings.hours),
     legacy.manualReviewLines(stats.manualReviewNeeded),
+    run.packageManager,
   );
   safeLog(legacy.appReadyAt(target));
   await printChecklist(source);

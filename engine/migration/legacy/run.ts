@@ -17,13 +17,17 @@ import { checkSource } from '../steps/check-source.js';
 import { confirmStep } from '../steps/confirm-step.js';
 import { installDependencies as installWith } from '../steps/install-step.js';
 import { runPreflight } from '../steps/preflight.js';
+import { choosePackageManagerStep } from '../steps/package-manager-step.js';
+import { checkWorkspaceRanges } from '../steps/workspace-step.js';
+import type { PackageManager } from '../package-manager.js';
+import path from 'node:path';
 import * as texts from '../texts.js';
 
 export { isExcludedFromCopy } from './copy-project.js';
 export { rewriteLegacyPackageJson } from './package-json-step.js';
 
-export function installDependencies(target: string): Promise<void> {
-  return installWith(target, legacy.INSTALL_TEXTS);
+export function installDependencies(target: string, manager: PackageManager = 'npm'): Promise<void> {
+  return installWith(target, manager, legacy.INSTALL_TEXTS);
 }
 
 /** The legacy run, step by step; each step prints its own heading. */
@@ -46,6 +50,14 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     },
   },
   { name: 'copy project', run: copyProject },
+  {
+    name: 'package manager',
+    async run(run) {
+      // The copy takes every file; the lock files of other tools go again.
+      for (const lock of (await choosePackageManagerStep(run)).otherLocks) await run.files.remove(path.join(run.target, lock));
+      await checkWorkspaceRanges(run);
+    },
+  },
   { name: 'remove vite files', run: removeViteFiles },
   { name: 'tsconfig and globals.css', run: writeTsconfigAndGlobals },
   { name: 'remove vite config', run: removeViteConfig },
@@ -71,7 +83,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
         return;
       }
       await printLegacyReport(run, run.analysis!, run.shownTarget ?? run.target);
-      if (run.options.install) await installDependencies(run.target);
+      if (run.options.install) await installDependencies(run.target, run.packageManager);
     },
   },
 ];

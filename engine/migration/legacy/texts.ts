@@ -30,8 +30,7 @@ export const DRY_RUN_DONE = '\n✅ Simulation completed successfully!';
 export const INSTALL_TEXTS = {
   heading: { text: '\n🔄 Installing dependencies...' },
   done: { text: 'Dependencies installed successfully!' },
-  failed: { text: 'Error installing dependencies:' },
-  reasonStyle: 'red',
+  failed: 'Error installing dependencies',
 } as const;
 
 export const convertingPage = (base: string) => `Converting ${base} to app router...`;

@@ -352,11 +352,11 @@ describe('migrate --legacy, real run', () => {
 });
 
 describe('migrate --legacy, other projects', () => {
-  test('an existing layout component becomes the root layout; a failing npm install is reported', async () => {
+  test('an existing layout component becomes the root layout; a failing npm install fails the run', async () => {
     const { root, project, before } = await legacyProject('legacy-layout');
     const { env, log } = await fakeNpm(root, 3);
     const result = await runMigration(root, 'shop', 'site', { legacy: true, yes: true, install: true, env });
-    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.status, 1, result.stderr);
     const target = path.join(root, 'site');
     assertLinesInOrder(result.stdout, [
       '📄 Moving and transforming pages...',
@@ -376,7 +376,7 @@ describe('migrate --legacy, other projects', () => {
     for (const absent of ['Checking App.tsx', 'Optional (if', 'Required: Remove', 'Authentication', 'Manual Review']) {
       assert.ok(!result.stdout.includes(absent), absent);
     }
-    assert.equal(result.stderr, 'Error installing dependencies: Command failed: npm install (exit status 3)\n');
+    assert.equal(result.stderr, '❌ Error installing dependencies: Command failed: npm install (exit status 3)\n');
     assert.equal(await read(log), `${target}\ninstall\n`);
     assert.equal(
       await read(path.join(target, 'src/app/layout.tsx')),

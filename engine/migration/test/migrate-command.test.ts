@@ -319,27 +319,33 @@ describe('migrate --next 15', () => {
 
 describe('migrate, lock files', () => {
   // npm, yarn, pnpm and bun each reconcile their own lock with the rewritten package.json on the next
-  // install, keeping what it pins for the ranges the migration left alone; so every lock goes across as it is.
-  test('each lock file is copied byte for byte and named in a note; the source stays as it was', async () => {
-    const { root, project } = await copyFixture('basic');
-    roots.push(root);
-    const locks: Record<string, Buffer> = {
-      'package-lock.json': await readFile(path.join(project, 'package-lock.json')),
-      'yarn.lock': Buffer.from('# yarn lockfile v1\r\n\r\nreact@^18.3.1:\r\n  version "18.3.1"\r\n'),
-      'pnpm-lock.yaml': Buffer.from("lockfileVersion: '9.0'\n"),
-      'bun.lock': Buffer.from('{\n  "lockfileVersion": 1,\n}\n'),
-      'bun.lockb': Buffer.from([0x23, 0x21, 0x2f, 0x75, 0x73, 0x72, 0x00, 0xff, 0xfe, 0x0a]),
-    };
-    for (const [name, bytes] of Object.entries(locks)) await writeFile(path.join(project, name), bytes);
-    const before = await treeDigest(project);
-    const result = await runMigration(root, 'shop', 'out', { yes: true });
-    assert.equal(result.status, 0, result.stderr);
-    for (const [name, bytes] of Object.entries(locks)) {
-      assert.ok((await readFile(path.join(root, 'out', name))).equals(bytes), `${name} is copied unchanged`);
-      assert.ok(result.stdout.includes(`📝 ${name} kept: the next install keeps the versions it pins`), `${name} is named`);
-    }
-    assert.deepEqual(await treeDigest(project), before);
-  });
+  // install, keeping what it pins for the ranges the migration left alone; so the lock goes across as it is.
+  const locks: Array<{ name: string; bytes?: Buffer; manager: string }> = [
+    { name: 'package-lock.json', manager: 'npm' },
+    { name: 'npm-shrinkwrap.json', bytes: Buffer.from('{\r\n  "lockfileVersion": 3\r\n}\r\n'), manager: 'npm' },
+    { name: 'yarn.lock', bytes: Buffer.from('# yarn lockfile v1\r\n\r\nreact@^18.3.1:\r\n  version "18.3.1"\r\n'), manager: 'yarn' },
+    { name: 'pnpm-lock.yaml', bytes: Buffer.from("lockfileVersion: '9.0'\n"), manager: 'pnpm' },
+    { name: 'bun.lock', bytes: Buffer.from('{\n  "lockfileVersion": 1,\n}\n'), manager: 'bun' },
+    { name: 'bun.lockb', bytes: Buffer.from([0x23, 0x21, 0x2f, 0x75, 0x73, 0x72, 0x00, 0xff, 0xfe, 0x0a]), manager: 'bun' },
+  ];
+  for (const lock of locks) {
+    test(`${lock.name} is copied byte for byte and named in a note; the source stays as it was`, async () => {
+      const { root, project } = await copyFixture('basic');
+      roots.push(root);
+      if (lock.bytes !== undefined) {
+        await rm(path.join(project, 'package-lock.json'));
+        await writeFile(path.join(project, lock.name), lock.bytes);
+      }
+      const bytes = await readFile(path.join(project, lock.name));
+      const before = await treeDigest(project);
+      const result = await runMigration(root, 'shop', 'out', { yes: true });
+      assert.equal(result.status, 0, result.stderr);
+      assert.ok((await readFile(path.join(root, 'out', lock.name))).equals(bytes), `${lock.name} is copied unchanged`);
+      assert.ok(result.stdout.includes(`📝 ${lock.name} kept: the next install keeps the versions it pins`), `${lock.name} is named`);
+      assert.ok(result.stdout.includes(`📦 Package manager: ${lock.manager} (${lock.name})\n`), result.stdout);
+      assert.deepEqual(await treeDigest(project), before);
+    });
+  }
 });
 
 describe('migrate, pages beside components', () => {
@@ -544,7 +550,7 @@ describe('migrate, an ES module project with Supabase and no App.tsx', () => {
 describe('migrate --install', () => {
   const cases = [
     { name: 'a successful install', npmStatus: 0 },
-    { name: 'a failing install is reported and the run still succeeds', npmStatus: 3 },
+    { name: 'a failing install ends the run with status 1, the migrated app in place', npmStatus: 3 },
   ];
   for (const c of cases) {
     test(c.name, async () => {
@@ -552,7 +558,7 @@ describe('migrate --install', () => {
       const before = await treeDigest(project);
       const { env, log } = await fakeNpm(root, c.npmStatus);
       const result = await runMigration(root, 'shop', 'my app', { yes: true, install: true, env });
-      assert.equal(result.status, 0, result.stderr);
+      assert.equal(result.status, c.npmStatus === 0 ? 0 : 1, result.stderr);
       assert.equal(await read(log), `${path.join(root, 'my app')}\ninstall\n`);
       assertLinesInOrder(result.stdout, ['', '📦 Installing dependencies...']);
       if (c.npmStatus === 0) {
@@ -563,6 +569,7 @@ describe('migrate --install', () => {
           result.stderr.endsWith('❌ Failed to install dependencies: Command failed: npm install (exit status 3)\n'),
           result.stderr,
         );
+        assert.ok(existsSync(path.join(root, 'my app/src/app/layout.tsx')));
       }
       assert.deepEqual(await treeDigest(project), before);
     });

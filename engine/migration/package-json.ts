@@ -98,6 +98,8 @@ export interface ProjectFacts {
   nextMajor?: NextMajor;
   /** The app has a flat ESLint config of its own, to which Next's plugin is added. */
   ownEslintConfig?: boolean;
+  /** The app is written in JavaScript: it gets no TypeScript and no type packages it did not have. */
+  javaScript?: boolean;
 }
 
 /** A range of the app's own that Next needed higher (or of another major), and why. */
@@ -250,13 +252,15 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   ranges.set(deps, 'react', reactRange('react'), RAISE_REASONS.react(major));
   ranges.set(deps, 'react-dom', reactRange('react-dom'), RAISE_REASONS.react(major));
   const devDeps = recordMember(record, 'devDependencies');
-  ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
-  ranges.set(devDeps, '@types/react', typesRange('@types/react'), RAISE_REASONS.reactTypes);
-  ranges.set(devDeps, '@types/react-dom', typesRange('@types/react-dom'), RAISE_REASONS.reactTypes);
+  const typed = facts.javaScript !== true;
+  if (typed) ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
+  for (const name of ['@types/react', '@types/react-dom']) {
+    if (typed || declared(name) !== undefined) ranges.set(devDeps, name, typesRange(name), RAISE_REASONS.reactTypes);
+  }
   ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
   ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
   const typescript = declared('typescript');
-  ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
+  if (typed) ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
   // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
   if (facts.ownEslintConfig && major >= 16) {
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
@@ -265,7 +269,8 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   if (react === REACT_19) raisePeers(record, ranges, REACT_19_PEERS, RAISE_REASONS.react19Peer);
   if ((lowestVersion(declared('eslint'))?.[0] ?? 0) >= 9) raisePeers(record, ranges, ESLINT_9_PEERS, RAISE_REASONS.eslint9Peer);
   const scripts = recordMember(record, 'scripts');
-  setAll(scripts, nextScripts(major));
+  // `tsc` is no tool of a JavaScript app.
+  setAll(scripts, nextScripts(major).filter(([name]) => typed || name !== 'type-check'));
   delete scripts.preview;
   return { record, wasModule: record.type === 'module', raised: ranges.raised };
 }

@@ -161,6 +161,11 @@ async function stepBuild(app) {
 async function stepTsc(app) {
   const original = await installedOriginal(app);
   if (!original.ok) return { ok: false, detail: `installing the original failed: ${original.detail}` };
+  // A JavaScript app has nothing to type-check, and the migration must not have made it need TypeScript.
+  if (!(await usesTypeScript(original.dir))) {
+    const asks = (await usesTypeScript(app.target)) || (await hasTypeScriptSource(app.target));
+    return asks ? { ok: false, detail: 'a JavaScript app now asks for TypeScript' } : { ok: true, detail: 'needs none: a JavaScript app, still without TypeScript' };
+  }
   const before = original.tsc;
   const after = await runTsc(app.target, app.log('tsc'));
   if (after.code !== 0 && after.errors.length === 0) {
@@ -172,6 +177,21 @@ async function stepTsc(app) {
     return { ok: false, detail: `${introduced.length} new error(s), first: ${introduced[0].line.slice(0, 300)}` };
   }
   return { ok: true, detail: `${before.errors.length} error(s) before, none new` };
+}
+
+/** What makes Next.js (and the app) take the project for a TypeScript one: a tsconfig.json or a `typescript` package. */
+async function usesTypeScript(dir) {
+  if (existsSync(path.join(dir, 'tsconfig.json'))) return true;
+  const manifest = JSON.parse(await fs.readFile(path.join(dir, 'package.json'), 'utf8'));
+  return Boolean(manifest.dependencies?.typescript ?? manifest.devDependencies?.typescript);
+}
+
+/** Whether the project has a TypeScript source outside node_modules (a .ts, .tsx, .mts or .cts file). */
+async function hasTypeScriptSource(dir) {
+  for (const entry of await fs.readdir(dir, { recursive: true })) {
+    if (!entry.split(path.sep).includes('node_modules') && !entry.startsWith('.next') && /\.[cm]?tsx?$/.test(entry)) return true;
+  }
+  return false;
 }
 
 // One installed and type-checked copy of each original per run, shared by the app's variants.
@@ -187,7 +207,7 @@ async function installOriginal(app) {
   await fs.cp(app.source, dir, { recursive: true, filter: (src) => path.basename(src) !== 'node_modules' });
   const install = await npmInstall(dir, app.log('install-original'));
   if (install.code !== 0) return { ok: false, detail: firstErrorLine(install.output) };
-  return { ok: true, dir, tsc: await runTsc(dir, app.log('tsc-original')) };
+  return { ok: true, dir, tsc: (await usesTypeScript(dir)) ? await runTsc(dir, app.log('tsc-original')) : undefined };
 }
 
 /** ESLint's own closing count, "N problems (E errors, W warnings)", or none when it found nothing. */

@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { declaredRange, parsePackageJson } from '../../kernel/package-manifest.js';
 import { javaScriptText } from '../../transforms/lib/erase-types.js';
+import { javaScriptPath } from '../../transforms/lib/file-extension.js';
 
 /**
  * The language the migrated app is written in. An app with neither a tsconfig.json nor a `typescript`
@@ -36,9 +37,4 @@ export function inProjectLanguage<File extends GeneratedFile>(file: File, langua
   if (file.path.endsWith('.d.ts')) return undefined;
   const renamed = javaScriptPath(file.path);
   return renamed === file.path ? file : { ...file, path: renamed, text: javaScriptText(file.text) };
-}
-
-/** Where a generated TypeScript module goes in a JavaScript app: `x.tsx` is `x.jsx`, `x.ts` is `x.js`. */
-export function javaScriptPath(file: string): string {
-  return file.replace(/\.ts(x?)$/, '.js$1');
 }

@@ -71,8 +71,9 @@ function isTypeOnly(node: AnyNode): boolean {
   if (TYPE_DECLARATIONS.has(node.type)) return true;
   if (node.importKind === 'type' || node.exportKind === 'type') return true;
   if (node.type === 'ExportNamedDeclaration' && node.declaration && TYPE_DECLARATIONS.has(node.declaration.type)) return true;
-  // `import { type A, type B } from 'x'` imports nothing at run time.
-  return node.type === 'ImportDeclaration' && node.specifiers?.length > 0 && node.specifiers.every((specifier: AnyNode) => specifier.importKind === 'type');
+  // `import { type A, type B } from 'x'` imports nothing at run time, and `export { type A }` exports nothing.
+  const specifiers = (node.type === 'ImportDeclaration' || (node.type === 'ExportNamedDeclaration' && !node.declaration) ? node.specifiers : undefined) as AnyNode[] | undefined;
+  return specifiers !== undefined && specifiers.length > 0 && specifiers.every((specifier) => specifier.importKind === 'type' || specifier.exportKind === 'type');
 }
 
 interface Cut {
@@ -119,13 +120,23 @@ function collectCuts(node: AnyNode, cuts: Cut[], text: string): void {
 
 function visitChild(node: AnyNode, cuts: Cut[], text: string): void {
   if (TYPE_WRAPPERS.has(node.type)) {
-    const inner = node.expression;
-    // `<T>value` has its type before the value; `value as T`, `value satisfies T`, `value!` after it.
-    cuts.push(node.type === 'TSTypeAssertion' ? { start: node.start, end: inner.start } : { start: inner.end, end: node.end });
-    visitChild(inner, cuts, text);
+    cuts.push(wrapperCut(node, text));
+    visitChild(node.expression, cuts, text);
   } else if (!String(node.type).startsWith('TS')) {
     collectCuts(node, cuts, text);
   }
+}
+
+/**
+ * What a type wrapper adds to its value: `<T>` before it, ` as T` or ` satisfies T` after it (and after
+ * the parenthesis that may close it), the `!` at its end, the `<T>` of an instantiation.
+ */
+function wrapperCut(node: AnyNode, text: string): Cut {
+  const inner = node.expression;
+  if (node.type === 'TSTypeAssertion') return { start: node.start, end: inner.extra?.parenStart ?? inner.start };
+  if (node.type === 'TSNonNullExpression') return { start: node.end - 1, end: node.end };
+  const keyword = node.type === 'TSInstantiationExpression' ? -1 : text.slice(inner.end, node.end).search(/\s*\b(?:as|satisfies)\b/);
+  return { start: inner.end + Math.max(keyword, 0), end: node.end };
 }
 
 /** Each run of type-only specifiers with the commas that part it from the kept ones. */

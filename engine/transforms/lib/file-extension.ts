@@ -35,6 +35,11 @@ export function isScriptExtension(extension: string): boolean {
   return parserKind(extension) !== undefined;
 }
 
+/** Where a TypeScript module goes in JavaScript: `x.tsx` is `x.jsx`, `x.ts` is `x.js`. */
+export function javaScriptPath(file: string): string {
+  return file.replace(/\.ts(x?)$/, '.js$1');
+}
+
 /** Whether the file is TypeScript, so that what a transform writes into it may carry types. */
 export function isTypedExtension(extension: string): boolean {
   const kind = parserKind(extension);

@@ -1,13 +1,14 @@
 import fs from 'fs-extra';
+import { glob } from 'glob';
 import path from 'node:path';
 import { declaredRange, parsePackageJson } from '../../kernel/package-manifest.js';
 import { javaScriptText } from '../../transforms/lib/erase-types.js';
 import { javaScriptPath } from '../../transforms/lib/file-extension.js';
 
 /**
- * The language the migrated app is written in. An app with neither a tsconfig.json nor a `typescript`
- * package is a JavaScript app and stays one: Next.js asks for TypeScript as soon as it finds a
- * tsconfig.json or a `.ts`/`.tsx` file, so nothing generated may be either.
+ * The language the migrated app is written in. An app with no tsconfig.json, no `typescript` package
+ * and no TypeScript source is a JavaScript app and stays one: Next.js asks for TypeScript as soon as it
+ * finds a tsconfig.json or a `.ts`/`.tsx` file, so nothing generated may be either.
  */
 export type ProjectLanguage = 'typescript' | 'javascript';
 
@@ -15,11 +16,12 @@ export async function readProjectLanguage(source: string): Promise<ProjectLangua
   if (await fs.pathExists(path.join(source, 'tsconfig.json'))) return 'typescript';
   try {
     const file = path.join(source, 'package.json');
-    return declaredRange(parsePackageJson(await fs.readFile(file, 'utf8'), file), 'typescript') === undefined ? 'javascript' : 'typescript';
+    if (declaredRange(parsePackageJson(await fs.readFile(file, 'utf8'), file), 'typescript') !== undefined) return 'typescript';
   } catch {
     // A manifest that does not read is reported by its own step; TypeScript is what the run wrote before.
     return 'typescript';
   }
+  return (await glob('src/**/*.{ts,tsx,mts,cts}', { cwd: source, ignore: ['**/node_modules/**'] })).length > 0 ? 'typescript' : 'javascript';
 }
 
 export interface GeneratedFile {

@@ -93,7 +93,7 @@ describe('migrate: a JavaScript app', () => {
     assert.deepEqual(await treeDigest(project), before, 'the source project is byte for byte as it was');
   });
 
-  test('an app that declares TypeScript (a tsconfig.json or the package) keeps getting TypeScript files', async () => {
+  test('an app with any sign of TypeScript (a tsconfig.json, the package, a .tsx source) keeps getting TypeScript files', async () => {
     const cases: Array<[string, (project: string) => Promise<void>]> = [
       ['tsconfig.json', (project) => writeFile(path.join(project, 'tsconfig.json'), '{ "compilerOptions": { "jsx": "react-jsx" } }\n')],
       [
@@ -105,6 +105,7 @@ describe('migrate: a JavaScript app', () => {
           await writeFile(file, JSON.stringify(manifest));
         },
       ],
+      ['a .tsx source', (project) => writeFile(path.join(project, 'src/components/Badge.tsx'), 'export const Badge = () => <b />;\n')],
     ];
     for (const [name, declare] of cases) {
       const { root, project } = await javaScriptApp();
@@ -112,7 +113,8 @@ describe('migrate: a JavaScript app', () => {
       const result = await runMigration(root, 'app', 'next', { yes: true });
       assert.equal(result.status, 0, `${name}: ${result.stderr}`);
       const files = (await listFiles(path.join(root, 'next'))).filter((file) => /\.(?:[cm]?[jt]sx?|json)$/.test(file) && file !== 'package.json').sort();
-      assert.deepEqual(files, [...GENERATED.typescript, ...OWN_FILES].sort(), name);
+      const own = name === 'a .tsx source' ? [...OWN_FILES, 'src/components/Badge.tsx'] : OWN_FILES;
+      assert.deepEqual(files, [...GENERATED.typescript, ...own].sort(), name);
     }
   });
 });

@@ -13,7 +13,7 @@ import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
-import { nextJsconfig, readJsconfigOptions } from '../jsconfig.js';
+import { jsconfigOptions, nextJsconfig, readJsconfig } from '../jsconfig.js';
 import { viteAliases } from '../../app-router/discover/index.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { safeLog } from '../../kernel/safe-console.js';
@@ -79,8 +79,8 @@ export async function writeTsconfig(context: RunState, routeFiles: readonly stri
 export async function writeJsconfig(context: RunState): Promise<void> {
   const { source, target, files } = context;
   safeLog(texts.JSCONFIG_HEADING);
-  const own = await readJsconfigOptions(source);
-  const viteOnly = viteOnlyPaths(own, viteAliases(source));
+  const own = await readJsconfig(source);
+  const viteOnly = viteOnlyPaths(jsconfigOptions(own), viteAliases(source));
   if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_JSCONFIG_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
   await files.write(path.join(target, 'jsconfig.json'), serializeJson(nextJsconfig(own, viteOnly)));
 }

@@ -3,6 +3,7 @@ import { readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
+import { nextJsconfig } from '../jsconfig.js';
 import { runMigration } from '../../../test/support/migration.js';
 import { listFiles, treeDigest } from '../../../test/support/tree.js';
 import { assertLinesInOrder, copyFixture } from './project-helpers.js';
@@ -116,5 +117,22 @@ describe('migrate: a JavaScript app', () => {
       const own = name === 'a .tsx source' ? [...OWN_FILES, 'src/components/Badge.tsx'] : OWN_FILES;
       assert.deepEqual(files, [...GENERATED.typescript, ...own].sort(), name);
     }
+  });
+});
+
+describe('nextJsconfig', () => {
+  test("keeps the app's own settings and adds the aliases the migrated imports need", () => {
+    const cases: Array<[string, Record<string, unknown>, Record<string, string[]>, Record<string, unknown>]> = [
+      ['none of its own', {}, {}, { compilerOptions: { paths: { '@/*': ['./src/*'] } } }],
+      [
+        'its own paths, options and other keys',
+        { compilerOptions: { checkJs: true, paths: { '#*': ['./*'] } }, typeAcquisition: { enable: true } },
+        { '@pages': ['./src/components'] },
+        { compilerOptions: { checkJs: true, paths: { '#*': ['./*'], '@pages': ['./src/components'], '@/*': ['./src/*'] } }, typeAcquisition: { enable: true } },
+      ],
+      // `@/*` always means src, from wherever baseUrl is.
+      ['a baseUrl of src', { compilerOptions: { baseUrl: 'src', paths: { '@/*': ['./lib/*'] } } }, {}, { compilerOptions: { baseUrl: 'src', paths: { '@/*': ['./*'] } } }],
+    ];
+    for (const [name, own, extra, expected] of cases) assert.deepEqual(nextJsconfig(own, extra), expected, name);
   });
 });

@@ -186,10 +186,14 @@ async function usesTypeScript(dir) {
   return Boolean(manifest.dependencies?.typescript ?? manifest.devDependencies?.typescript);
 }
 
-/** Whether the project has a TypeScript source outside node_modules (a .ts, .tsx, .mts or .cts file). */
+/** Whether the project has a TypeScript source (a .ts, .tsx, .mts or .cts file) outside node_modules and Next's output. */
 async function hasTypeScriptSource(dir) {
-  for (const entry of await fs.readdir(dir, { recursive: true })) {
-    if (!entry.split(path.sep).includes('node_modules') && !entry.startsWith('.next') && /\.[cm]?tsx?$/.test(entry)) return true;
+  for (const entry of await fs.readdir(dir, { withFileTypes: true })) {
+    if (entry.isDirectory() && !['node_modules', '.next'].includes(entry.name)) {
+      if (await hasTypeScriptSource(path.join(dir, entry.name))) return true;
+    } else if (entry.isFile() && /\.[cm]?tsx?$/.test(entry.name)) {
+      return true;
+    }
   }
   return false;
 }

@@ -2,7 +2,7 @@ import type { ASTPath, JSXElement } from 'jscodeshift';
 import { bareParse } from '../transforms/lib/bare-parse.js';
 import { findAll } from '../transforms/lib/find-all.js';
 import { isRouterModule } from '../transforms/lib/router-modules.js';
-import { pageTitle, pascal } from './lib/page-names.js';
+import { moduleBaseName, pageTitle, pascal } from './lib/page-names.js';
 import { isProjectModule, targetModule } from './lib/project-module.js';
 import { relocatePages } from './lib/relocate-pages.js';
 import { singleQuoted } from './lib/single-quoted.js';
@@ -273,8 +273,7 @@ class TreePlanner {
   private elementOf(route: AppRoute): string | undefined {
     if (route.element) return route.element;
     if (!route.lazySource) return undefined;
-    const base = route.lazySource.split('/').pop() ?? 'Page';
-    const name = this.uniqueName(pascal(base));
+    const name = this.uniqueName(pascal(moduleBaseName(route.lazySource)));
     this.bindings.set(name, { source: route.lazySource, imported: 'Component', lazy: true });
     return `<${name} />`;
   }

@@ -213,7 +213,7 @@ export function redirectPageLines(target: string): string[] {
 }
 
 export const NOT_FOUND_PAGE_LINES: readonly string[] = [
-  `import { Metadata } from 'next';`,
+  `import type { Metadata } from 'next';`,
   ``,
   `export const metadata: Metadata = {`,
   `  title: '404 - Page Not Found',`,

@@ -1,6 +1,7 @@
 import { declaredRange, isRecord, lowestVersion, type JsonRecord, type TailwindMajor } from '../kernel/package-manifest.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
 import { RAISE_REASONS } from './texts.js';
+import { nativeTypescriptRange, NATIVE_TYPESCRIPT, typescriptApiRange } from './typescript-line.js';
 
 
 /** Vite and React Router packages that a Next.js project does not use. */
@@ -260,7 +261,15 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
   ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
   const typescript = declared('typescript');
-  if (typed) ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
+  const native = nativeTypescriptRange(source);
+  if (native === undefined) {
+    if (typed) ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
+  } else {
+    // TypeScript 7 has no JavaScript API: tools get the 6 line's under the name, the app's compiler stays beside it.
+    const typescriptDeps = dependencyRecordOf(record, 'typescript') ?? devDeps;
+    ranges.set(typescriptDeps, 'typescript', typescriptApiRange(typescript), RAISE_REASONS.typescriptApi);
+    ranges.set(typescriptDeps, NATIVE_TYPESCRIPT, `npm:typescript@${native}`, RAISE_REASONS.typescriptApi);
+  }
   // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
   if (facts.ownEslintConfig && major >= 16) {
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));

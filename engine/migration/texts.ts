@@ -88,6 +88,7 @@ export const RAISE_REASONS = {
   eslint: (major: NextMajor, eslintMajors: readonly number[]) =>
     `eslint-config-next ${major} takes ESLint ${eslintMajors.join(' or ')}`,
   typescript: 'Next.js warns below TypeScript 5.1',
+  typescriptApi: "TypeScript 7 has no JavaScript API, which next build and eslint-config-next load: they get TypeScript 6's, and the app's TypeScript 7 stays as @typescript/native, whose tsc the scripts run",
   tailwind: (major: 3 | 4) => `the stylesheets are written for Tailwind CSS ${major}`,
   react19Peer: 'its older majors refuse React 19 as a peer',
   eslint9Peer: 'its older majors refuse ESLint 9 as a peer',

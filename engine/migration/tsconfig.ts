@@ -26,6 +26,13 @@ const KEPT_OPTIONS = [
   'experimentalDecorators',
   'emitDecoratorMetadata',
   'types',
+  // create-vite's current template: type-only imports written as such, no enums or namespaces.
+  'verbatimModuleSyntax',
+  'erasableSyntaxOnly',
+  'moduleDetection',
+  'allowArbitraryExtensions',
+  'noUncheckedSideEffectImports',
+  'ignoreDeprecations',
 ];
 
 /** Type packages that went away with Vite. */
@@ -116,13 +123,26 @@ export function viteOnlyPaths(app: JsonRecord, aliases: ReadonlyArray<{ find: st
   return paths;
 }
 
-/** The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`. */
+/**
+ * What the file sets when the app's config says nothing. TypeScript 6 made `strict` the default and
+ * deprecated `baseUrl`, which 7 removed; Next writes `"strict": false` into a file without `strict`,
+ * so the default the app was checked with is written out.
+ */
+function defaultsFor(typescriptMajor: number | undefined): { strict: boolean; baseUrl?: string } {
+  return typescriptMajor !== undefined && typescriptMajor >= 6 ? { strict: true } : { strict: false, baseUrl: '.' };
+}
+
+/**
+ * The generated tsconfig.json: Next's settings, the app's checking rules and paths, and `exclude`.
+ * `typescriptMajor` is that of the compiler the app checks with (its package.json's), when known.
+ */
 export function nextTsconfig(
   app: JsonRecord,
   exclude: string[],
   major: NextMajor,
   extraPaths: Record<string, string[]> = {},
   appDir = 'src/app',
+  typescriptMajor?: number,
 ): JsonRecord {
   const line = NEXT_LINE_SETTINGS[major];
   // Routes in a root app/ folder are checked beside the sources.
@@ -134,7 +154,13 @@ export function nextTsconfig(
     kept.types = kept.types.filter((name) => !VITE_TYPES.test(String(name)));
     if ((kept.types as unknown[]).length === 0) delete kept.types;
   }
-  const baseUrl = typeof app.baseUrl === 'string' ? app.baseUrl : '.';
+  const defaults = defaultsFor(typescriptMajor);
+  // TypeScript 6 checks side-effect imports by default, and Next 15 declares only CSS modules, so the
+  // root layout's `import './globals.css'` would not resolve (vite/client declared every stylesheet).
+  const sideEffectImports =
+    major === 15 && (typescriptMajor ?? 0) >= 6 && !('noUncheckedSideEffectImports' in app) ? { noUncheckedSideEffectImports: false } : {};
+  // Without a baseUrl, paths are read from the folder of tsconfig.json, which is where they lead.
+  const baseUrl = typeof app.baseUrl === 'string' ? app.baseUrl : defaults.baseUrl;
   const paths = isRecord(app.paths) ? app.paths : {};
   return {
     compilerOptions: {
@@ -142,7 +168,8 @@ export function nextTsconfig(
       lib: ['dom', 'dom.iterable', 'esnext'],
       allowJs: true,
       skipLibCheck: true,
-      strict: false,
+      strict: defaults.strict,
+      ...sideEffectImports,
       ...kept,
       noEmit: true,
       incremental: true,
@@ -153,8 +180,8 @@ export function nextTsconfig(
       isolatedModules: true,
       jsx: line.jsx,
       plugins: [{ name: 'next' }],
-      baseUrl,
-      paths: { ...paths, ...extraPaths, '@/*': [srcAlias(baseUrl)] },
+      ...(baseUrl === undefined ? {} : { baseUrl }),
+      paths: { ...paths, ...extraPaths, '@/*': [srcAlias(baseUrl ?? '.')] },
     },
     include,
     exclude,

@@ -53,14 +53,21 @@ function tscErrors(output) {
   return errors;
 }
 
+/**
+ * A solution-style tsconfig.json (`"files": []` and references, as create-vite writes it) checks nothing
+ * itself under `-p .`: its projects are checked as the app's build does, with `tsc -b`.
+ */
+async function checksThroughReferences(projectDir) {
+  const text = await fs.readFile(path.join(projectDir, 'tsconfig.json'), 'utf8').catch(() => '');
+  return /"files"\s*:\s*\[\s*\]/.test(text) && /"references"\s*:/.test(text);
+}
+
 async function runTsc(projectDir, logFile) {
   const tsc = binary(projectDir, 'tsc') ?? path.join(ROOT, 'node_modules/.bin/tsc');
-  const result = await run(tsc, ['--noEmit', '-p', '.', '--pretty', 'false'], {
-    cwd: projectDir,
-    timeoutMs: TIMEOUT.tsc,
-    logFile,
-  });
-  return { ...result, errors: tscErrors(result.output) };
+  const version = await run(tsc, ['--version'], { cwd: projectDir, timeoutMs: TIMEOUT.tsc, logFile });
+  const args = (await checksThroughReferences(projectDir)) ? ['-b', '--pretty', 'false'] : ['--noEmit', '-p', '.', '--pretty', 'false'];
+  const result = await run(tsc, args, { cwd: projectDir, timeoutMs: TIMEOUT.tsc, logFile });
+  return { ...result, errors: tscErrors(result.output), major: /Version (\d+)\./.exec(version.output)?.[1] };
 }
 
 // ---- the steps; each returns { ok, detail } and may throw to fail -------------------------------------
@@ -168,6 +175,8 @@ async function stepTsc(app) {
   }
   const before = original.tsc;
   const after = await runTsc(app.target, app.log('tsc'));
+  // The app keeps checking with its own compiler (TypeScript 7 stays, beside the 6 API Next loads).
+  if (after.major !== before.major) return { ok: false, detail: `tsc is TypeScript ${after.major}, the original's ${before.major}` };
   if (after.code !== 0 && after.errors.length === 0) {
     return { ok: false, detail: `tsc exit ${after.code}: ${firstErrorLine(after.output)}` };
   }
@@ -176,7 +185,7 @@ async function stepTsc(app) {
   if (introduced.length > 0) {
     return { ok: false, detail: `${introduced.length} new error(s), first: ${introduced[0].line.slice(0, 300)}` };
   }
-  return { ok: true, detail: `${before.errors.length} error(s) before, none new` };
+  return { ok: true, detail: `TypeScript ${after.major}, ${before.errors.length} error(s) before, none new` };
 }
 
 /** What makes Next.js (and the app) take the project for a TypeScript one: a tsconfig.json or a `typescript` package. */

@@ -1,7 +1,6 @@
-import path from 'node:path';
 import type { RouterFinder, RouterRoot } from './find-router.js';
 import type { SourceModule } from './project-modules.js';
-import { pascal } from '../lib/page-names.js';
+import { moduleBaseName, pascal } from '../lib/page-names.js';
 import { srcSpecifier, type SharedNames } from './shared-names.js';
 import { returnedExpression, type Scope, type StaticValues, type Value } from './static-values.js';
 import { findFirst, lineOf, type AnyNode } from './visit.js';
@@ -268,7 +267,7 @@ export class RouteTreeReader {
       return undefined;
     }
     const file = this.values.modules.resolve(value.module.file, specifier!) ?? target;
-    const name = this.names.importName(file, srcSpecifier(file), 'Component', pascal(path.posix.basename(target)) || 'Page');
+    const name = this.names.importName(file, srcSpecifier(file), 'Component', pascal(moduleBaseName(target)) || 'Page');
     return `<${name} />`;
   }
 

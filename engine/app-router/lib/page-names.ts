@@ -32,6 +32,11 @@ function capitalize(word: string): string {
   return word.charAt(0).toUpperCase() + word.slice(1);
 }
 
+/** The last part of a module path without a script extension: "./pages/Weather.tsx" gives "Weather". */
+export function moduleBaseName(specifier: string): string {
+  return (specifier.split('/').pop() ?? '').replace(/\.[cm]?[jt]sx?$/, '');
+}
+
 /** A name as a component's: "reports-page" gives "ReportsPage"; empty when nothing of it can name one. */
 export function pascal(name: string): string {
   const cleaned = name.replace(/[^\p{ID_Continue}$]+(.)?/gu, (_, next: string | undefined) => (next ?? '').toUpperCase());

@@ -6,6 +6,7 @@ import { after, describe, test } from 'node:test';
 import { writeTree } from '../../../test/support/tree.js';
 import { discoverRoutes, type EntryEffects } from '../discover/index.js';
 import { planAppTree, readAppModule } from '../index.js';
+import { readAppCompilerOptions } from '../../migration/tsconfig.js';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vandrel-discover-'));
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
@@ -311,6 +312,29 @@ export const memberRoute = (
     },
     absent: { 'src/app/client-only.tsx': ["import Settings from '@/members/Settings';"] },
   },
+  {
+    // React Router 8 has no react-router-dom: RouterProvider comes from react-router/dom, the rest from
+    // react-router; create-vite's template imports modules with their .tsx extension.
+    name: 'a React Router 8 data router: RouterProvider from react-router/dom, modules imported as ./x.tsx',
+    files: {
+      'index.html': HTML,
+      'src/main.tsx': `import { RouterProvider } from 'react-router/dom';
+import { router } from './router.tsx';
+${RENDER('<RouterProvider router={router} />')}`,
+      'src/router.tsx': `import { createBrowserRouter } from 'react-router';
+import Frame from './Frame.tsx';
+import Home from './pages/Home.tsx';
+export const router = createBrowserRouter([
+  { path: '/', Component: Frame, children: [{ index: true, Component: Home }, { path: 'winds', lazy: () => import('./pages/Winds.tsx') }] },
+]);
+`,
+      'src/Frame.tsx': "import { Outlet } from 'react-router';\nexport default function Frame() { return <main><Outlet /></main>; }\n",
+      'src/pages/Home.tsx': 'export default function Home() { return <p>home</p>; }\n',
+      'src/pages/Winds.tsx': 'export function Component() { return <p>winds</p>; }\n',
+    },
+    routes: ['/ → Home (with layout)', '/winds → Winds (with layout)'],
+    lines: { 'src/app/client-only.tsx': ["const Winds = dynamic(() => import('@/components/Winds').then((m) => m.Component), { ssr: false });"] },
+  },
 ];
 
 describe('routes found from the app entry', () => {
@@ -352,6 +376,22 @@ import Home from './Home';
 ${RENDER('<BrowserRouter><Switch><Route path="/" component={Home} /></Switch></BrowserRouter>')}`,
     });
     assert.deepEqual(discoverRoutes(project), { kind: 'switch', at: 'src/main.tsx:4' });
+  });
+
+  test("create-vite's shape: the @/ alias of tsconfig.app.json (no baseUrl) behind a solution-style tsconfig.json, Vite 8's resolve.tsconfigPaths", async () => {
+    const project = path.join(scratch, 'solution-style');
+    await writeTree(project, {
+      'index.html': HTML,
+      'tsconfig.json': '{ "files": [], "references": [{ "path": "./tsconfig.app.json" }, { "path": "./tsconfig.node.json" }] }\n',
+      'tsconfig.app.json': '{ "compilerOptions": { "paths": { "@/*": ["./src/*"] } }, "include": ["src"] }\n',
+      'vite.config.ts': "import { defineConfig } from 'vite';\nexport default defineConfig({ resolve: { tsconfigPaths: true } });\n",
+      'src/main.tsx': `import { RouterProvider } from 'react-router/dom';\nimport { router } from '@/router.tsx';\n${RENDER('<RouterProvider router={router} />')}`,
+      'src/router.tsx': "import { createBrowserRouter } from 'react-router';\nimport Home from '@/pages/Home.tsx';\nexport const router = createBrowserRouter([{ path: '/', Component: Home }]);\n",
+      'src/pages/Home.tsx': 'export default function Home() { return <p>home</p>; }\n',
+    });
+    const discovery = discoverRoutes(project, await readAppCompilerOptions(project));
+    assert.equal(discovery.kind, 'found');
+    assert.deepEqual(discovery.kind === 'found' && discovery.routes.routeFiles, ['src/main.tsx', 'src/router.tsx']);
   });
 
   test('a module that does not parse is named in the failure', async () => {

@@ -63,7 +63,7 @@ export async function writeNextConfig(target: string, wasModule: boolean, major:
  * tsconfig.json for Next.js. `routeFiles` declared the routes that src/app now holds: they leave
  * the type check (and, imported by nothing, the build) rather than break on pages that moved.
  */
-export async function writeTsconfig(context: RunState, routeFiles: readonly string[] = [], appDir = 'src/app'): Promise<void> {
+export async function writeTsconfig(context: RunState, routeFiles: readonly string[] = [], appDir = 'src/app', typescriptMajor?: number): Promise<void> {
   const { source, target, files } = context;
   safeLog(shared.TSCONFIG_HEADING);
   const exclude = [...(await tsconfigExclusions(context)), ...routeFiles];
@@ -71,7 +71,7 @@ export async function writeTsconfig(context: RunState, routeFiles: readonly stri
   const major = context.options.nextMajor ?? CURRENT_NEXT_MAJOR;
   const viteOnly = viteOnlyPaths(appOptions, viteAliases(source));
   if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
-  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir)));
+  await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir, typescriptMajor)));
   await files.write(path.join(target, 'next-env.d.ts'), joinLines(texts.NEXT_ENV_LINES));
 }
 

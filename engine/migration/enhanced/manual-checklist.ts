@@ -106,7 +106,7 @@ function findTextHits(text: string): Hit[] {
 }
 
 // The import clauses of the router modules, up to `from`, never running into another import.
-const ROUTER_IMPORT = /\bimport\s+((?:(?!\bimport\b)[^;])*?)\s*from\s*['"]react-router(?:-dom)?['"]/g;
+const ROUTER_IMPORT = /\bimport\s+((?:(?!\bimport\b)[^;])*?)\s*from\s*['"]react-router(?:-dom|\/dom)?['"]/g;
 
 /** Whether the text imports from the router anything besides what the migration converts; errs towards yes. */
 function importsUnconvertedRouterNames(text: string): boolean {

@@ -46,6 +46,7 @@ import { runTransformPass } from './transform-pass.js';
 import { writeViteStandIns } from './vite-stand-ins-step.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
+import { typescriptMajor } from '../typescript-line.js';
 
 export type { MigrationOptions, RunOutcome } from '../run-core.js';
 
@@ -203,7 +204,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     async run(run) {
       if (run.language === 'javascript') return writeJsconfig(run);
       await keepAppFileAside(run, 'next-env.d.ts');
-      await writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir);
+      await writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir, typescriptMajor(run.sourceFacts?.manifest));
     },
   },
   { name: 'gitignore', run: (run) => writeGitignoreIfAbsent(run.target, run.files) },

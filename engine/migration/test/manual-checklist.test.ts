@@ -104,6 +104,17 @@ const CASES: Array<{ name: string; file?: string; text: string; expected: string
     expected: ['loader-data:2', 'route-loader:4'],
   },
   {
+    name: 'React Router 8 outside the route pass: RouterProvider from react-router/dom, the data router from react-router',
+    file: 'src/components/Shell.tsx',
+    text: [
+      "import { RouterProvider } from 'react-router/dom';",
+      "import { createBrowserRouter } from 'react-router';",
+      "const router = createBrowserRouter([{ path: '/', element: <Home />, loader: homeLoader }]);",
+      'export const Shell = () => <RouterProvider router={router} />;',
+    ].join('\n'),
+    expected: ['data-router:3', 'route-loader:3', 'data-router:4'],
+  },
+  {
     name: 'state handed to a navigation and read from the location',
     text: [
       "import { useNavigate, useLocation, Link } from 'react-router-dom';",

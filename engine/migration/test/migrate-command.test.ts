@@ -233,7 +233,9 @@ describe('migrate, real run', () => {
       [compilerOptions.target, compilerOptions.lib, compilerOptions.strict, compilerOptions.noUnusedLocals, compilerOptions.jsx],
       ['ES2020', ['ES2020', 'DOM', 'DOM.Iterable'], true, true, 'react-jsx'],
     );
-    assert.ok(!('types' in compilerOptions) && !('verbatimModuleSyntax' in compilerOptions));
+    // Vite's types go with Vite; the app's import rule stays, which every generated file follows.
+    assert.ok(!('types' in compilerOptions));
+    assert.equal(compilerOptions.verbatimModuleSyntax, true);
     assert.deepEqual(compilerOptions.paths, { '~/*': ['./src/lib/*'], '@/*': ['./src/*'] });
     assert.ok(!tsconfig.endsWith('\n'));
   });

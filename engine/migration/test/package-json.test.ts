@@ -383,6 +383,52 @@ describe('package.json rewrite', () => {
     });
   }
 
+  // TypeScript 7 has no JavaScript API and eslint-config-next takes `typescript <6.1.0`: the API goes
+  // under `typescript` as the 6 line's package, the app's compiler under @typescript/native.
+  const API = 'npm:@typescript/typescript6@^6.0.2';
+  const typescriptCases: Array<{
+    name: string;
+    deps: Record<string, Record<string, string>>;
+    nextMajor?: 15 | 16;
+    /** Where the compiler packages end up and with what range. */
+    expected: Record<string, Record<string, string>>;
+    raised: Array<[string, string, string]>;
+  }> = [
+    {
+      name: "create-vite's ~7.0.2",
+      deps: { devDependencies: { typescript: '~7.0.2' } },
+      expected: { devDependencies: { typescript: API, '@typescript/native': 'npm:typescript@~7.0.2' } },
+      raised: [['typescript', '~7.0.2', API]],
+    },
+    {
+      name: 'TypeScript 7 among the dependencies, on Next 15',
+      deps: { dependencies: { typescript: '^7.1.2' } },
+      nextMajor: 15,
+      expected: { dependencies: { typescript: API, '@typescript/native': 'npm:typescript@^7.1.2' } },
+      raised: [['typescript', '^7.1.2', API]],
+    },
+    {
+      name: 'an app that already keeps TypeScript 7 beside the 6 API',
+      deps: { devDependencies: { typescript: 'npm:@typescript/typescript6@^6.0.0', '@typescript/native': 'npm:typescript@~7.1.0' } },
+      expected: { devDependencies: { typescript: 'npm:@typescript/typescript6@^6.0.0', '@typescript/native': 'npm:typescript@~7.1.0' } },
+      raised: [],
+    },
+    { name: 'TypeScript 6', deps: { devDependencies: { typescript: '~6.0.2' } }, expected: { devDependencies: { typescript: '~6.0.2' } }, raised: [] },
+    { name: 'TypeScript 5', deps: { devDependencies: { typescript: '^5.9.3' } }, expected: { devDependencies: { typescript: '^5.9.3' } }, raised: [] },
+  ];
+  for (const c of typescriptCases) {
+    test(`TypeScript ranges: ${c.name}`, () => {
+      const input = { dependencies: { react: '^19.3.1', ...c.deps.dependencies }, devDependencies: { ...c.deps.devDependencies } };
+      const result = rewritePackageJson(input, { nextMajor: c.nextMajor });
+      for (const key of ['dependencies', 'devDependencies']) {
+        const deps = result.record[key] as Record<string, string>;
+        const compilers = Object.fromEntries(Object.entries(deps).filter(([name]) => /^(typescript|@typescript\/)/.test(name)));
+        assert.deepEqual(compilers, c.expected[key] ?? {}, key);
+      }
+      assert.deepEqual(result.raised.map(({ name, from, to }) => [name, from, to]), c.raised);
+    });
+  }
+
   const tailwindCases: Array<[string, Record<string, unknown>, string[], 3 | 4]> = [
     ['tailwindcss 3 in package.json', { devDependencies: { tailwindcss: '^3.4.13' } }, [], 3],
     ['tailwindcss 4 in package.json', { devDependencies: { tailwindcss: '^4.0.0' } }, [], 4],

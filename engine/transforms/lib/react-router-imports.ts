@@ -18,7 +18,7 @@ export interface RouterImports {
 }
 
 /**
- * Reads every import from React Router ("react-router-dom" or "react-router") by imported name
+ * Reads every import from React Router's modules (ROUTER_MODULES) by imported name
  * (not the local alias), maps the hooks through `hookReplacements`, and removes the declarations.
  * With `converted`, only the named imports it lists go: the others (`useOutletContext`, types...)
  * stay imported, since their uses are left as written.

@@ -2,8 +2,11 @@ import { ROUTER_COMPAT_NAMES, ROUTER_COMPAT_TYPE_NAMES } from '../templates.js';
 
 // React Router's vocabulary, in one place for the codemods, the route reader and the checklist.
 
-/** React Router's packages: "react-router-dom" (v6 and v7) and "react-router" (v7 ships everything there). */
-export const ROUTER_MODULES: readonly string[] = ['react-router-dom', 'react-router'];
+/**
+ * React Router's modules: "react-router-dom" (v6 and v7), "react-router" (v7 and v8 ship everything
+ * there) and "react-router/dom", where v8, which has no react-router-dom, keeps RouterProvider.
+ */
+export const ROUTER_MODULES: readonly string[] = ['react-router-dom', 'react-router', 'react-router/dom'];
 
 export function isRouterModule(source: unknown): boolean {
   return typeof source === 'string' && ROUTER_MODULES.includes(source);

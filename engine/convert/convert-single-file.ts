@@ -11,6 +11,7 @@ import {
   type TransformResult,
 } from './registry.js';
 import { importsRouterCompat, ROUTER_COMPAT_FILE } from '../transforms/index.js';
+import { fileExtension, isTypedExtension, javaScriptPath } from '../transforms/lib/file-extension.js';
 import * as texts from './texts.js';
 import { readRegularFile } from '../kernel/read-regular-file.js';
 import { safeLog, safeError } from '../kernel/safe-console.js';
@@ -74,7 +75,9 @@ export async function convertSingleFile(
 
   reportChanges(chain.results, chain.transformationsApplied, chain.changes);
   if (importsRouterCompat(chain.content) && !importsRouterCompat(originalContent)) {
-    safeLog(chalk.yellow(texts.ROUTER_COMPAT_NOTE(ROUTER_COMPAT_FILE)));
+    // A JavaScript file is pointed at the module's JavaScript form, the one a migration of its app writes.
+    const compatFile = isTypedExtension(fileExtension(inputPath)) ? ROUTER_COMPAT_FILE : javaScriptPath(ROUTER_COMPAT_FILE);
+    safeLog(chalk.yellow(texts.ROUTER_COMPAT_NOTE(compatFile)));
   }
 
   if (dryRun) {

@@ -34,7 +34,7 @@ export interface TimeSavings {
 
 export type ComplexityLevel = 'Simple' | 'Moderate' | 'Complex';
 
-const SOURCE_FILES = 'src/**/*.{ts,tsx}';
+const SOURCE_FILES = 'src/**/*.{ts,tsx,js,jsx,mjs}';
 // A word directly followed by "Provider": QueryClientProvider, or ThemeProvider out of ThemeProviderProps.
 const PROVIDER_NAME = /\w+Provider/g;
 
@@ -111,7 +111,7 @@ export async function countCustomHooks(source: string): Promise<number> {
   try {
     const hooksFolder = path.join(source, 'src/hooks');
     if (!(await fs.pathExists(hooksFolder))) return 0;
-    return (await listSources(hooksFolder, '**/*.{ts,tsx}')).length;
+    return (await listSources(hooksFolder, '**/*.{ts,tsx,js,jsx,mjs}')).length;
   } catch {
     return 0;
   }

@@ -102,6 +102,8 @@ export interface ProjectFacts {
   ownEslintConfig?: boolean;
   /** The tool that installs the migrated app. */
   packageManager?: PackageManager;
+  /** The app is written in JavaScript: it gets no TypeScript and no type packages it did not have. */
+  javaScript?: boolean;
 }
 
 /** A range of the app's own that Next needed higher (or of another major), and why. */
@@ -254,15 +256,17 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   ranges.set(deps, 'react', reactRange('react'), RAISE_REASONS.react(major));
   ranges.set(deps, 'react-dom', reactRange('react-dom'), RAISE_REASONS.react(major));
   const devDeps = recordMember(record, 'devDependencies');
-  ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
-  ranges.set(devDeps, '@types/react', typesRange('@types/react'), RAISE_REASONS.reactTypes);
-  ranges.set(devDeps, '@types/react-dom', typesRange('@types/react-dom'), RAISE_REASONS.reactTypes);
+  const typed = facts.javaScript !== true;
+  if (typed) ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
+  for (const name of ['@types/react', '@types/react-dom']) {
+    if (typed || declared(name) !== undefined) ranges.set(devDeps, name, typesRange(name), RAISE_REASONS.reactTypes);
+  }
   ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
   ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
   const typescript = declared('typescript');
   const native = nativeTypescriptRange(source);
   if (native === undefined) {
-    ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
+    if (typed) ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
   } else {
     // TypeScript 7 has no JavaScript API: tools get the 6 line's under the name, the app's compiler stays beside it.
     const typescriptDeps = dependencyRecordOf(record, 'typescript') ?? devDeps;
@@ -277,7 +281,8 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   if (react === REACT_19) raisePeers(record, ranges, REACT_19_PEERS, RAISE_REASONS.react19Peer);
   if ((lowestVersion(declared('eslint'))?.[0] ?? 0) >= 9) raisePeers(record, ranges, ESLINT_9_PEERS, RAISE_REASONS.eslint9Peer);
   const scripts = recordMember(record, 'scripts');
-  setAll(scripts, nextScripts(major));
+  // `tsc` is no tool of a JavaScript app.
+  setAll(scripts, nextScripts(major).filter(([name]) => typed || name !== 'type-check'));
   delete scripts.preview;
   dropOtherManagerField(record, facts.packageManager);
   return { record, wasModule: record.type === 'module', raised: ranges.raised };

@@ -3,6 +3,7 @@ import { createFileOperations, type FileOperations } from './file-operations.js'
 import { createMigrationStats, type MigrationStats } from './stats.js';
 import type { NextMajor } from './next-major.js';
 import type { PackageManager } from './package-manager.js';
+import type { ProjectLanguage } from './lib/project-language.js';
 import { safeLog } from '../kernel/safe-console.js';
 
 /**
@@ -34,6 +35,8 @@ export interface RunContext {
   files: FileOperations;
   /** The target as the user named it, for printed paths, when the run writes in a staging folder. */
   shownTarget?: string;
+  /** The app's language, once read: what it is decides the form of every generated module. */
+  language?: ProjectLanguage;
 }
 
 export interface RunState extends RunContext {

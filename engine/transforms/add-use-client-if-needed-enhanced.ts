@@ -1,6 +1,6 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { runCodemod, type CodemodFile, type TextCodemod, type TreeAccess } from './lib/codemod-frame.js';
-import { isTypeScriptExtension } from './lib/file-extension.js';
+import { isScriptExtension } from './lib/file-extension.js';
 import { insertUseClientDirective } from './lib/insert-use-client-directive.js';
 import { errorMessage } from '../kernel/error-message.js';
 import { reportTransformFailure } from './lib/report-transform-failure.js';
@@ -73,7 +73,7 @@ export const smartUseClientCodemod: TextCodemod = {
 };
 
 function addClientDirective(code: string, file: CodemodFile, access: TreeAccess): string {
-  if (!isTypeScriptExtension(file.extension)) return code;
+  if (!isScriptExtension(file.extension)) return code;
   try {
     // A text that does not parse fails here; the tree itself is parsed only for a search that needs it.
     access.checkSyntax();

@@ -1,7 +1,7 @@
 import type { ASTPath, Collection, Identifier, ImportDeclaration, JSCodeshift } from 'jscodeshift';
 import { bindsInStatementList, expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
-import { isTypeScriptExtension } from './lib/file-extension.js';
+import { isScriptExtension, isTypedExtension } from './lib/file-extension.js';
 import { runCodemod, type OutletTarget, type TreeCodemod } from './lib/codemod-frame.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
@@ -59,7 +59,7 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   name: 'router-enhanced',
   print: SINGLE_QUOTE_LF,
   accepts(file) {
-    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    if (!isScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
     return true;
   },
   // Every text but a blank one is parsed: a syntax error fails the file here.
@@ -69,7 +69,9 @@ export const routerEnhancedCodemod: TreeCodemod<RouterWork> = {
   weakSign: (text) => !SURE_SIGN.test(text),
   printsUnchanged: true,
   find: (j, root, file, text) =>
-    hasRouterWork(j, root, text) ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot', escaped: mayHoldEscape(text) } : undefined,
+    hasRouterWork(j, root, text)
+      ? { seoHelper: mayUseSeoHelper(text), outletSlot: file.outlets === 'slot', escaped: mayHoldEscape(text), typed: isTypedExtension(file.extension) }
+      : undefined,
   mutate: (j, root, work) => rewrite(j, root, work),
   untouched: (work) => work.untouched ?? new Set(),
   apart: {
@@ -94,6 +96,8 @@ interface RouterWork {
   outletSlot: boolean;
   /** Whether an escape can spell a name (`\u0075seParams`), so that no statement is known by its text not to name one. */
   escaped: boolean;
+  /** Whether the file is TypeScript: a JavaScript file gets no types (the frame erases any left). */
+  typed: boolean;
   /** Set by the rewrite: the top-level statements it left as parsed. */
   untouched?: Set<object>;
 }
@@ -244,7 +248,7 @@ function rewriteUses(j: JSCodeshift, root: Collection, work: RouterWork, imports
   if (navigationNames.includes('useSearchParams') && unwrapSearchParamsPair(j, root)) {
     compatNames.push({ imported: SET_SEARCH_PARAMS_HOOK, local: SET_SEARCH_PARAMS_HOOK });
   }
-  if (navigationNames.includes('useParams')) typeParams(j, root);
+  if (navigationNames.includes('useParams') && work.typed) typeParams(j, root);
 
   // Scopes are read once, so every binding is found before anything is renamed.
   const [navigators, locations] = findRouterBindingGroups(j, root, [
@@ -262,7 +266,7 @@ function rewriteUses(j: JSCodeshift, root: Collection, work: RouterWork, imports
 
   const linkNames = localNamesOf(imports, 'Link');
   if (linkNames.length > 0) renameLinkToHref(j, root, linkNames);
-  if (!work.outletSlot && replaceOutlets(j, root, localNamesOf(imports, 'Outlet'))) {
+  if (!work.outletSlot && replaceOutlets(j, root, localNamesOf(imports, 'Outlet'), work.typed)) {
     compatNames.push({ imported: OUTLET_CONTEXT_PROVIDER, local: OUTLET_CONTEXT_PROVIDER });
   }
   if (navigationNames.length > 0 || linkNames.length > 0) {

@@ -2,7 +2,7 @@ import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { expandDestructuredLocation } from './lib/destructured-location.js';
 import { holdFileHeader, restoreFileHeader } from './lib/file-header-comments.js';
 import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
-import { isTypeScriptExtension } from './lib/file-extension.js';
+import { isScriptExtension } from './lib/file-extension.js';
 import { keepHashbangLineBreak } from './lib/hashbang-line-break.js';
 import { insertAtModuleTop } from './lib/insert-at-module-top.js';
 import { renameLinkToHref } from './lib/link-href.js';
@@ -39,7 +39,7 @@ export const routerCodemod: TreeCodemod<true> = {
   name: 'router',
   print: {},
   accepts(file) {
-    if (!isTypeScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
+    if (!isScriptExtension(file.extension)) throw new Error(unsupportedExtensionMessage(file.extension));
     return true;
   },
   mustParse: () => true,

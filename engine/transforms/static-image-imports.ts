@@ -1,6 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
-import { isTypeScriptExtension } from './lib/file-extension.js';
+import { isScriptExtension } from './lib/file-extension.js';
 import { IMAGE_IMPORT, mentionsImageImport } from './lib/image-modules.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { findAll } from './lib/find-all.js';
@@ -20,7 +20,7 @@ export const staticImageImportsCodemod: TreeCodemod<ImageImport[]> = {
   kind: 'tree',
   name: 'static-image-imports',
   print: SINGLE_QUOTE_LF,
-  accepts: (file) => isTypeScriptExtension(file.extension),
+  accepts: (file) => isScriptExtension(file.extension),
   mustParse: () => false,
   mayApply: mentionsImageImport,
   printsUnchanged: false,

@@ -1,6 +1,6 @@
 import type { ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import { runCodemod, type TreeCodemod } from './lib/codemod-frame.js';
-import { isTypeScriptExtension } from './lib/file-extension.js';
+import { isScriptExtension } from './lib/file-extension.js';
 import { SINGLE_QUOTE_LF } from './lib/print-options.js';
 import { findAll } from './lib/find-all.js';
 
@@ -21,7 +21,7 @@ export const viteEnvCodemod: TreeCodemod<EnvRead[]> = {
   kind: 'tree',
   name: 'vite-env-variables',
   print: SINGLE_QUOTE_LF,
-  accepts: (file) => isTypeScriptExtension(file.extension),
+  accepts: (file) => isScriptExtension(file.extension),
   mustParse: () => false,
   mayApply: (text) => text.includes('import.meta.env'),
   printsUnchanged: false,

@@ -168,6 +168,11 @@ async function stepBuild(app) {
 async function stepTsc(app) {
   const original = await installedOriginal(app);
   if (!original.ok) return { ok: false, detail: `installing the original failed: ${original.detail}` };
+  // A JavaScript app has nothing to type-check, and the migration must not have made it need TypeScript.
+  if (!(await usesTypeScript(original.dir))) {
+    const asks = (await usesTypeScript(app.target)) || (await hasTypeScriptSource(app.target));
+    return asks ? { ok: false, detail: 'a JavaScript app now asks for TypeScript' } : { ok: true, detail: 'needs none: a JavaScript app, still without TypeScript' };
+  }
   const before = original.tsc;
   const after = await runTsc(app.target, app.log('tsc'));
   // The app keeps checking with its own compiler (TypeScript 7 stays, beside the 6 API Next loads).
@@ -183,6 +188,25 @@ async function stepTsc(app) {
   return { ok: true, detail: `TypeScript ${after.major}, ${before.errors.length} error(s) before, none new` };
 }
 
+/** What makes Next.js (and the app) take the project for a TypeScript one: a tsconfig.json or a `typescript` package. */
+async function usesTypeScript(dir) {
+  if (existsSync(path.join(dir, 'tsconfig.json'))) return true;
+  const manifest = JSON.parse(await fs.readFile(path.join(dir, 'package.json'), 'utf8'));
+  return Boolean(manifest.dependencies?.typescript ?? manifest.devDependencies?.typescript);
+}
+
+/** Whether the project has a TypeScript source (a .ts, .tsx, .mts or .cts file) outside node_modules and Next's output. */
+async function hasTypeScriptSource(dir) {
+  for (const entry of await fs.readdir(dir, { withFileTypes: true })) {
+    if (entry.isDirectory() && !['node_modules', '.next'].includes(entry.name)) {
+      if (await hasTypeScriptSource(path.join(dir, entry.name))) return true;
+    } else if (entry.isFile() && /\.[cm]?tsx?$/.test(entry.name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // One installed and type-checked copy of each original per run, shared by the app's variants.
 const originals = new Map();
 function installedOriginal(app) {
@@ -196,7 +220,7 @@ async function installOriginal(app) {
   await fs.cp(app.source, dir, { recursive: true, filter: (src) => path.basename(src) !== 'node_modules' });
   const install = await npmInstall(dir, app.log('install-original'));
   if (install.code !== 0) return { ok: false, detail: firstErrorLine(install.output) };
-  return { ok: true, dir, tsc: await runTsc(dir, app.log('tsc-original')) };
+  return { ok: true, dir, tsc: (await usesTypeScript(dir)) ? await runTsc(dir, app.log('tsc-original')) : undefined };
 }
 
 /** ESLint's own closing count, "N problems (E errors, W warnings)", or none when it found nothing. */

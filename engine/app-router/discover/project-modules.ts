@@ -3,6 +3,7 @@ import path from 'node:path';
 import type { ASTNode as AstNode } from 'jscodeshift';
 import type { AnyNode } from './visit.js';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
+import { parserKindOf } from '../../transforms/lib/file-extension.js';
 
 /** A module path prefix and the project folder it stands for: `@pages` -> `src/pages`. */
 export interface ModuleAlias {
@@ -102,7 +103,7 @@ export class ProjectModules {
     const text = fs.readFileSync(path.join(this.root, file), 'utf8').replace(/\r\n?/g, '\n');
     let program: SourceModule['program'];
     try {
-      program = (bareParse(file.endsWith('.ts') ? 'ts' : 'tsx', text) as AstNode & { program: SourceModule['program'] }).program;
+      program = (bareParse(parserKindOf(file), text) as AstNode & { program: SourceModule['program'] }).program;
     } catch (error) {
       throw new Error(`${file}: ${(error as Error).message}`);
     }

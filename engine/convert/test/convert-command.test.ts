@@ -213,18 +213,41 @@ describe('convert command', () => {
 
   test('a failed transformation ends with status 1 and writes nothing', () => {
     const folder = freshFolder();
-    const result = runLauncher(['convert', 'Widget.jsx', '-o', 'out/Widget.jsx'], { cwd: folder });
+    writeFileSync(path.join(folder, 'Widget.vue'), fixture('Widget.jsx'));
+    const result = runLauncher(['convert', 'Widget.vue', '-o', 'out/Widget.vue'], { cwd: folder });
     assert.equal(result.status, 1);
-    assert.equal(result.stdout, lines(opening('Widget.jsx'), CONTEXT_SKIPPED));
+    assert.equal(result.stdout, lines(opening('Widget.vue'), CONTEXT_SKIPPED));
     assert.equal(
       result.stderr,
       lines(
         '❌ 1 transformation(s) failed:',
-        '   • React Router to Next.js Router: Unsupported file extension: jsx. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.',
+        '   • React Router to Next.js Router: Unsupported file extension: vue. Only TypeScript and JavaScript files (.ts, .tsx, .mts, .cts, .js, .jsx, .mjs, .cjs) are supported.',
       ),
     );
-    assert.equal(read(folder, 'Widget.jsx'), fixture('Widget.jsx'));
+    assert.equal(read(folder, 'Widget.vue'), fixture('Widget.jsx'));
     assert.equal(existsSync(path.join(folder, 'out')), false);
+  });
+
+  test('a .jsx file is converted as JavaScript: every transformation runs and no type is written', () => {
+    const folder = freshFolder();
+    const result = runLauncher(['convert', 'Widget.jsx', '-o', 'out/Widget.jsx'], { cwd: folder });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stderr, '');
+    assert.match(result.stdout, /^💾 Converted file saved to: out\/Widget\.jsx$/m);
+    const converted = read(folder, 'out/Widget.jsx');
+    assert.ok(converted.startsWith("'use client';\n"), converted);
+    for (const line of [
+      "import Link from 'next/link';",
+      "import { useParams } from 'next/navigation';",
+      // No `useParams<Record<string, string>>()`, which a .tsx file gets.
+      '  const { id } = useParams();',
+      '      <button onClick={() => setOpen(!open)}>{process.env.NEXT_PUBLIC_LABEL}</button>',
+      '      <Link href={`/widgets/${id}`}>Details</Link>',
+    ]) {
+      assert.ok(converted.split('\n').includes(line), `lacks ${line}\n${converted}`);
+    }
+    assert.doesNotMatch(converted, /react-router|import\.meta/);
+    assert.equal(read(folder, 'Widget.jsx'), fixture('Widget.jsx'));
   });
 
   test('--output writes into a missing folder and leaves the input alone', () => {

@@ -17,7 +17,7 @@ describe('transformation registry', () => {
 
   test('a failing transformation is recorded and the chain goes on with the text as it was', () => {
     const code = "import { useState } from 'react';\nexport const A = () => useState(0);\n";
-    const { result: chain } = captureOutput(() => applyTransformations(code, ['router', 'helmet', 'client'], 'A.jsx'));
+    const { result: chain } = captureOutput(() => applyTransformations(code, ['router', 'helmet', 'client'], 'A.vue'));
     assert.equal(chain.success, false);
     assert.equal(chain.content, code);
     assert.equal(chain.transformationsApplied, 2);

@@ -13,6 +13,7 @@ import { tsconfigExclusions } from '../lib/supabase-exclusion.js';
 import * as shared from '../texts.js';
 import * as texts from './texts.js';
 import { nextTsconfig, readAppCompilerOptions, viteOnlyPaths } from '../tsconfig.js';
+import { jsconfigOptions, nextJsconfig, readJsconfig } from '../jsconfig.js';
 import { viteAliases } from '../../app-router/discover/index.js';
 import { readRegularFile } from '../../kernel/read-regular-file.js';
 import { safeLog } from '../../kernel/safe-console.js';
@@ -79,6 +80,16 @@ export async function writeTsconfig(context: RunState, routeFiles: readonly stri
   if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
   await files.write(path.join(target, 'tsconfig.json'), serializeJson(nextTsconfig(appOptions, exclude, major, viteOnly, appDir, typescriptMajor)));
   await files.write(path.join(target, 'next-env.d.ts'), joinLines(texts.NEXT_ENV_LINES));
+}
+
+/** jsconfig.json for a JavaScript app, which Next.js reads for its import aliases; no tsconfig.json, no next-env.d.ts. */
+export async function writeJsconfig(context: RunState): Promise<void> {
+  const { source, target, files } = context;
+  safeLog(texts.JSCONFIG_HEADING);
+  const own = await readJsconfig(source);
+  const viteOnly = viteOnlyPaths(jsconfigOptions(own), viteAliases(source));
+  if (Object.keys(viteOnly).length > 0) safeLog(chalk.blue(texts.VITE_ALIASES_JSCONFIG_NOTE(Object.keys(viteOnly).filter((key) => !key.endsWith('/*')))));
+  await files.write(path.join(target, 'jsconfig.json'), serializeJson(nextJsconfig(own, viteOnly)));
 }
 
 export async function writeGitignoreIfAbsent(target: string, files: FileOperations): Promise<void> {

@@ -118,7 +118,8 @@ export async function writeEslintConfig(context: RunContext, major: NextMajor, o
   const { source, target, files } = context;
   safeLog(texts.ESLINT_CONFIG_HEADING);
   if (ownConfig === undefined) {
-    await files.write(path.join(target, texts.ESLINT_CONFIG_NAME), texts.ESLINT_CONFIG_LINES.join('\n'));
+    const lines = context.language === 'javascript' ? texts.ESLINT_CONFIG_JS_LINES : texts.ESLINT_CONFIG_LINES;
+    await files.write(path.join(target, texts.ESLINT_CONFIG_NAME), lines.join('\n'));
     return;
   }
   const text = await fs.readFile(path.join(source, ownConfig), 'utf8');

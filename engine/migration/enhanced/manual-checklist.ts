@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import { glob } from 'glob';
 import type { ASTNode, ASTPath, Collection, JSCodeshift } from 'jscodeshift';
 import path from 'node:path';
+import { parserKindOf } from '../../transforms/lib/file-extension.js';
 import { parserForExtension } from '../../transforms/lib/parser-for-extension.js';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
@@ -338,7 +339,7 @@ function findTreeHits(j: JSCodeshift, root: Collection): Hit[] {
 export function findChecklistEntries(text: string, file: string, routeFiles: ReadonlySet<string> = new Set()): ChecklistEntry[] {
   const hits = findTextHits(text);
   if (needsTree(text)) {
-    const extension = file.endsWith('.ts') ? 'ts' : 'tsx';
+    const extension = parserKindOf(file);
     const j = parserForExtension(extension);
     let root: Collection | undefined;
     try {
@@ -362,7 +363,7 @@ export function findChecklistEntries(text: string, file: string, routeFiles: Rea
 
 /** Reads each source under src of the source project once and lists what the migration leaves by hand. */
 export async function scanManualChecklist(source: string, routeFiles: ReadonlySet<string> = new Set()): Promise<ChecklistEntry[]> {
-  const listing = (await glob('src/**/*.{ts,tsx,js,jsx}', { cwd: source, nodir: true })).sort();
+  const listing = (await glob('src/**/*.{ts,tsx,js,jsx,mjs}', { cwd: source, nodir: true })).sort();
   // Files are read several at a time, so the disk works while the texts are searched.
   const perFile = await inParallel(listing, FILES_AT_ONCE, async (relative) => {
     // A link to a missing file is listed but cannot be read: nothing to report in it.

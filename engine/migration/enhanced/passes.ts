@@ -227,7 +227,7 @@ async function readProjectModules(source: string, app: AppModule): Promise<Map<s
 }
 
 // The root layout and the providers belong to the layout pass; the page pass writes every other planned file.
-const isLayoutFile = (file: string) => /^(src\/)?app\/(layout|providers)\.tsx$/.test(file);
+const isLayoutFile = (file: string) => /^(src\/)?app\/(layout|providers)\.[jt]sx$/.test(file);
 
 /** The page pass: the App Router page tree, written through the run's file layer. */
 export async function runPagePass(context: RunContext, plan: AppTreePlan): Promise<void> {

@@ -7,6 +7,7 @@ import {
   writeGitignoreIfAbsent,
   writeNextConfig,
   writePostcssConfig,
+  writeJsconfig,
   writeTsconfig,
   type SourceFacts,
 } from './config-files.js';
@@ -15,7 +16,7 @@ import { writeEslintConfig } from './eslint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
 import { movePagesToComponents, routeProblems } from './pages.js';
 import { rewriteMovedPageImports } from './moved-page-imports-step.js';
-import { removeAppCss, removesViteFile, removeViteFiles } from './vite-cleanup.js';
+import { APP_FILES, removeAppCss, removesViteFile, removeViteFiles } from './vite-cleanup.js';
 import { printClosingReport } from '../lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './page-moves.js';
 import { keepAppFileAside } from './keep-app-file.js';
@@ -23,6 +24,7 @@ import { printLines } from '../lib/print-lines.js';
 import { scanManualChecklist, writeManualChecklist } from './manual-checklist.js';
 import type { ChecklistEntry } from './texts.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
+import { inProjectLanguage, readProjectLanguage, type ProjectLanguage } from '../lib/project-language.js';
 import type { TailwindMajor } from '../../kernel/package-manifest.js';
 import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
 import { planRoutes, readRoutes, runLayoutPass, runPagePass, type RoutePlan } from './passes.js';
@@ -89,10 +91,15 @@ function routePassEntries(discovered: DiscoveredRoutes | undefined, imports: Ent
   ];
 }
 
-/** Routes read from elsewhere leave App.tsx in place unless its component became the providers. */
+/** Routes read from elsewhere leave App.tsx (or App.jsx) in place unless its component became the providers. */
 function keptAppFiles(run: EnhancedRun): Set<string> {
-  const ownApp = run.discovered !== undefined && run.discovered.shellFile !== 'src/App.tsx';
-  return new Set(ownApp ? ['src/App.tsx'] : []);
+  const discovered = run.discovered;
+  return new Set(discovered === undefined ? [] : APP_FILES.filter((file) => discovered.shellFile !== file));
+}
+
+/** The planned files in the app's language. */
+function inLanguage(plan: RoutePlan, language: ProjectLanguage): RoutePlan {
+  return { ...plan, files: plan.files.flatMap((file) => inProjectLanguage(file, language) ?? []) };
 }
 
 const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURRENT_NEXT_MAJOR;
@@ -104,6 +111,7 @@ function projectFacts(run: EnhancedRun): ProjectFacts {
     nextMajor: nextMajor(run),
     ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined,
     packageManager: run.packageManager,
+    javaScript: run.language === 'javascript',
   };
 }
 
@@ -145,7 +153,8 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       run.copy = run.dryRun ? { finish: () => copy(safeLog) } : startEarly(run, copy);
       run.discovered = app?.discovered;
       run.entryImports = app?.effects.imports ?? [];
-      run.plan = await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true);
+      run.language = await readProjectLanguage(run.source);
+      run.plan = inLanguage(await planRoutes(run.source, app, renamedPageModules(run.pageMoves), run.options.clientOnly === true), run.language);
       run.problems.push(...(await routeProblems(run.source, run.plan.routes.length, entryModule(run.source), run.discovered?.notes)));
       run.stats.routesMigrated = run.plan.routes.length;
     },
@@ -208,6 +217,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   {
     name: 'tsconfig',
     async run(run) {
+      if (run.language === 'javascript') return writeJsconfig(run);
       await keepAppFileAside(run, 'next-env.d.ts');
       await writeTsconfig(run, run.discovered?.routeFiles, run.plan!.appDir, typescriptMajor(run.sourceFacts?.manifest));
     },

@@ -14,6 +14,9 @@ export const DISCOVERED_ROUTES_NOTE = (entry: string, files: readonly string[]) 
   `🧭 Routes found from ${entry}: ${files.join(', ')}`;
 export const VITE_ALIASES_NOTE = (aliases: readonly string[]) =>
   `🔗 Aliases only vite.config declared, now in tsconfig.json paths: ${aliases.join(', ')}`;
+export const VITE_ALIASES_JSCONFIG_NOTE = (aliases: readonly string[]) =>
+  `🔗 Aliases only vite.config declared, now in jsconfig.json paths: ${aliases.join(', ')}`;
+export const JSCONFIG_HEADING = '\n📝 Creating jsconfig.json (a JavaScript app: no TypeScript added)...';
 export const ROOT_APP_FOLDER_NOTE =
   '📂 src/app holds the app\'s own files, so the Next.js pages go in a root app/ folder (Next.js then leaves src/app alone)';
 export const HASH_URLS_NOTE =
@@ -130,6 +133,9 @@ export const ESLINT_CONFIG_LINES = [
   '',
   'export default eslintConfig;',
 ];
+
+/** The same for a JavaScript app: eslint-config-next's TypeScript rules need TypeScript, which it does not have. */
+export const ESLINT_CONFIG_JS_LINES = ESLINT_CONFIG_LINES.filter((line) => !line.includes('nextTs'));
 
 export const eslintPluginImport = (name: string) => `import ${name} from '@next/eslint-plugin-next';`;
 export const eslintPluginRequire = (name: string) => `const ${name} = require('@next/eslint-plugin-next');`;

@@ -2,6 +2,7 @@ import chalk from 'chalk';
 import { glob } from 'glob';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
+import { inProjectLanguage } from '../lib/project-language.js';
 import { ROUTER_COMPAT_ADDED, ROUTER_COMPAT_FILE, ROUTER_COMPAT_MODULE } from '../../transforms/index.js';
 import { errorMessage } from '../../kernel/error-message.js';
 import { keepAppFileAside } from './keep-app-file.js';
@@ -52,7 +53,7 @@ type Source =
 export async function runTransformPass(context: RunContext, stats: MigrationStats, layoutModules?: ReadonlySet<string>): Promise<void> {
   safeLog(TRANSFORM_HEADING);
   const base = context.dryRun ? context.source : context.target;
-  const files = (await glob('src/**/*.{ts,tsx}', { cwd: base })).sort();
+  const files = (await glob('src/**/*.{ts,tsx,js,jsx,mjs}', { cwd: base })).sort();
   const reads = files.map(() => undefined as Promise<Source> | undefined);
   const readAt = (index: number) => (reads[index] ??= readSource(path.join(base, files[index])));
   const outcomes: Promise<FileOutcome | undefined>[] = [];
@@ -111,9 +112,10 @@ export async function runTransformPass(context: RunContext, stats: MigrationStat
     await pool?.close();
   }
   if (needsRouterCompat) {
-    await keepAppFileAside(context, ROUTER_COMPAT_FILE);
-    await context.files.write(path.join(context.target, ROUTER_COMPAT_FILE), ROUTER_COMPAT_MODULE);
-    safeLog(ROUTER_COMPAT_ADDED);
+    const compat = inProjectLanguage({ path: ROUTER_COMPAT_FILE, text: ROUTER_COMPAT_MODULE }, context.language)!;
+    await keepAppFileAside(context, compat.path);
+    await context.files.write(path.join(context.target, compat.path), compat.text);
+    safeLog(ROUTER_COMPAT_ADDED.replace(ROUTER_COMPAT_FILE, compat.path));
   }
 }
 

@@ -10,6 +10,8 @@ const VITE_FILES = [
   'vite.config.js',
   'src/main.tsx',
   'src/main.ts',
+  'src/main.jsx',
+  'src/main.js',
   'index.html',
   'vite.config.mts',
   'vite.config.mjs',
@@ -17,12 +19,16 @@ const VITE_FILES = [
   'tsconfig.app.json',
   'src/vite-env.d.ts',
   'src/App.tsx',
+  'src/App.jsx',
   'src/App.css',
   '.eslintrc.json',
   '.eslintrc.js',
   '.eslintrc.cjs',
 ];
 const APP_CSS = 'src/App.css';
+
+/** The app component's module, which goes with the scaffolding once its component became the providers. */
+export const APP_FILES = ['src/App.tsx', 'src/App.jsx'];
 
 /**
  * The Vite scaffolding the copy brought along (src/App.css aside, see removeAppCss). `kept` are

@@ -2,6 +2,7 @@ import fs from 'fs-extra';
 import path from 'node:path';
 import { FILES_AT_ONCE, inParallel } from '../../kernel/in-parallel.js';
 import type { RunState } from '../run-core.js';
+import { inProjectLanguage } from '../lib/project-language.js';
 import { envDeclarationAdded, publicCopyAdded, STAND_IN_HEADING, standInAdded } from './texts.js';
 import { rewriteSpecifiers, SOURCE_SCRIPT } from '../lib/module-specifiers.js';
 import { planStandIns, type SourceText } from './vite-stand-ins.js';
@@ -35,20 +36,23 @@ export async function writeViteStandIns(run: RunState, files: readonly string[],
       }
     },
   });
-  if (plan.envFile === undefined && plan.writes.length === 0) return;
+  // JavaScript reads process.env untyped: the declaration is TypeScript's alone.
+  const envFile = run.language === 'javascript' ? undefined : plan.envFile;
+  if (envFile === undefined && plan.writes.length === 0) return;
   safeLog(STAND_IN_HEADING);
   const inTarget = (file: string) => path.join(run.target, file);
-  if (plan.envFile !== undefined) {
-    await run.files.write(inTarget(plan.envFile), plan.envText!);
-    safeLog(envDeclarationAdded(plan.envFile, plan.envCount));
+  if (envFile !== undefined) {
+    await run.files.write(inTarget(envFile), plan.envText!);
+    safeLog(envDeclarationAdded(envFile, plan.envCount));
   }
   for (const { from, to } of plan.copies) {
     await run.files.copy(path.join(run.source, from), inTarget(to));
     safeLog(publicCopyAdded(from, to));
   }
-  for (const { file, text, specifier } of plan.writes) {
+  for (const write of plan.writes) {
+    const { path: file, text } = inProjectLanguage({ path: write.file, text: write.text }, run.language)!;
     await run.files.write(inTarget(file), text);
-    safeLog(standInAdded(file, specifier));
+    safeLog(standInAdded(file, write.specifier));
   }
   for (const [file, rewrites] of plan.rewrites) {
     // A dry run changed nothing: the source's text shows the same imports.

@@ -1,5 +1,6 @@
 import path from 'node:path';
 import { bareParse } from '../../transforms/lib/bare-parse.js';
+import { parserKindOf } from '../../transforms/lib/file-extension.js';
 import { ICON_MODULE, moduleSpecifiers } from '../lib/module-specifiers.js';
 import {
   envDeclarationModule,
@@ -44,7 +45,7 @@ export function importMetaEnvTypes(text: string, file: string): Map<string, { ty
   if (!text.includes('ImportMetaEnv')) return types;
   let program: AnyNode;
   try {
-    program = (bareParse(file.endsWith('x') ? 'tsx' : 'ts', text) as AnyNode).program;
+    program = (bareParse(parserKindOf(file), text) as AnyNode).program;
   } catch {
     // A declaration file the parser rejects declares nothing here; the variables are typed string.
     return types;

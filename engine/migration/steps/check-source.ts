@@ -22,8 +22,11 @@ const READ_BY_NAME = [
   'vite.config.cts',
   'vite.config.cjs',
   'src/App.tsx',
+  'src/App.jsx',
   'src/main.tsx',
   'src/main.ts',
+  'src/main.jsx',
+  'jsconfig.json',
   ...ROUTER_MODULE_FILES,
 ];
 

@@ -1,6 +1,7 @@
 import type { Collection, JSCodeshift } from 'jscodeshift';
 import { bareParse, knownToParse } from './bare-parse.js';
-import { fileExtension, type TypeScriptExtension } from './file-extension.js';
+import { eraseTypes } from './erase-types.js';
+import { fileExtension, parserKindOf, type ParserKind } from './file-extension.js';
 import { parserForExtension } from './parser-for-extension.js';
 import { printModule } from './print-module.js';
 import type { PrintOptions } from './print-options.js';
@@ -27,8 +28,8 @@ export type OutletTarget = 'children' | 'slot';
 export interface TreeCodemod<Found = any> {
   kind: 'tree';
   name: string;
-  /** The parser when it is not the file's own. */
-  parser?: TypeScriptExtension;
+  /** The parser of a TypeScript file when it is not the file's own. */
+  parser?: Exclude<ParserKind, 'jsx'>;
   /** How the printer writes what this codemod changed. */
   print: PrintOptions;
   /** False leaves the file as it is, unparsed (a kind of file the codemod does not take); may throw instead. */
@@ -131,7 +132,7 @@ const LINE_BREAKS_OTHER_THAN_LINE_FEED = /[\r\u2028\u2029]/;
 const LEAST_TEXT_APART = 4096;
 
 interface Tree {
-  parser: TypeScriptExtension;
+  parser: ParserKind;
   j: JSCodeshift;
   root: Collection;
   /** Parsed from the current text and changed by no codemod since. */
@@ -164,11 +165,11 @@ export function runCodemods(text: string, filePath: string, codemods: readonly C
 class FrameRun {
   private tree: Tree | undefined;
   private pending: Pending | undefined;
-  private parseFailure: { parser: TypeScriptExtension; text: string; error: unknown } | undefined;
+  private parseFailure: { parser: ParserKind; text: string; error: unknown } | undefined;
   /** A text printed from a tree, known to parse as a tree's own text is (the tree itself was let go). */
-  private printedText: { parser: TypeScriptExtension; text: string } | undefined;
+  private printedText: { parser: ParserKind; text: string } | undefined;
   /** A tree for reading only, of the text it names (the printer cannot write it). */
-  private bareTree: { parser: TypeScriptExtension; text: string; j: JSCodeshift; root: Collection } | undefined;
+  private bareTree: { parser: ParserKind; text: string; j: JSCodeshift; root: Collection } | undefined;
   private readonly steps: CodemodStep[] = [];
 
   constructor(
@@ -207,7 +208,7 @@ class FrameRun {
     const before = this.text;
     const after = codemod.run(before, this.file, {
       checkSyntax: () => {
-        if (!this.knownToParse(this.file.extension as TypeScriptExtension)) this.readableTree();
+        if (!this.knownToParse(parserKindOf(this.file.path))) this.readableTree();
       },
       tree: () => this.readableTree(),
       lineFeeds: () => (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(before) ? printModule(this.printableTree().root, { lineTerminator: '\n' }) : before),
@@ -217,7 +218,9 @@ class FrameRun {
 
   private runTree(codemod: TreeCodemod, step: CodemodStep): void {
     if (!codemod.accepts(this.file)) return;
-    const parser = codemod.parser ?? (this.file.extension as TypeScriptExtension);
+    const own = parserKindOf(this.file.path);
+    // A codemod's own parser picks between TypeScript's two; JavaScript is read as JavaScript.
+    const parser = own === 'jsx' ? own : (codemod.parser ?? own);
     const applies = codemod.mayApply(this.text) && (codemod.weakSign?.(this.text) !== true || this.mayFind(codemod, parser));
     if (!applies && !codemod.mustParse(this.text)) return;
     if (!applies && this.parsesWithoutTree(codemod, parser)) return;
@@ -229,7 +232,7 @@ class FrameRun {
     }
   }
 
-  private changeTree(codemod: TreeCodemod, step: CodemodStep, applies: boolean, parser: TypeScriptExtension): void {
+  private changeTree(codemod: TreeCodemod, step: CodemodStep, applies: boolean, parser: ParserKind): void {
     if (applies && this.changeApart(codemod, step, parser)) return;
     const tree = this.treeFor(codemod, parser);
     const shared = !tree.fresh;
@@ -268,7 +271,7 @@ class FrameRun {
    * run so: no statement could stand as a placeholder, one did not come through the parser or the
    * printer as it went in, or the codemod failed (the whole tree then tells how).
    */
-  private changeApart(codemod: TreeCodemod, step: CodemodStep, parser: TypeScriptExtension): boolean {
+  private changeApart(codemod: TreeCodemod, step: CodemodStep, parser: ParserKind): boolean {
     const text = this.text;
     if (!codemod.apart || this.stepByStep || this.tree || this.pending || this.placeholders === 'never') return false;
     if (LINE_BREAKS_OTHER_THAN_LINE_FEED.test(text)) return false;
@@ -282,6 +285,7 @@ class FrameRun {
       if (!placeholdersParsed(root.get().node.program.body, placeholders)) return false;
       const found = codemod.find(j, root, this.file, text);
       if (found === undefined || codemod.mutate(j, root, found, this.file) === false) return true;
+      if (parser === 'jsx') eraseTypes(root);
       const printed = withStatementsBack(printModule(root, codemod.print, codemod.untouched?.(found)), placeholders);
       if (printed === undefined) return false;
       const changed = codemod.finish ? codemod.finish(printed, found) : printed;
@@ -298,7 +302,7 @@ class FrameRun {
    * at hand: a printable tree costs several times a bare one. When the bare tree cannot tell (the text
    * does not parse bare, or the find throws), the full way decides, so what fails fails as before.
    */
-  private mayFind(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
+  private mayFind(codemod: TreeCodemod, parser: ParserKind): boolean {
     if (this.tree?.parser === parser || this.pending) return true;
     try {
       const { j, root } = this.bareTreeFor(parser);
@@ -313,7 +317,7 @@ class FrameRun {
    * tells (a fraction of the cost of a tree the printer can use). A text it rejects, or one the printer
    * would still rewrite, takes the full way, so what fails fails with the same message as before.
    */
-  private parsesWithoutTree(codemod: TreeCodemod, parser: TypeScriptExtension): boolean {
+  private parsesWithoutTree(codemod: TreeCodemod, parser: ParserKind): boolean {
     if (this.tree?.parser === parser || this.pending) return false;
     if (codemod.printsUnchanged && LINE_BREAKS_OTHER_THAN_LINE_FEED.test(this.text)) return false;
     if (this.knownToParse(parser)) return true;
@@ -326,7 +330,7 @@ class FrameRun {
   }
 
   /** Whether the current text parses, as far as is known without parsing it. */
-  private knownToParse(parser: TypeScriptExtension): boolean {
+  private knownToParse(parser: ParserKind): boolean {
     return (
       this.tree?.parser === parser ||
       (this.bareTree?.parser === parser && this.bareTree.text === this.text) ||
@@ -336,7 +340,7 @@ class FrameRun {
   }
 
   /** The bare parser's tree of the current text, parsed once per text; throws what the parser throws. */
-  private bareTreeFor(parser: TypeScriptExtension): { j: JSCodeshift; root: Collection } {
+  private bareTreeFor(parser: ParserKind): { j: JSCodeshift; root: Collection } {
     if (this.bareTree?.parser === parser && this.bareTree.text === this.text) return this.bareTree;
     const j = parserForExtension(parser);
     this.bareTree = { parser, text: this.text, j, root: j(bareParse(parser, this.text)) };
@@ -351,14 +355,14 @@ class FrameRun {
   }
 
   /** A tree for `codemod` to change: the shared one when it prints alike, else one parsed from the printed text. */
-  private treeFor(codemod: TreeCodemod, parser: TypeScriptExtension): Tree {
+  private treeFor(codemod: TreeCodemod, parser: ParserKind): Tree {
     if (this.pending && !this.canShare(this.pending.codemod, codemod, parser)) this.settle();
     const tree = this.tree;
     if (tree && tree.parser === parser && (tree.fresh || (!this.stepByStep && this.pending !== undefined))) return tree;
     return this.parse(parser);
   }
 
-  private canShare(previous: TreeCodemod, next: TreeCodemod, parser: TypeScriptExtension): boolean {
+  private canShare(previous: TreeCodemod, next: TreeCodemod, parser: ParserKind): boolean {
     return (
       !this.stepByStep &&
       this.tree?.parser === parser &&
@@ -373,7 +377,7 @@ class FrameRun {
    * the bare parser's tree will do (a text it rejects takes the full parse, to fail with its message).
    */
   private readableTree(): { j: JSCodeshift; root: Collection } {
-    const parser = this.file.extension as TypeScriptExtension;
+    const parser = parserKindOf(this.file.path);
     if (this.tree && this.tree.parser === parser) return this.tree;
     try {
       return this.bareTreeFor(parser);
@@ -384,12 +388,12 @@ class FrameRun {
 
   /** The tree of the current text that the printer can write. */
   private printableTree(): { j: JSCodeshift; root: Collection } {
-    const parser = this.file.extension as TypeScriptExtension;
+    const parser = parserKindOf(this.file.path);
     if (this.tree && this.tree.parser === parser) return this.tree;
     return this.parse(parser);
   }
 
-  private parse(parser: TypeScriptExtension): Tree {
+  private parse(parser: ParserKind): Tree {
     // The same text fails the same way for every codemod that asks.
     if (this.parseFailure && this.parseFailure.parser === parser && this.parseFailure.text === this.text) throw this.parseFailure.error;
     const j = parserForExtension(parser);
@@ -409,6 +413,8 @@ class FrameRun {
     const pending = this.pending;
     if (!pending || !this.tree) return;
     this.pending = undefined;
+    // What a codemod builds may carry types, which a JavaScript file cannot hold.
+    if (this.tree.parser === 'jsx') eraseTypes(this.tree.root);
     const printed = printModule(this.tree.root, pending.codemod.print, this.tree.untouched);
     const text = pending.codemod.finish ? pending.codemod.finish(printed, pending.found) : printed;
     pending.step.changed = text !== pending.before;

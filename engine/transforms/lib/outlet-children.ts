@@ -14,14 +14,14 @@ const FUNCTION_TYPES = ['FunctionDeclaration', 'FunctionExpression', 'ArrowFunct
  * as `props.children` when it takes its props whole. An outlet's `context` goes to the compat
  * module's provider around the children, where `useOutletContext` reads it; returns whether any did.
  */
-export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[]): boolean {
+export function replaceOutlets(j: JSCodeshift, root: Collection, names: readonly string[], typed = true): boolean {
   let providesContext = false;
   if (names.length === 0) return providesContext;
   findAll(root, j.JSXElement, { openingElement: { name: { type: 'JSXIdentifier' } } })
     .filter((path) => names.includes((path.node.openingElement.name as { name: string }).name))
     .forEach((path) => {
       const component = enclosingFunction(path);
-      const value = component ? childrenOf(j, component) : j.identifier('children');
+      const value = component ? childrenOf(j, component, typed) : j.identifier('children');
       const parentType = (path.parent as ASTPath<AnyNode>).node.type;
       const inMarkup = ['JSXElement', 'JSXFragment', 'JSXAttribute'].includes(parentType);
       const context = contextOf(path.node.openingElement);
@@ -61,7 +61,7 @@ function enclosingFunction(path: ASTPath): ASTPath<AnyNode> | undefined {
 }
 
 /** Gives the component a `children` prop and returns the expression that reads it. */
-function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
+function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>, typed: boolean): AnyNode {
   const fn = component.node;
   const declarator = component.parent?.node.type === 'VariableDeclarator' ? component.parent.node : undefined;
   const fcType = fcAnnotation(declarator);
@@ -76,7 +76,7 @@ function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
       addChildrenType(j, fcType);
       fn.params = [j.objectPattern([buildChildrenProperty(j)])];
     } else {
-      fn.params = [parsedChildrenParameter(j)];
+      fn.params = [parsedChildrenParameter(j, typed)];
     }
   } else if (props.type === 'ObjectPattern') {
     addChildrenProperty(j, props);
@@ -87,10 +87,11 @@ function childrenOf(j: JSCodeshift, component: ASTPath<AnyNode>): AnyNode {
 }
 
 /**
- * `{ children }: { children?: React.ReactNode }` taken from parsed text: the printer keeps a parsed
- * node's own layout, where a built one would spread the pattern and its type over six lines.
+ * `{ children }: { children?: React.ReactNode }` (without the type in JavaScript) taken from parsed
+ * text: the printer keeps a parsed node's own layout, where a built one would spread the pattern and
+ * its type over six lines.
  */
-function parsedChildrenParameter(j: JSCodeshift): AnyNode {
-  const source = 'function layout({ children }: { children?: React.ReactNode }) {}';
+function parsedChildrenParameter(j: JSCodeshift, typed: boolean): AnyNode {
+  const source = typed ? 'function layout({ children }: { children?: React.ReactNode }) {}' : 'function layout({ children }) {}';
   return findAll(j(source), j.FunctionDeclaration).get().node.params[0];
 }

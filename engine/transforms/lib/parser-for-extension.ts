@@ -1,10 +1,10 @@
 import { parse } from '@babel/parser';
 import jscodeshift, { type JSCodeshift } from 'jscodeshift';
-import type { TypeScriptExtension } from './file-extension.js';
+import type { ParserKind } from './file-extension.js';
 import { TOOLKIT_PARSER_OPTIONS } from './toolkit-parser-options.js';
 
 // Binding the toolkit to a parser copies every builder and type onto a new object: do it once per kind.
-const toolkits = new Map<TypeScriptExtension, JSCodeshift>();
+const toolkits = new Map<ParserKind, JSCodeshift>();
 
 /**
  * The toolkit's own parser for the kind, each token handed on with its text. The printer's parse
@@ -12,7 +12,7 @@ const toolkits = new Map<TypeScriptExtension, JSCodeshift>();
  * own lines through a fresh options object per token: on a large file, a fifth of the parse. The
  * text the parser read, sliced at the token, is that same text.
  */
-function printableParser(extension: TypeScriptExtension) {
+function printableParser(extension: ParserKind) {
   const options = TOOLKIT_PARSER_OPTIONS[extension];
   return {
     parse(source: string) {
@@ -27,9 +27,9 @@ function printableParser(extension: TypeScriptExtension) {
 
 /**
  * The toolkit bound to the parser of the file's kind: "tsx" understands JSX, "ts" does not,
- * so angle-bracket type assertions (`<T>value`) in .ts files still parse.
+ * so angle-bracket type assertions (`<T>value`) in .ts files still parse; "jsx" is JavaScript.
  */
-export function parserForExtension(extension: TypeScriptExtension): JSCodeshift {
+export function parserForExtension(extension: ParserKind): JSCodeshift {
   let toolkit = toolkits.get(extension);
   if (!toolkit) {
     toolkit = jscodeshift.withParser(printableParser(extension));

@@ -1,7 +1,7 @@
 // Fixed texts of the router transforms' failures, line by line as the user reads them.
 
 export function unsupportedExtensionMessage(extension: string): string {
-  return `Unsupported file extension: ${extension}. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.`;
+  return `Unsupported file extension: ${extension}. Only TypeScript and JavaScript files (.ts, .tsx, .mts, .cts, .js, .jsx, .mjs, .cjs) are supported.`;
 }
 
 /** Every line ends with a line feed, the last one included. */

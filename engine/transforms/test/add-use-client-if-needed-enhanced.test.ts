@@ -21,6 +21,7 @@ const REASONS: Record<string, string> = {
   'crlf-with-directive': 'React hooks',
   'type-assertion': 'React hooks',
   'create-context': 'React context',
+  'javascript-file': 'React hooks',
 };
 
 const SYNTAX_ERROR = '❌ Error adding use client directive to src/components/syntax-error.tsx: Unterminated JSX contents. (4:14)';

@@ -19,17 +19,18 @@ describe('convertRouterCodeEnhanced', () => {
     for (const code of ['', ' \r\n\t ']) assert.equal(convertRouterCodeEnhanced(code, 'a.tsx'), code);
   });
 
-  test('only .ts and .tsx files are accepted, even when empty', () => {
+  test('only TypeScript and JavaScript files are accepted, even when empty', () => {
     const cases = [
-      ['src/App.jsx', 'jsx'],
-      ['src/main.js', 'js'],
+      ['src/App.css', 'css'],
+      ['src/page.mdx', 'mdx'],
       ['Makefile', 'Makefile'],
     ];
     for (const [filePath, extension] of cases) {
       assert.throws(() => convertRouterCodeEnhanced('', filePath), {
-        message: `Unsupported file extension: ${extension}. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.`,
+        message: `Unsupported file extension: ${extension}. Only TypeScript and JavaScript files (.ts, .tsx, .mts, .cts, .js, .jsx, .mjs, .cjs) are supported.`,
       });
     }
+    for (const filePath of ['src/App.jsx', 'src/main.js', 'src/config.mjs', 'src/setup.cjs', 'src/api.mts']) assert.equal(convertRouterCodeEnhanced('', filePath), '');
   });
 
   test('a syntax error raises the four-line failure with the crash report id', () => {
@@ -37,6 +38,8 @@ describe('convertRouterCodeEnhanced', () => {
       ['src/Broken.tsx', 'export const A = () => <div>;'],
       // JSX is not TypeScript: a .ts file is parsed without it.
       ['src/view.ts', 'export const a = <div />;'],
+      // Nor is a type JavaScript: a .jsx file is parsed as the browser would run it.
+      ['src/Typed.jsx', 'export const A = (x: number) => <b>{x}</b>;'],
     ];
     for (const [filePath, code] of cases) {
       assert.throws(

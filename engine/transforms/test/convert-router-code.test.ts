@@ -21,12 +21,13 @@ describe('convertRouterCode', () => {
     assert.equal(convertRouterCode('const a = 1;\r\nconst b = 2;\r\n', 'a.ts'), native('const a = 1;\nconst b = 2;\n'));
   });
 
-  test('only .ts and .tsx files are accepted, even when empty', () => {
-    for (const [filePath, extension] of [['src/App.jsx', 'jsx'], ['README', 'README']]) {
+  test('only TypeScript and JavaScript files are accepted, even when empty', () => {
+    for (const [filePath, extension] of [['src/App.css', 'css'], ['README', 'README']]) {
       assert.throws(() => convertRouterCode('', filePath), {
-        message: `Unsupported file extension: ${extension}. Only TypeScript (.ts) and TypeScript React (.tsx) files are supported.`,
+        message: `Unsupported file extension: ${extension}. Only TypeScript and JavaScript files (.ts, .tsx, .mts, .cts, .js, .jsx, .mjs, .cjs) are supported.`,
       });
     }
+    assert.equal(convertRouterCode('', 'src/App.jsx'), '');
   });
 
   test('a syntax error raises the nine-line failure with the crash report id', () => {

@@ -135,7 +135,6 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'package manager',
     async run(run) {
       run.otherLocks = (await choosePackageManagerStep(run)).otherLocks;
-      run.workspace = await checkWorkspaceRanges(run);
     },
   },
   {
@@ -180,6 +179,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       run.rewrite = await updatePackageJson(run, projectFacts(run));
       // Without a package.json to rewrite there is no project to go on with.
       if (run.rewrite === undefined || run.sourceFacts === undefined) return 'stop';
+      run.workspace = await checkWorkspaceRanges(run, run.rewrite.record);
     },
   },
   { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },

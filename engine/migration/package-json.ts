@@ -1,5 +1,6 @@
 import { declaredRange, isRecord, lowestVersion, type JsonRecord, type TailwindMajor } from '../kernel/package-manifest.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
+import { lintScriptRunsOxlint, type AppLinter } from './linter.js';
 import { RAISE_REASONS } from './texts.js';
 
 
@@ -98,6 +99,8 @@ export interface ProjectFacts {
   nextMajor?: NextMajor;
   /** The app has a flat ESLint config of its own, to which Next's plugin is added. */
   ownEslintConfig?: boolean;
+  /** What the app lints with; ESLint when not given. */
+  linter?: AppLinter;
 }
 
 /** A range of the app's own that Next needed higher (or of another major), and why. */
@@ -253,12 +256,16 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   ranges.ensurePresent(devDeps, '@types/node', '^20.0.0');
   ranges.set(devDeps, '@types/react', typesRange('@types/react'), RAISE_REASONS.reactTypes);
   ranges.set(devDeps, '@types/react-dom', typesRange('@types/react-dom'), RAISE_REASONS.reactTypes);
-  ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
-  ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
+  // An oxlint app takes Next's rules from oxlint's own plugin: no ESLint comes in.
+  const eslint = facts.linter !== 'oxlint';
+  if (eslint) {
+    ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
+    ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
+  }
   const typescript = declared('typescript');
   ranges.set(devDeps, 'typescript', keepsRange(typescript, TYPESCRIPT_FLOOR) ? typescript : '^5.1.0', RAISE_REASONS.typescript);
   // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
-  if (facts.ownEslintConfig && major >= 16) {
+  if (eslint && facts.ownEslintConfig && major >= 16) {
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
   }
   if (facts.tailwind !== undefined) addTailwindPackages(record, ranges, devDeps, facts.tailwind);
@@ -266,8 +273,16 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   if ((lowestVersion(declared('eslint'))?.[0] ?? 0) >= 9) raisePeers(record, ranges, ESLINT_9_PEERS, RAISE_REASONS.eslint9Peer);
   const scripts = recordMember(record, 'scripts');
   setAll(scripts, nextScripts(major));
+  scripts.lint = lintScript(source, facts.linter, line);
   delete scripts.preview;
   return { record, wasModule: record.type === 'module', raised: ranges.raised };
+}
+
+/** The app's own oxlint script stays; ESLint's is the line's, after oxlint where the app ran both. */
+function lintScript(source: JsonRecord, linter: AppLinter | undefined, line: NextLine): string {
+  const own = isRecord(source.scripts) ? source.scripts.lint : undefined;
+  if (linter === 'oxlint') return typeof own === 'string' ? own : 'oxlint';
+  return linter === 'both' && lintScriptRunsOxlint(source) ? `oxlint && ${line.lint}` : line.lint;
 }
 
 /** Raises each package the app declares below the major that accepts what the migration moved to. */

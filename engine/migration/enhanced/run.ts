@@ -12,6 +12,7 @@ import {
 } from './config-files.js';
 import { copyProject, listProjectFiles, type ProjectListing } from './copy-project.js';
 import { writeEslintConfig } from './eslint-config.js';
+import { writeOxlintConfig } from './oxlint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
 import { movePagesToComponents, routeProblems } from './pages.js';
 import { rewriteMovedPageImports } from './moved-page-imports-step.js';
@@ -92,7 +93,12 @@ const nextMajor = (run: EnhancedRun): NextMajor => run.options.nextMajor ?? CURR
 
 /** What the package.json rewrite needs to know beyond the manifest. */
 function projectFacts(run: EnhancedRun): ProjectFacts {
-  return { tailwind: run.tailwind, nextMajor: nextMajor(run), ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined };
+  return {
+    tailwind: run.tailwind,
+    nextMajor: nextMajor(run),
+    ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined,
+    linter: run.sourceFacts?.linter,
+  };
 }
 
 /** The enhanced run, step by step; each step prints its own heading. */
@@ -184,7 +190,14 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files);
     },
   },
-  { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
+  {
+    name: 'eslint config',
+    run: (run) => (run.sourceFacts!.linter === 'oxlint' ? undefined : writeEslintConfig(run, nextMajor(run), run.sourceFacts!.eslintConfig)),
+  },
+  {
+    name: 'oxlint config',
+    run: (run) => (run.sourceFacts!.linter === 'eslint' ? undefined : writeOxlintConfig(run, run.sourceFacts!.manifest)),
+  },
   {
     name: 'tsconfig',
     async run(run) {

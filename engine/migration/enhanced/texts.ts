@@ -143,6 +143,28 @@ export function eslintConfigWithNext(appConfig: string, plugin: string, esModule
   ];
 }
 
+export const OXLINT_CONFIG_HEADING = '\n🧹 Setting up oxlint for Next.js...';
+export const OXLINT_CONFIG_NAME = '.oxlintrc.json';
+export const OXLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: oxlint's nextjs plugin enabled, Next's build output ignored`;
+export const OXLINT_CONFIG_EXTENDED_DETAILS = 'nextjs plugin enabled';
+export const OXLINT_CONFIG_KEPT_NOTE = (file: string) =>
+  `⚠️  ${file} kept as it is: add "nextjs" to its plugins and ".next/**" to its ignorePatterns by hand`;
+
+/** The plugins oxlint runs when a config names none; a config that names some replaces them. */
+export const OXLINT_DEFAULT_PLUGINS: readonly string[] = ['unicorn', 'typescript', 'oxc'];
+export const OXLINT_NEXT_PLUGINS: readonly string[] = ['nextjs'];
+/** Next's build output, as the ESLint config ignores it. */
+export const OXLINT_NEXT_IGNORES: readonly string[] = ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'];
+
+/** The config of an app that ran oxlint on its defaults: the same, with Next's plugin and ignores. */
+export function oxlintConfig(): Record<string, unknown> {
+  return {
+    $schema: './node_modules/oxlint/configuration_schema.json',
+    plugins: [...OXLINT_DEFAULT_PLUGINS, ...OXLINT_NEXT_PLUGINS],
+    ignorePatterns: OXLINT_NEXT_IGNORES,
+  };
+}
+
 export function nextConfigName(esModule: boolean): string {
   return esModule ? 'next.config.mjs' : 'next.config.js';
 }

@@ -35,6 +35,53 @@ function indentAt(text: string, at: number): string {
   return /^[ \t]*/.exec(text.slice(lineStart))![0];
 }
 
+const keyOf = (property: Node) => {
+  const key = property.key as Node;
+  return property.type === 'ObjectProperty' ? ((key.value ?? key.name) as string) : undefined;
+};
+
+const ONLY_EXPORT_COMPONENTS = ['react/only-export-components', 'react-refresh/only-export-components'];
+
+/**
+ * Vite's fast-refresh rule, where the app turns it on, learns the names a Next.js route file exports
+ * beside its component (`metadata` and the route segment options), as the rule's own documentation
+ * advises for such frameworks: the generated pages and layouts export them.
+ */
+function allowingNextExports(text: string, rules: Node): Insertion[] {
+  const names = texts.NEXT_ROUTE_EXPORTS;
+  const option = `{ "allowExportNames": [${names.map((name) => JSON.stringify(name)).join(', ')}] }`;
+  const insertions: Insertion[] = [];
+  for (const property of rules.properties as Node[]) {
+    if (!ONLY_EXPORT_COMPONENTS.includes(keyOf(property) ?? '')) continue;
+    const value = property.value as Node;
+    if (value.type === 'StringLiteral' || value.type === 'NumericLiteral') {
+      if (value.value === 'off' || value.value === 0) continue;
+      insertions.push({ at: value.start, text: '[' }, { at: value.end, text: `, ${option}]` });
+      continue;
+    }
+    if (value.type !== 'ArrayExpression') continue;
+    const [severity, options] = value.elements as Array<Node | undefined>;
+    if (severity === undefined) continue;
+    if (options === undefined) insertions.push({ at: severity.end, text: `, ${option}` });
+    else if (options.type === 'ObjectExpression') insertions.push(...allowingNames(text, options, names));
+  }
+  return insertions;
+}
+
+/** The names joined to the options' `allowExportNames`, which is added where the options have none. */
+function allowingNames(text: string, options: Node, names: readonly string[]): Insertion[] {
+  const members = options.properties as Node[];
+  const allowed = members.find((member) => keyOf(member) === 'allowExportNames')?.value as Node | undefined;
+  if (allowed !== undefined) {
+    const present = stringsOf(allowed);
+    const insertion = present && appendToArray(text, allowed, names.filter((name) => !present.includes(name)));
+    return insertion ? [insertion] : [];
+  }
+  const list = `"allowExportNames": [${names.map((name) => JSON.stringify(name)).join(', ')}]`;
+  const last = members.at(-1);
+  return [last ? { at: last.end, text: `, ${list}` } : { at: options.start + 1, text: ` ${list} ` }];
+}
+
 interface Insertion {
   at: number;
   text: string;
@@ -67,10 +114,6 @@ export function withNextjsPlugin(text: string): string | undefined {
   }
   if (root.type !== 'ObjectExpression') return undefined;
   const properties = root.properties as Node[];
-  const keyOf = (property: Node) => {
-    const key = property.key as Node;
-    return property.type === 'ObjectProperty' ? ((key.value ?? key.name) as string) : undefined;
-  };
   const insertions: Insertion[] = [];
   const added: string[] = [];
   for (const [name, wanted] of [
@@ -89,6 +132,8 @@ export function withNextjsPlugin(text: string): string | undefined {
     const insertion = appendToArray(text, value, wanted.filter((item) => !present.includes(item)));
     if (insertion) insertions.push(insertion);
   }
+  const rules = properties.find((candidate) => keyOf(candidate) === 'rules')?.value as Node | undefined;
+  if (rules?.type === 'ObjectExpression') insertions.push(...allowingNextExports(text, rules));
   if (added.length > 0) {
     const last = properties.at(-1);
     const indent = last ? indentAt(text, last.start) : '  ';

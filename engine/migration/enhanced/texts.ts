@@ -156,6 +156,22 @@ export const OXLINT_NEXT_PLUGINS: readonly string[] = ['nextjs'];
 /** Next's build output, as the ESLint config ignores it. */
 export const OXLINT_NEXT_IGNORES: readonly string[] = ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'];
 
+/** What a Next.js page or layout may export beside its component: its metadata and route segment options. */
+export const NEXT_ROUTE_EXPORTS: readonly string[] = [
+  'metadata',
+  'generateMetadata',
+  'viewport',
+  'generateViewport',
+  'generateStaticParams',
+  'dynamic',
+  'dynamicParams',
+  'revalidate',
+  'fetchCache',
+  'runtime',
+  'preferredRegion',
+  'maxDuration',
+];
+
 /** The config of an app that ran oxlint on its defaults: the same, with Next's plugin and ignores. */
 export function oxlintConfig(): Record<string, unknown> {
   return {

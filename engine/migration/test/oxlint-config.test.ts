@@ -13,13 +13,73 @@ const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
 
 const IGNORES = '"ignorePatterns": [".next/**", "out/**", "build/**", "next-env.d.ts"]';
+const NEXT_EXPORTS = [
+  'metadata',
+  'generateMetadata',
+  'viewport',
+  'generateViewport',
+  'generateStaticParams',
+  'dynamic',
+  'dynamicParams',
+  'revalidate',
+  'fetchCache',
+  'runtime',
+  'preferredRegion',
+  'maxDuration',
+];
+const ALLOWED = `"allowExportNames": [${NEXT_EXPORTS.map((name) => JSON.stringify(name)).join(', ')}]`;
 
 describe("an app's own oxlint config gets the nextjs plugin and ignores Next's build output", () => {
   const cases: Array<{ name: string; input: string; output: string | undefined }> = [
     {
-      name: "create-vite's config: the plugin joins its list, the ignores follow its last member",
-      input: '{\n  "plugins": ["react", "typescript", "oxc"],\n  "rules": {\n    "react/rules-of-hooks": "error"\n  }\n}\n',
-      output: `{\n  "plugins": ["react", "typescript", "oxc", "nextjs"],\n  "rules": {\n    "react/rules-of-hooks": "error"\n  },\n  ${IGNORES}\n}\n`,
+      name: "create-vite's config: the plugin joins its list, the fast-refresh rule allows Next's route exports, the ignores come last",
+      input: [
+        '{',
+        '  "$schema": "./node_modules/oxlint/configuration_schema.json",',
+        '  "plugins": ["react", "typescript", "oxc"],',
+        '  "rules": {',
+        '    "react/rules-of-hooks": "error",',
+        '    "react/only-export-components": ["warn", { "allowConstantExport": true }]',
+        '  }',
+        '}',
+        '',
+      ].join('\n'),
+      output: [
+        '{',
+        '  "$schema": "./node_modules/oxlint/configuration_schema.json",',
+        '  "plugins": ["react", "typescript", "oxc", "nextjs"],',
+        '  "rules": {',
+        '    "react/rules-of-hooks": "error",',
+        `    "react/only-export-components": ["warn", { "allowConstantExport": true, ${ALLOWED} }]`,
+        '  },',
+        `  ${IGNORES}`,
+        '}',
+        '',
+      ].join('\n'),
+    },
+    {
+      name: 'the fast-refresh rule by its severity alone, with names of its own, or turned off',
+      input: [
+        '{ "plugins": ["nextjs"], ' + IGNORES + ', "rules": {',
+        '  "react-refresh/only-export-components": "warn",',
+        '  "react/only-export-components": ["error"],',
+        '  "react/jsx-no-useless-fragment": ["warn", {}],',
+        '  "react/jsx-key": "off"',
+        '} }',
+      ].join('\n'),
+      output: [
+        '{ "plugins": ["nextjs"], ' + IGNORES + ', "rules": {',
+        `  "react-refresh/only-export-components": ["warn", { ${ALLOWED} }],`,
+        `  "react/only-export-components": ["error", { ${ALLOWED} }],`,
+        '  "react/jsx-no-useless-fragment": ["warn", {}],',
+        '  "react/jsx-key": "off"',
+        '} }',
+      ].join('\n'),
+    },
+    {
+      name: 'names of its own are kept and the missing ones join them; a rule turned off stays off',
+      input: `{ "plugins": ["nextjs"], ${IGNORES}, "rules": { "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader"] }], "react-refresh/only-export-components": "off" } }`,
+      output: `{ "plugins": ["nextjs"], ${IGNORES}, "rules": { "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader", ${NEXT_EXPORTS.slice(1).map((name) => JSON.stringify(name)).join(', ')}] }], "react-refresh/only-export-components": "off" } }`,
     },
     {
       name: 'lists one a line, comments and a trailing comma kept; only what is missing is added',
@@ -97,6 +157,10 @@ describe('migrate, an oxlint app', () => {
     assert.deepEqual(config, {
       ...own,
       plugins: ['react', 'typescript', 'oxc', 'nextjs'],
+      rules: {
+        ...own.rules,
+        'react/only-export-components': ['warn', { allowConstantExport: true, allowExportNames: NEXT_EXPORTS }],
+      },
       ignorePatterns: ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'],
     });
     assert.deepEqual(await treeDigest(root).then((after) => [...before].filter(([entry, digest]) => after.get(entry) !== digest)), []);

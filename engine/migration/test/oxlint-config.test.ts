@@ -4,6 +4,7 @@ import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { withNextjsPlugin } from '../enhanced/oxlint-config.js';
+import { NEXT_ROUTE_EXPORTS } from '../enhanced/texts.js';
 import { appLinter } from '../linter.js';
 import { assertLinesInOrder, copyFixture } from './project-helpers.js';
 import { treeDigest } from '../../../test/support/tree.js';
@@ -13,20 +14,8 @@ const roots: string[] = [];
 after(() => Promise.all(roots.map((root) => rm(root, { recursive: true, force: true }))));
 
 const IGNORES = '"ignorePatterns": [".next/**", "out/**", "build/**", "next-env.d.ts"]';
-const NEXT_EXPORTS = [
-  'metadata',
-  'generateMetadata',
-  'viewport',
-  'generateViewport',
-  'generateStaticParams',
-  'dynamic',
-  'dynamicParams',
-  'revalidate',
-  'fetchCache',
-  'runtime',
-  'preferredRegion',
-  'maxDuration',
-];
+// The names themselves are Next's list; what is tested is where they go.
+const NEXT_EXPORTS = NEXT_ROUTE_EXPORTS;
 const ALLOWED = `"allowExportNames": [${NEXT_EXPORTS.map((name) => JSON.stringify(name)).join(', ')}]`;
 
 describe("an app's own oxlint config gets the nextjs plugin and ignores Next's build output", () => {

@@ -82,6 +82,17 @@ function allowingNames(text: string, options: Node, names: readonly string[]): I
   return [last ? { at: last.end, text: `, ${list}` } : { at: options.start + 1, text: ` ${list} ` }];
 }
 
+/** New members at the end of an object: on its line for an object on one line, else each on a line of its own. */
+function membersAfter(text: string, object: Node, members: string[]): Insertion {
+  const last = (object.properties as Node[]).at(-1);
+  if (!text.slice(object.start, object.end).includes('\n')) {
+    return last ? { at: last.end, text: `, ${members.join(', ')}` } : { at: object.start + 1, text: ` ${members.join(', ')} ` };
+  }
+  const indent = last ? indentAt(text, last.start) : `${indentAt(text, object.start)}  `;
+  const lines = members.map((member) => `${indent}${member}`).join(',\n');
+  return last ? { at: last.end, text: `,\n${lines}` } : { at: object.start + 1, text: `\n${lines}\n${indentAt(text, object.start)}` };
+}
+
 interface Insertion {
   at: number;
   text: string;
@@ -100,8 +111,9 @@ function appendToArray(text: string, node: Node, missing: string[]): Insertion |
 }
 
 /**
- * The app's own JSON oxlint config with Next's plugin enabled and Next's build output ignored, the rest
- * of its text (comments, order, spacing) kept. A config without `plugins` ran oxlint's default ones,
+ * The app's own JSON oxlint config with Next's plugin enabled, the two rules Next's own lint config
+ * makes errors made errors here too (unless the app set them), and Next's build output ignored; the
+ * rest of its text (comments, order, spacing) kept. A config without `plugins` ran oxlint's default ones,
  * which stay beside `nextjs`. Undefined for a text that is no object (nothing to extend), and the text
  * itself when it already has both.
  */
@@ -132,14 +144,16 @@ export function withNextjsPlugin(text: string): string | undefined {
     const insertion = appendToArray(text, value, wanted.filter((item) => !present.includes(item)));
     if (insertion) insertions.push(insertion);
   }
+  const errorRules = Object.entries(texts.OXLINT_NEXT_ERROR_RULES).map(([rule, level]) => `${JSON.stringify(rule)}: ${JSON.stringify(level)}`);
   const rules = properties.find((candidate) => keyOf(candidate) === 'rules')?.value as Node | undefined;
-  if (rules?.type === 'ObjectExpression') insertions.push(...allowingNextExports(text, rules));
-  if (added.length > 0) {
-    const last = properties.at(-1);
-    const indent = last ? indentAt(text, last.start) : '  ';
-    const lines = added.map((member) => `${indent}${member}`).join(',\n');
-    insertions.push(last ? { at: last.end, text: `,\n${lines}` } : { at: root.start + 1, text: `\n${lines}\n` });
+  if (rules === undefined) added.splice(1, 0, `"rules": { ${errorRules.join(', ')} }`);
+  else if (rules.type === 'ObjectExpression') {
+    insertions.push(...allowingNextExports(text, rules));
+    const configured = new Set((rules.properties as Node[]).map(keyOf));
+    const missing = errorRules.filter((_, index) => !configured.has(Object.keys(texts.OXLINT_NEXT_ERROR_RULES)[index]));
+    if (missing.length > 0) insertions.push(membersAfter(text, rules, missing));
   }
+  if (added.length > 0) insertions.push(membersAfter(text, root, added));
   let result = text;
   for (const { at, text: inserted } of insertions.sort((a, b) => b.at - a.at)) result = result.slice(0, at) + inserted + result.slice(at);
   return result;

@@ -156,6 +156,15 @@ export const OXLINT_NEXT_PLUGINS: readonly string[] = ['nextjs'];
 /** Next's build output, as the ESLint config ignores it. */
 export const OXLINT_NEXT_IGNORES: readonly string[] = ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'];
 
+/**
+ * The nextjs rules eslint-config-next's core-web-vitals makes errors; oxlint's plugin warns on every
+ * rule unless told otherwise.
+ */
+export const OXLINT_NEXT_ERROR_RULES: Readonly<Record<string, string>> = {
+  'nextjs/no-html-link-for-pages': 'error',
+  'nextjs/no-sync-scripts': 'error',
+};
+
 /** What a Next.js page or layout may export beside its component: its metadata and route segment options. */
 export const NEXT_ROUTE_EXPORTS: readonly string[] = [
   'metadata',
@@ -177,6 +186,7 @@ export function oxlintConfig(): Record<string, unknown> {
   return {
     $schema: './node_modules/oxlint/configuration_schema.json',
     plugins: [...OXLINT_DEFAULT_PLUGINS, ...OXLINT_NEXT_PLUGINS],
+    rules: OXLINT_NEXT_ERROR_RULES,
     ignorePatterns: OXLINT_NEXT_IGNORES,
   };
 }

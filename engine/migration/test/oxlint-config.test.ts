@@ -19,9 +19,12 @@ const NEXT_EXPORTS = NEXT_ROUTE_EXPORTS;
 const ALLOWED = `"allowExportNames": [${NEXT_EXPORTS.map((name) => JSON.stringify(name)).join(', ')}]`;
 
 describe("an app's own oxlint config gets the nextjs plugin and ignores Next's build output", () => {
+  // What a config already set up for Next has, so that a case shows only its own part.
+  const ERRORS = '"nextjs/no-html-link-for-pages": "error", "nextjs/no-sync-scripts": "error"';
+  const SET_UP = `"plugins": ["nextjs"], ${IGNORES}`;
   const cases: Array<{ name: string; input: string; output: string | undefined }> = [
     {
-      name: "create-vite's config: the plugin joins its list, the fast-refresh rule allows Next's route exports, the ignores come last",
+      name: "create-vite's config: the plugin joins its list, Next's two error rules and the fast-refresh rule's route exports join its rules, the ignores come last",
       input: [
         '{',
         '  "$schema": "./node_modules/oxlint/configuration_schema.json",',
@@ -39,7 +42,9 @@ describe("an app's own oxlint config gets the nextjs plugin and ignores Next's b
         '  "plugins": ["react", "typescript", "oxc", "nextjs"],',
         '  "rules": {',
         '    "react/rules-of-hooks": "error",',
-        `    "react/only-export-components": ["warn", { "allowConstantExport": true, ${ALLOWED} }]`,
+        `    "react/only-export-components": ["warn", { "allowConstantExport": true, ${ALLOWED} }],`,
+        '    "nextjs/no-html-link-for-pages": "error",',
+        '    "nextjs/no-sync-scripts": "error"',
         '  },',
         `  ${IGNORES}`,
         '}',
@@ -47,28 +52,29 @@ describe("an app's own oxlint config gets the nextjs plugin and ignores Next's b
       ].join('\n'),
     },
     {
-      name: 'the fast-refresh rule by its severity alone, with names of its own, or turned off',
+      name: 'the fast-refresh rule by its severity alone or with options; a Next rule the app set keeps its level',
       input: [
-        '{ "plugins": ["nextjs"], ' + IGNORES + ', "rules": {',
+        `{ ${SET_UP}, "rules": {`,
+        '  "nextjs/no-sync-scripts": "warn",',
         '  "react-refresh/only-export-components": "warn",',
         '  "react/only-export-components": ["error"],',
-        '  "react/jsx-no-useless-fragment": ["warn", {}],',
-        '  "react/jsx-key": "off"',
+        '  "react/jsx-no-useless-fragment": ["warn", {}]',
         '} }',
       ].join('\n'),
       output: [
-        '{ "plugins": ["nextjs"], ' + IGNORES + ', "rules": {',
+        `{ ${SET_UP}, "rules": {`,
+        '  "nextjs/no-sync-scripts": "warn",',
         `  "react-refresh/only-export-components": ["warn", { ${ALLOWED} }],`,
         `  "react/only-export-components": ["error", { ${ALLOWED} }],`,
         '  "react/jsx-no-useless-fragment": ["warn", {}],',
-        '  "react/jsx-key": "off"',
+        '  "nextjs/no-html-link-for-pages": "error"',
         '} }',
       ].join('\n'),
     },
     {
-      name: 'names of its own are kept and the missing ones join them; a rule turned off stays off',
-      input: `{ "plugins": ["nextjs"], ${IGNORES}, "rules": { "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader"] }], "react-refresh/only-export-components": "off" } }`,
-      output: `{ "plugins": ["nextjs"], ${IGNORES}, "rules": { "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader", ${NEXT_EXPORTS.slice(1).map((name) => JSON.stringify(name)).join(', ')}] }], "react-refresh/only-export-components": "off" } }`,
+      name: 'route export names of its own are kept and the missing ones join them; a rule turned off stays off',
+      input: `{ ${SET_UP}, "rules": { ${ERRORS}, "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader"] }], "react-refresh/only-export-components": "off" } }`,
+      output: `{ ${SET_UP}, "rules": { ${ERRORS}, "react/only-export-components": ["warn", { "allowExportNames": ["metadata", "loader", ${NEXT_EXPORTS.slice(1).map((name) => JSON.stringify(name)).join(', ')}] }], "react-refresh/only-export-components": "off" } }`,
     },
     {
       name: 'lists one a line, comments and a trailing comma kept; only what is missing is added',
@@ -91,18 +97,19 @@ describe("an app's own oxlint config gets the nextjs plugin and ignores Next's b
         '    "nextjs",',
         '  ],',
         '  "ignorePatterns": [".next/**", "dist", "out/**", "build/**", "next-env.d.ts"],',
+        `  "rules": { ${ERRORS} },`,
         '}',
       ].join('\n'),
     },
     {
       name: "no plugins: oxlint's default ones stay beside nextjs",
       input: '{\n  "rules": {}\n}',
-      output: `{\n  "rules": {},\n  "plugins": ["unicorn", "typescript", "oxc", "nextjs"],\n  ${IGNORES}\n}`,
+      output: `{\n  "rules": { ${ERRORS} },\n  "plugins": ["unicorn", "typescript", "oxc", "nextjs"],\n  ${IGNORES}\n}`,
     },
     {
       name: 'already set up: the text as it was',
-      input: `{ "plugins": ["nextjs"], ${IGNORES} }`,
-      output: `{ "plugins": ["nextjs"], ${IGNORES} }`,
+      input: `{ ${SET_UP}, "rules": { ${ERRORS} } }`,
+      output: `{ ${SET_UP}, "rules": { ${ERRORS} } }`,
     },
     { name: 'plugins that are not a list of names: nothing to extend', input: '{ "plugins": "react" }', output: undefined },
     { name: 'not an object', input: '["react"]', output: undefined },
@@ -149,6 +156,8 @@ describe('migrate, an oxlint app', () => {
       rules: {
         ...own.rules,
         'react/only-export-components': ['warn', { allowConstantExport: true, allowExportNames: NEXT_EXPORTS }],
+        'nextjs/no-html-link-for-pages': 'error',
+        'nextjs/no-sync-scripts': 'error',
       },
       ignorePatterns: ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'],
     });

@@ -191,6 +191,12 @@ async function installOriginal(app) {
   return { ok: true, dir, tsc: await runTsc(dir, app.log('tsc-original')) };
 }
 
+// oxlint skips what the .gitignore files of the enclosing repository ignore, and build/e2e lies in this
+// repository's ignored build/: each app linted is made a repository of its own, as an app usually is.
+async function ownRepository(dir) {
+  if (!existsSync(path.join(dir, '.git'))) await run('git', ['init', '-q'], { cwd: dir, timeoutMs: MINUTE });
+}
+
 /** ESLint's closing count, "N problems (E errors, W warnings)", or oxlint's "N warnings and E errors"; none when neither found anything. */
 function lintFindings(output) {
   const counts = [
@@ -205,11 +211,13 @@ function lintFindings(output) {
 // its config errors are told by their message. Then the files vandrel wrote must have no error under the
 // app's own linter. The original's own lint run, where it has one, is shown beside it.
 async function stepLint(app) {
+  await ownRepository(app.target);
   const result = await run('npm', ['run', 'lint'], { cwd: app.target, timeoutMs: TIMEOUT.lint, logFile: app.log('lint') });
   const crashed = /Oops! Something went wrong|ESLint couldn't find|Cannot find (module|package)|TypeError|ConfigError|Failed to parse oxlint config/.test(result.output);
   if (crashed || (result.code !== 0 && result.code !== 1)) {
     return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
   }
+  if (/No files found to lint/.test(result.output)) return { ok: false, detail: 'oxlint found no file to lint' };
   const target = JSON.parse(await fs.readFile(path.join(app.target, 'package.json'), 'utf8'));
   const generated = await lintGeneratedFiles({
     source: app.source,
@@ -223,6 +231,7 @@ async function stepLint(app) {
   const original = await installedOriginal(app);
   const manifest = original.ok ? JSON.parse(await fs.readFile(path.join(original.dir, 'package.json'), 'utf8')) : {};
   if (/\b(eslint|oxlint)\b/.test(manifest.scripts?.lint ?? '')) {
+    await ownRepository(original.dir);
     const before = await run('npm', ['run', 'lint'], { cwd: original.dir, timeoutMs: TIMEOUT.lint, logFile: app.log('lint-original') });
     detail += `; the original: ${lintFindings(before.output)}`;
   }

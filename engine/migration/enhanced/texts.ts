@@ -145,8 +145,8 @@ export function eslintConfigWithNext(appConfig: string, plugin: string, esModule
 
 export const OXLINT_CONFIG_HEADING = '\n🧹 Setting up oxlint for Next.js...';
 export const OXLINT_CONFIG_NAME = '.oxlintrc.json';
-export const OXLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: oxlint's nextjs plugin enabled, Next's build output ignored`;
-export const OXLINT_CONFIG_EXTENDED_DETAILS = 'nextjs plugin enabled';
+export const OXLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: Next.js rules added (oxlint's nextjs plugin), Next's build output ignored`;
+export const OXLINT_CONFIG_EXTENDED_DETAILS = 'Next.js rules added';
 export const OXLINT_CONFIG_KEPT_NOTE = (file: string) =>
   `⚠️  ${file} kept as it is: add "nextjs" to its plugins and ".next/**" to its ignorePatterns by hand`;
 

@@ -140,7 +140,7 @@ describe('migrate, an oxlint app', () => {
     const before = await treeDigest(root);
     const run = await runMigration(root, 'app', 'out', { yes: true });
     assert.equal(run.status, 0, run.stderr);
-    assertLinesInOrder(run.stdout, ['🧹 Setting up oxlint for Next.js...', "📝 .oxlintrc.json: oxlint's nextjs plugin enabled, Next's build output ignored"]);
+    assertLinesInOrder(run.stdout, ['🧹 Setting up oxlint for Next.js...', "📝 .oxlintrc.json: Next.js rules added (oxlint's nextjs plugin), Next's build output ignored"]);
     assert.ok(!run.stdout.includes('ESLint'), run.stdout);
     const target = path.join(root, 'out');
     const { scripts, devDependencies } = JSON.parse(await read(path.join(target, 'package.json')));

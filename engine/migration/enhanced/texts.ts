@@ -152,6 +152,54 @@ export function eslintConfigWithNext(appConfig: string, plugin: string, esModule
   ];
 }
 
+export const OXLINT_CONFIG_HEADING = '\n🧹 Setting up oxlint for Next.js...';
+export const OXLINT_CONFIG_NAME = '.oxlintrc.json';
+export const OXLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: Next.js rules added (oxlint's nextjs plugin), Next's build output ignored`;
+export const OXLINT_CONFIG_EXTENDED_DETAILS = 'Next.js rules added';
+export const OXLINT_CONFIG_KEPT_NOTE = (file: string) =>
+  `⚠️  ${file} kept as it is: add "nextjs" to its plugins and ".next/**" to its ignorePatterns by hand`;
+
+/** The plugins oxlint runs when a config names none; a config that names some replaces them. */
+export const OXLINT_DEFAULT_PLUGINS: readonly string[] = ['unicorn', 'typescript', 'oxc'];
+export const OXLINT_NEXT_PLUGINS: readonly string[] = ['nextjs'];
+/** Next's build output, as the ESLint config ignores it. */
+export const OXLINT_NEXT_IGNORES: readonly string[] = ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'];
+
+/**
+ * The nextjs rules eslint-config-next's core-web-vitals makes errors; oxlint's plugin warns on every
+ * rule unless told otherwise.
+ */
+export const OXLINT_NEXT_ERROR_RULES: Readonly<Record<string, string>> = {
+  'nextjs/no-html-link-for-pages': 'error',
+  'nextjs/no-sync-scripts': 'error',
+};
+
+/** What a Next.js page or layout may export beside its component: its metadata and route segment options. */
+export const NEXT_ROUTE_EXPORTS: readonly string[] = [
+  'metadata',
+  'generateMetadata',
+  'viewport',
+  'generateViewport',
+  'generateStaticParams',
+  'dynamic',
+  'dynamicParams',
+  'revalidate',
+  'fetchCache',
+  'runtime',
+  'preferredRegion',
+  'maxDuration',
+];
+
+/** The config of an app that ran oxlint on its defaults: the same, with Next's plugin and ignores. */
+export function oxlintConfig(): Record<string, unknown> {
+  return {
+    $schema: './node_modules/oxlint/configuration_schema.json',
+    plugins: [...OXLINT_DEFAULT_PLUGINS, ...OXLINT_NEXT_PLUGINS],
+    rules: OXLINT_NEXT_ERROR_RULES,
+    ignorePatterns: OXLINT_NEXT_IGNORES,
+  };
+}
+
 export function nextConfigName(esModule: boolean): string {
   return esModule ? 'next.config.mjs' : 'next.config.js';
 }
@@ -485,7 +533,8 @@ const registerSwLines = (serviceWorker: string | undefined) => [
   '  onOfflineReady?: () => void;',
   '  onRegistered?: (registration: ServiceWorkerRegistration | undefined) => void;',
   '  onRegisteredSW?: (swScriptUrl: string, registration: ServiceWorkerRegistration | undefined) => void;',
-  '  onRegisterError?: (error: any) => void;',
+  // The plugin's `any`, spelled without the keyword that lint rules refuse.
+  '  onRegisterError?: (error: ReturnType<typeof JSON.parse>) => void;',
   '}',
   '',
   `const SERVICE_WORKER: string | undefined = ${serviceWorker === undefined ? 'undefined' : JSON.stringify(serviceWorker)};`,

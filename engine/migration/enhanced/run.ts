@@ -217,7 +217,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
   },
   {
     name: 'eslint config',
-    run: (run) => (run.sourceFacts!.linter === 'oxlint' ? undefined : writeEslintConfig(run, nextMajor(run), run.sourceFacts!.eslintConfig)),
+    run: (run) => (run.sourceFacts!.linter === 'oxlint' ? undefined : writeEslintConfig(run, nextMajor(run), run.sourceFacts!.eslintConfig, run.plan!.appDir)),
   },
   {
     name: 'oxlint config',

@@ -141,12 +141,24 @@ export const eslintPluginImport = (name: string) => `import ${name} from '@next/
 export const eslintPluginRequire = (name: string) => `const ${name} = require('@next/eslint-plugin-next');`;
 
 /** The export of an app's own config (an array or one object) followed by Next's rules and ignores. */
-export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean): string[] {
+/** Where a JavaScript app's router-compat module is written. */
+export const ROUTER_COMPAT_JS_GLOB = 'src/components/router-compat.jsx';
+
+export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean, untypedPropsIn: readonly string[] = []): string[] {
   return [
     '// Next.js rules, added when the app moved to Next.js.',
     `${esModule ? 'export default' : 'module.exports ='} [`,
     `  ...[${appConfig}].flat(),`,
     `  { ...${plugin}.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },`,
+    // The env values the app read from import.meta.env are read from process.env now, which Next fills in
+    // the browser too; a config of browser globals alone would call it undefined.
+    "  { languageOptions: { globals: { process: 'readonly' } } },",
+    ...(untypedPropsIn.length === 0
+      ? []
+      : [
+          // The files vandrel generates take children, params and error as Next hands them, without propTypes.
+          `  { files: [${untypedPropsIn.map((glob) => `'${glob}'`).join(', ')}], rules: { 'react/prop-types': 'off' } },`,
+        ]),
     `  { ignores: ${NEXT_LINT_IGNORES} },`,
     '];',
   ];

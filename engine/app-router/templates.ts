@@ -214,6 +214,7 @@ export function redirectPageLines(target: string): string[] {
 
 export const NOT_FOUND_PAGE_LINES: readonly string[] = [
   `import type { Metadata } from 'next';`,
+  `import Link from 'next/link';`,
   ``,
   `export const metadata: Metadata = {`,
   `  title: '404 - Page Not Found',`,
@@ -226,9 +227,9 @@ export const NOT_FOUND_PAGE_LINES: readonly string[] = [
   `      <div className="text-center">`,
   `        <h1 className="text-4xl font-bold mb-4">404 - Page Not Found</h1>`,
   `        <p className="text-gray-600 mb-8">The page you are looking for does not exist.</p>`,
-  `        <a href="/" className="bg-blue-500 text-white px-6 py-2 rounded hover:bg-blue-600">`,
+  `        <Link href="/" className="bg-blue-500 text-white px-6 py-2 rounded hover:bg-blue-600">`,
   `          Go Home`,
-  `        </a>`,
+  `        </Link>`,
   `      </div>`,
   `    </div>`,
   `  );`,

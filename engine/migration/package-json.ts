@@ -1,5 +1,6 @@
 import { declaredRange, isRecord, lowestVersion, type JsonRecord, type TailwindMajor } from '../kernel/package-manifest.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from './next-major.js';
+import { lintScriptRunsOxlint, type AppLinter } from './linter.js';
 import { RAISE_REASONS } from './texts.js';
 import { dropOtherManagerField, type PackageManager } from './package-manager.js';
 import { nativeTypescriptRange, NATIVE_TYPESCRIPT, typescriptApiRange } from './typescript-line.js';
@@ -104,6 +105,8 @@ export interface ProjectFacts {
   packageManager?: PackageManager;
   /** The app is written in JavaScript: it gets no TypeScript and no type packages it did not have. */
   javaScript?: boolean;
+  /** What the app lints with; ESLint when not given. */
+  linter?: AppLinter;
 }
 
 /** A range of the app's own that Next needed higher (or of another major), and why. */
@@ -261,8 +264,12 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   for (const name of ['@types/react', '@types/react-dom']) {
     if (typed || declared(name) !== undefined) ranges.set(devDeps, name, typesRange(name), RAISE_REASONS.reactTypes);
   }
-  ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
-  ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
+  // An oxlint app takes Next's rules from oxlint's own plugin: no ESLint comes in.
+  const eslint = facts.linter !== 'oxlint';
+  if (eslint) {
+    ranges.set(devDeps, 'eslint', eslintFor(line, declared('eslint')), RAISE_REASONS.eslint(major, line.eslintMajors));
+    ranges.set(devDeps, 'eslint-config-next', sameMajorOr(declared('eslint-config-next'), major), RAISE_REASONS.next(major));
+  }
   const typescript = declared('typescript');
   const native = nativeTypescriptRange(source);
   if (native === undefined) {
@@ -274,7 +281,7 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
     ranges.set(typescriptDeps, NATIVE_TYPESCRIPT, `npm:typescript@${native}`, RAISE_REASONS.typescriptApi);
   }
   // The app's own flat config takes Next's rules from the plugin itself, as its config imports it.
-  if (facts.ownEslintConfig && major >= 16) {
+  if (eslint && facts.ownEslintConfig && major >= 16) {
     ranges.set(devDeps, '@next/eslint-plugin-next', sameMajorOr(declared('@next/eslint-plugin-next'), major), RAISE_REASONS.next(major));
   }
   if (facts.tailwind !== undefined) addTailwindPackages(record, ranges, devDeps, facts.tailwind);
@@ -283,9 +290,17 @@ export function rewritePackageJson(source: JsonRecord, facts: ProjectFacts): Pac
   const scripts = recordMember(record, 'scripts');
   // `tsc` is no tool of a JavaScript app.
   setAll(scripts, nextScripts(major).filter(([name]) => typed || name !== 'type-check'));
+  scripts.lint = lintScript(source, facts.linter, line);
   delete scripts.preview;
   dropOtherManagerField(record, facts.packageManager);
   return { record, wasModule: record.type === 'module', raised: ranges.raised };
+}
+
+/** The app's own oxlint script stays; ESLint's is the line's, after oxlint where the app ran both. */
+function lintScript(source: JsonRecord, linter: AppLinter | undefined, line: NextLine): string {
+  const own = isRecord(source.scripts) ? source.scripts.lint : undefined;
+  if (linter === 'oxlint') return typeof own === 'string' ? own : 'oxlint';
+  return linter === 'both' && lintScriptRunsOxlint(source) ? `oxlint && ${line.lint}` : line.lint;
 }
 
 /** Raises each package the app declares below the major that accepts what the migration moved to. */

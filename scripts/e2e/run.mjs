@@ -14,6 +14,7 @@ import { stepCompare } from './compare-original.mjs';
 import { ignoredBrowserMessage } from './ignored-messages.mjs';
 import { run, startServer, waitForServer } from './processes.mjs';
 import { firstErrorLine } from './tool-output.mjs';
+import { lintGeneratedFiles } from './lint-generated.mjs';
 import { treeHash } from '../../test/support/tree-digest.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -223,25 +224,47 @@ async function installOriginal(app) {
   return { ok: true, dir, tsc: (await usesTypeScript(dir)) ? await runTsc(dir, app.log('tsc-original')) : undefined };
 }
 
-/** ESLint's own closing count, "N problems (E errors, W warnings)", or none when it found nothing. */
+// oxlint skips what the .gitignore files of the enclosing repository ignore, and build/e2e lies in this
+// repository's ignored build/: each app linted is made a repository of its own, as an app usually is.
+async function ownRepository(dir) {
+  if (!existsSync(path.join(dir, '.git'))) await run('git', ['init', '-q'], { cwd: dir, timeoutMs: MINUTE });
+}
+
+/** ESLint's closing count, "N problems (E errors, W warnings)", or oxlint's "N warnings and E errors"; none when neither found anything. */
 function lintFindings(output) {
-  const match = /✖ (\d+ problems? \(\d+ errors?, \d+ warnings?\))/.exec(output);
-  return match ? match[1] : 'no findings';
+  const counts = [
+    /✖ (\d+ problems? \(\d+ errors?, \d+ warnings?\))/.exec(output)?.[1],
+    /Found (\d+ warnings? and \d+ errors?)/.exec(output)?.[1],
+  ].filter(Boolean);
+  return counts.length > 0 ? counts.join(', ') : 'no findings';
 }
 
 // `npm run lint` must run to its end: ESLint ends with 1 for rule findings (fine, they are the app's to
-// weigh) and with 2 for a config error or a crash (the migration's fault). The original's own lint run,
-// where it has one, is shown beside it.
+// weigh) and with 2 for a config error or a crash (the migration's fault); oxlint ends with 1 for both, so
+// its config errors are told by their message. Then the files vandrel wrote must have no error under the
+// app's own linter. The original's own lint run, where it has one, is shown beside it.
 async function stepLint(app) {
+  await ownRepository(app.target);
   const result = await run('npm', ['run', 'lint'], { cwd: app.target, timeoutMs: TIMEOUT.lint, logFile: app.log('lint') });
-  const crashed = /Oops! Something went wrong|ESLint couldn't find|Cannot find (module|package)|TypeError|ConfigError/.test(result.output);
+  const crashed = /Oops! Something went wrong|ESLint couldn't find|Cannot find (module|package)|TypeError|ConfigError|Failed to parse oxlint config/.test(result.output);
   if (crashed || (result.code !== 0 && result.code !== 1)) {
     return { ok: false, detail: `exit ${result.code}: ${firstErrorLine(result.output)}` };
   }
-  let detail = lintFindings(result.output);
+  if (/No files found to lint/.test(result.output)) return { ok: false, detail: 'oxlint found no file to lint' };
+  const target = JSON.parse(await fs.readFile(path.join(app.target, 'package.json'), 'utf8'));
+  const generated = await lintGeneratedFiles({
+    source: app.source,
+    target: app.target,
+    lintScript: target.scripts?.lint,
+    timeoutMs: TIMEOUT.lint,
+    log: app.log,
+  });
+  if (!generated.ok) return generated;
+  let detail = `${lintFindings(result.output)}; ${generated.detail}`;
   const original = await installedOriginal(app);
   const manifest = original.ok ? JSON.parse(await fs.readFile(path.join(original.dir, 'package.json'), 'utf8')) : {};
-  if (/\beslint\b/.test(manifest.scripts?.lint ?? '')) {
+  if (/\b(eslint|oxlint)\b/.test(manifest.scripts?.lint ?? '')) {
+    await ownRepository(original.dir);
     const before = await run('npm', ['run', 'lint'], { cwd: original.dir, timeoutMs: TIMEOUT.lint, logFile: app.log('lint-original') });
     detail += `; the original: ${lintFindings(before.output)}`;
   }

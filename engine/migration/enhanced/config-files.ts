@@ -6,6 +6,7 @@ import { joinLines } from '../../kernel/join-lines.js';
 import type { FileOperations } from '../file-operations.js';
 import { CURRENT_NEXT_MAJOR, type NextMajor } from '../next-major.js';
 import { findFlatConfig } from './eslint-config.js';
+import { appLinter, type AppLinter } from '../linter.js';
 import { detectTailwindMajor, parsePackageJson, type TailwindMajor } from '../../kernel/package-manifest.js';
 import { serializeJson } from '../package-json.js';
 import type { RunState } from '../run-core.js';
@@ -33,7 +34,7 @@ export async function readSourceFacts(source: string): Promise<SourceFacts | und
   const stylesheets = await glob('src/**/*.css', { cwd: source, ignore: ['**/node_modules/**'] });
   const texts = await Promise.all(stylesheets.map((name) => readRegularFile(path.join(source, name), 'utf8').catch(() => '')));
   const config = await glob('tailwind.config.{ts,js,cjs,mjs}', { cwd: source });
-  return { manifest, tailwind: detectTailwindMajor(manifest, texts, config.length > 0), eslintConfig: await findFlatConfig(source) };
+  return { manifest, tailwind: detectTailwindMajor(manifest, texts, config.length > 0), eslintConfig: await findFlatConfig(source), linter: appLinter(manifest) };
 }
 
 export interface SourceFacts {
@@ -42,6 +43,7 @@ export interface SourceFacts {
   tailwind?: TailwindMajor;
   /** The app's own flat ESLint config file, if it has one. */
   eslintConfig?: string;
+  linter: AppLinter;
 }
 
 export async function writePostcssConfig(target: string, facts: SourceFacts | undefined, files: FileOperations): Promise<void> {

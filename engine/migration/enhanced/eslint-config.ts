@@ -83,7 +83,7 @@ export function hasNextRules(text: string): boolean {
  * config sets up react-hooks (and often typescript-eslint) itself, and ESLint refuses a plugin defined
  * twice. Undefined when the config exports something other than a value this can extend.
  */
-export function withNextPlugin(text: string): string | undefined {
+export function withNextPlugin(text: string, generatedJavaScript: readonly string[] = []): string | undefined {
   let shape: ConfigShape | undefined;
   try {
     shape = configShape(text);
@@ -96,7 +96,9 @@ export function withNextPlugin(text: string): string | undefined {
   const { statement, valueStart, esModule, importAt, afterImport } = shape;
   const binding = esModule ? texts.eslintPluginImport(plugin) : texts.eslintPluginRequire(plugin);
   // The app's config stays as it was written, under a name; the export adds Next's part after it.
-  const exported = texts.eslintConfigWithNext(appConfig, plugin, esModule).join('\n');
+  // React's plugin asks JavaScript components for propTypes, which generated files do not declare.
+  const untypedPropsIn = usesReactPlugin(text) ? generatedJavaScript : [];
+  const exported = texts.eslintConfigWithNext(appConfig, plugin, esModule, untypedPropsIn).join('\n');
   return [
     text.slice(0, importAt),
     afterImport ? `\n${binding}` : `${binding}\n\n`,
@@ -108,12 +110,17 @@ export function withNextPlugin(text: string): string | undefined {
   ].join('');
 }
 
+/** The config loads eslint-plugin-react, whose rules are then known under `react/`. */
+function usesReactPlugin(text: string): boolean {
+  return /(?:from\s*|require\(\s*)['"]eslint-plugin-react['"]/.test(text);
+}
+
 /**
  * Next 16 lints with the ESLint CLI: an app with a flat config of its own keeps it, with Next's rules
  * added; any other app gets the flat config eslint-config-next documents. Next 15 still lints
  * through `next lint`, which finds its config itself.
  */
-export async function writeEslintConfig(context: RunContext, major: NextMajor, ownConfig: string | undefined): Promise<void> {
+export async function writeEslintConfig(context: RunContext, major: NextMajor, ownConfig: string | undefined, appDir = 'src/app'): Promise<void> {
   if (major < 16) return;
   const { source, target, files } = context;
   safeLog(texts.ESLINT_CONFIG_HEADING);
@@ -125,7 +132,8 @@ export async function writeEslintConfig(context: RunContext, major: NextMajor, o
   const text = await fs.readFile(path.join(source, ownConfig), 'utf8');
   if (hasNextRules(text)) return;
   // A TypeScript config needs a loader ESLint may not have; it is left for a hand edit.
-  const extended = /\.[cm]?js$/.test(ownConfig) ? withNextPlugin(text) : undefined;
+  const generatedJavaScript = context.language === 'javascript' ? [`${appDir}/**`, texts.ROUTER_COMPAT_JS_GLOB] : [];
+  const extended = /\.[cm]?js$/.test(ownConfig) ? withNextPlugin(text, generatedJavaScript) : undefined;
   if (extended === undefined) {
     safeLog(chalk.yellow(texts.ESLINT_CONFIG_KEPT_NOTE(ownConfig)));
     return;

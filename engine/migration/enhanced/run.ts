@@ -13,6 +13,7 @@ import {
 } from './config-files.js';
 import { copyProject, listProjectFiles, type ProjectListing } from './copy-project.js';
 import { writeEslintConfig } from './eslint-config.js';
+import { writeOxlintConfig } from './oxlint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
 import { movePagesToComponents, routeProblems } from './pages.js';
 import { rewriteMovedPageImports } from './moved-page-imports-step.js';
@@ -112,6 +113,7 @@ function projectFacts(run: EnhancedRun): ProjectFacts {
     ownEslintConfig: run.sourceFacts?.eslintConfig !== undefined,
     packageManager: run.packageManager,
     javaScript: run.language === 'javascript',
+    linter: run.sourceFacts?.linter,
   };
 }
 
@@ -135,7 +137,6 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'package manager',
     async run(run) {
       run.otherLocks = (await choosePackageManagerStep(run)).otherLocks;
-      run.workspace = await checkWorkspaceRanges(run);
     },
   },
   {
@@ -180,6 +181,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       run.rewrite = await updatePackageJson(run, projectFacts(run));
       // Without a package.json to rewrite there is no project to go on with.
       if (run.rewrite === undefined || run.sourceFacts === undefined) return 'stop';
+      run.workspace = await checkWorkspaceRanges(run, run.rewrite.record);
     },
   },
   { name: 'move pages', run: (run) => movePagesToComponents(run.target, run.pageMoves!, run.files) },
@@ -213,7 +215,14 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       await writeNextConfig(run.target, run.rewrite!.wasModule, nextMajor(run), run.files, run.workspace!.transpilePackages);
     },
   },
-  { name: 'eslint config', run: (run) => writeEslintConfig(run, nextMajor(run), run.sourceFacts?.eslintConfig) },
+  {
+    name: 'eslint config',
+    run: (run) => (run.sourceFacts!.linter === 'oxlint' ? undefined : writeEslintConfig(run, nextMajor(run), run.sourceFacts!.eslintConfig, run.plan!.appDir)),
+  },
+  {
+    name: 'oxlint config',
+    run: (run) => (run.sourceFacts!.linter === 'eslint' ? undefined : writeOxlintConfig(run, run.sourceFacts!.manifest)),
+  },
   {
     name: 'tsconfig',
     async run(run) {

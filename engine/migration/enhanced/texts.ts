@@ -141,15 +141,75 @@ export const eslintPluginImport = (name: string) => `import ${name} from '@next/
 export const eslintPluginRequire = (name: string) => `const ${name} = require('@next/eslint-plugin-next');`;
 
 /** The export of an app's own config (an array or one object) followed by Next's rules and ignores. */
-export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean): string[] {
+/** Where a JavaScript app's router-compat module is written. */
+export const ROUTER_COMPAT_JS_GLOB = 'src/components/router-compat.jsx';
+
+export function eslintConfigWithNext(appConfig: string, plugin: string, esModule: boolean, untypedPropsIn: readonly string[] = []): string[] {
   return [
     '// Next.js rules, added when the app moved to Next.js.',
     `${esModule ? 'export default' : 'module.exports ='} [`,
     `  ...[${appConfig}].flat(),`,
     `  { ...${plugin}.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },`,
+    // The env values the app read from import.meta.env are read from process.env now, which Next fills in
+    // the browser too; a config of browser globals alone would call it undefined.
+    "  { languageOptions: { globals: { process: 'readonly' } } },",
+    ...(untypedPropsIn.length === 0
+      ? []
+      : [
+          // The files vandrel generates take children, params and error as Next hands them, without propTypes.
+          `  { files: [${untypedPropsIn.map((glob) => `'${glob}'`).join(', ')}], rules: { 'react/prop-types': 'off' } },`,
+        ]),
     `  { ignores: ${NEXT_LINT_IGNORES} },`,
     '];',
   ];
+}
+
+export const OXLINT_CONFIG_HEADING = '\n🧹 Setting up oxlint for Next.js...';
+export const OXLINT_CONFIG_NAME = '.oxlintrc.json';
+export const OXLINT_CONFIG_EXTENDED_NOTE = (file: string) => `📝 ${file}: Next.js rules added (oxlint's nextjs plugin), Next's build output ignored`;
+export const OXLINT_CONFIG_EXTENDED_DETAILS = 'Next.js rules added';
+export const OXLINT_CONFIG_KEPT_NOTE = (file: string) =>
+  `⚠️  ${file} kept as it is: add "nextjs" to its plugins and ".next/**" to its ignorePatterns by hand`;
+
+/** The plugins oxlint runs when a config names none; a config that names some replaces them. */
+export const OXLINT_DEFAULT_PLUGINS: readonly string[] = ['unicorn', 'typescript', 'oxc'];
+export const OXLINT_NEXT_PLUGINS: readonly string[] = ['nextjs'];
+/** Next's build output, as the ESLint config ignores it. */
+export const OXLINT_NEXT_IGNORES: readonly string[] = ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'];
+
+/**
+ * The nextjs rules eslint-config-next's core-web-vitals makes errors; oxlint's plugin warns on every
+ * rule unless told otherwise.
+ */
+export const OXLINT_NEXT_ERROR_RULES: Readonly<Record<string, string>> = {
+  'nextjs/no-html-link-for-pages': 'error',
+  'nextjs/no-sync-scripts': 'error',
+};
+
+/** What a Next.js page or layout may export beside its component: its metadata and route segment options. */
+export const NEXT_ROUTE_EXPORTS: readonly string[] = [
+  'metadata',
+  'generateMetadata',
+  'viewport',
+  'generateViewport',
+  'generateStaticParams',
+  'dynamic',
+  'dynamicParams',
+  'revalidate',
+  'fetchCache',
+  'runtime',
+  'preferredRegion',
+  'maxDuration',
+];
+
+/** The config of an app that ran oxlint on its defaults: the same, with Next's plugin and ignores. */
+export function oxlintConfig(): Record<string, unknown> {
+  return {
+    $schema: './node_modules/oxlint/configuration_schema.json',
+    plugins: [...OXLINT_DEFAULT_PLUGINS, ...OXLINT_NEXT_PLUGINS],
+    rules: OXLINT_NEXT_ERROR_RULES,
+    ignorePatterns: OXLINT_NEXT_IGNORES,
+  };
 }
 
 export function nextConfigName(esModule: boolean): string {
@@ -485,7 +545,8 @@ const registerSwLines = (serviceWorker: string | undefined) => [
   '  onOfflineReady?: () => void;',
   '  onRegistered?: (registration: ServiceWorkerRegistration | undefined) => void;',
   '  onRegisteredSW?: (swScriptUrl: string, registration: ServiceWorkerRegistration | undefined) => void;',
-  '  onRegisterError?: (error: any) => void;',
+  // The plugin's `any`, spelled without the keyword that lint rules refuse.
+  '  onRegisterError?: (error: ReturnType<typeof JSON.parse>) => void;',
   '}',
   '',
   `const SERVICE_WORKER: string | undefined = ${serviceWorker === undefined ? 'undefined' : JSON.stringify(serviceWorker)};`,

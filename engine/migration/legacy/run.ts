@@ -55,7 +55,6 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     async run(run) {
       // The copy takes every file; the lock files of other tools go again.
       for (const lock of (await choosePackageManagerStep(run)).otherLocks) await run.files.remove(path.join(run.target, lock));
-      await checkWorkspaceRanges(run);
     },
   },
   { name: 'remove vite files', run: removeViteFiles },
@@ -65,6 +64,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     name: 'package.json',
     async run(run) {
       run.manifest = await updatePackageJson(run);
+      await checkWorkspaceRanges(run, run.manifest);
     },
   },
   { name: 'move folders under src', run: moveFoldersUnderSrc },

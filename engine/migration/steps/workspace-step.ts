@@ -1,7 +1,6 @@
 import chalk from 'chalk';
-import fs from 'fs-extra';
 import path from 'node:path';
-import { isRecord, parsePackageJson, type JsonRecord } from '../../kernel/package-manifest.js';
+import type { JsonRecord } from '../../kernel/package-manifest.js';
 import { safeLog } from '../../kernel/safe-console.js';
 import type { RunState } from '../run-core.js';
 import * as texts from '../texts.js';
@@ -21,21 +20,13 @@ export interface WorkspaceFindings {
 /**
  * Names each range that only installs where the app was (a `workspace:` range in a target outside the
  * workspace, a `file:` path that leads elsewhere from the target), with what to do, and finds the
- * workspace packages Next must compile.
+ * workspace packages Next must compile. It reads the rewritten manifest: a range the rewrite removed
+ * (React Router, Vite) or replaced (a `catalog:` React raised for Next) no longer needs the workspace.
  */
-export async function checkWorkspaceRanges(run: RunState): Promise<WorkspaceFindings> {
-  const file = path.join(run.source, 'package.json');
-  let text: string;
-  let manifest: JsonRecord;
-  try {
-    text = await fs.readFile(file, 'utf8');
-    const parsed = parsePackageJson(text, file);
-    if (!isRecord(parsed)) return { unresolved: [], transpilePackages: [] };
-    manifest = parsed;
-  } catch {
-    // The package.json step reports a missing or unreadable manifest in its own words.
-    return { unresolved: [], transpilePackages: [] };
-  }
+export async function checkWorkspaceRanges(run: RunState, manifest: JsonRecord | undefined): Promise<WorkspaceFindings> {
+  if (manifest === undefined) return { unresolved: [], transpilePackages: [] };
+  // The lines of the package.json the run writes.
+  const text = JSON.stringify(manifest, null, 2);
   // The folder the app ends up in: a real run writes beside it under another name.
   const target = path.resolve(run.shownTarget ?? run.target);
   const bound = boundRanges(manifest, run.source, target);

@@ -4,6 +4,7 @@ import { hasNextRules, withNextPlugin } from '../enhanced/eslint-config.js';
 
 const NEXT_PART = [
   "  { ...nextPlugin.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },",
+  "  { languageOptions: { globals: { process: 'readonly' } } },",
   "  { ignores: ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'] },",
   '];',
 ];
@@ -52,6 +53,7 @@ describe("an app's own flat ESLint config gets Next's plugin", () => {
         'export default [',
         '  ...[appConfig1].flat(),',
         "  { ...nextPlugin1.configs['core-web-vitals'], files: ['**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}'] },",
+        "  { languageOptions: { globals: { process: 'readonly' } } },",
         "  { ignores: ['.next/**', 'out/**', 'build/**', 'next-env.d.ts'] },",
         '];',
       ].join('\n'),
@@ -89,9 +91,21 @@ describe("an app's own flat ESLint config gets Next's plugin", () => {
     const module = { exports: undefined as unknown };
     new Function('module', 'require', output)(module, (name: string) => modules[name]);
     const config = module.exports as Array<Record<string, unknown>>;
-    assert.deepEqual(config.map((entry) => entry.name ?? 'ignores'), ['app-a', 'app-b', 'next/core-web-vitals', 'ignores']);
+    assert.deepEqual(config.map((entry) => entry.name ?? Object.keys(entry).join()), ['app-a', 'app-b', 'next/core-web-vitals', 'languageOptions', 'ignores']);
     assert.equal(config[2].rules, recommended.rules);
-    assert.deepEqual(Object.keys(config[3]), ['ignores']);
+  });
+
+  test("in a JavaScript app whose config loads React's plugin, the generated files are spared its propTypes rule", () => {
+    const generated = ['src/app/**', 'src/components/router-compat.jsx'];
+    const spared = "  { files: ['src/app/**', 'src/components/router-compat.jsx'], rules: { 'react/prop-types': 'off' } },";
+    for (const [config, expected] of [
+      ["import react from 'eslint-plugin-react';\nexport default [react.configs.flat.recommended];", true],
+      ['const react = require("eslint-plugin-react");\nmodule.exports = [react.configs.flat.recommended];', true],
+      // Without the plugin, ESLint would refuse a rule of it.
+      ["import js from '@eslint/js';\nexport default [js.configs.recommended];", false],
+    ] as const) {
+      assert.equal(withNextPlugin(config, generated)!.split('\n').includes(spared), expected, config);
+    }
   });
 
   test('a config that already uses Next is left alone', () => {

@@ -258,11 +258,12 @@ describe('migrate, an app inside a pnpm workspace', () => {
       '@acme/built': 'workspace:^',
       'shared-lib': 'file:../../shared',
       'local-lib': 'file:./vendor/lib',
+      // Removed by the rewrite, so it needs the workspace no more.
+      'react-router-dom': 'catalog:',
     });
     const text = `${JSON.stringify(manifest, null, 2)}\n`;
     await writeFile(path.join(project, 'package.json'), text);
-    const lineOf = (name: string) => text.split('\n').findIndex((line) => line.includes(`"${name}"`)) + 1;
-    return { root, project, lineOf, before: await treeDigest(root) };
+    return { root, project, before: await treeDigest(root) };
   }
   /** The digest of the workspace without the migrated app, which is the one thing the run adds. */
   const workspaceDigest = async (root: string, target: string) =>
@@ -285,7 +286,7 @@ describe('migrate, an app inside a pnpm workspace', () => {
   });
 
   test('migrated outside it: each range that cannot install is named with what to do, and listed', async () => {
-    const { root, lineOf } = await workspaceApp();
+    const { root } = await workspaceApp();
     // Without a lock anywhere, the workspace file still names pnpm.
     await rm(path.join(root, 'pnpm-lock.yaml'));
     const before = await treeDigest(root);
@@ -300,9 +301,14 @@ describe('migrate, an app inside a pnpm workspace', () => {
     ]);
     assert.ok(!result.stdout.includes('local-lib'), 'a folder inside the app goes with it');
     const checklist = await readFile(path.join(root, 'out/MIGRATION_CHECKLIST.md'), 'utf8');
+    // The lines are those of the package.json the migrated app holds.
+    const written = (await readFile(path.join(root, 'out/package.json'), 'utf8')).split('\n');
+    const writtenLineOf = (name: string) => written.findIndex((line) => line.includes(`"${name}":`)) + 1;
     for (const [name, range] of [['@acme/ui', 'workspace:*'], ['@acme/built', 'workspace:^'], ['shared-lib', 'file:../../shared']]) {
-      assert.ok(checklist.includes(`- [ ] \`package.json:${lineOf(name)}\` (${name} ${range})`), checklist);
+      assert.ok(checklist.includes(`- [ ] \`package.json:${writtenLineOf(name)}\` (${name} ${range})`), checklist);
     }
+    // React Router's ranges go with the rewrite, so they need no workspace.
+    assert.ok(!result.stdout.includes('react-router-dom "catalog:"'), result.stdout);
     assert.deepEqual(await workspaceDigest(root, 'out'), before);
   });
 });

@@ -6,6 +6,7 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ENGINE_SCRIPT, LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 import { copyFixture } from './project-helpers.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
 import { runMigration, type MigrationRunOptions } from '../../../test/support/migration.js';
 import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 
@@ -65,6 +66,25 @@ const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport con
 
 /** Ordinary app files whose names the copy once left out at any depth. */
 const NAMED_LIKE_SCAFFOLDING = ['src/lib/build/info.ts', 'src/components/dist/Widget.tsx', 'src/components/main.tsx', 'public/docs/index.html', 'src/changes.log'];
+
+// Asset names a disk allows: one that would run as code in a template literal, one with both quotes'
+// neighbours and a "?", one with a line separator (written escaped in the import, as source must).
+const CODE_NAME = 'logo${console.log(`RAN`)||``}.svg';
+const QUOTE_NAME = "it's?.svg";
+const SEPARATOR_NAME = 'notes\u2028x.md';
+const ASSETS_SOURCE = [
+  `import odd from './../assets/${CODE_NAME}?url';`,
+  `import quoted from "../assets/${QUOTE_NAME}?url";`,
+  "import notes from '../assets/notes\\u2028x.md?raw';",
+  'export const Assets = () => <img src={odd} srcSet={quoted} alt={notes} />;',
+  '',
+].join('\n');
+
+/** A stand-in's default export, run with nothing it could reach besides process.env. */
+function runModule(text: string): unknown {
+  const noCode = () => assert.fail('the stand-in ran code');
+  return new Function('process', 'console', text.replace(/^export default /m, 'return '))({ env: {} }, { log: noCode });
+}
 
 // A live process other than the run, which works in this one: the test runner that started this file.
 const LIVE_PID = process.ppid;
@@ -242,6 +262,33 @@ const cases: Case[] = [
     stdout: /⚠️ {2}src\/lib\/pipe\.ts not copied: it is not a regular file or folder \(a FIFO, a socket or a device\)\n/,
     target: mode === '-d' ? 'absent' : 'migrated',
     check: async (target) => assert.ok(!existsSync(path.join(target, 'src/lib/pipe.ts'))),
+  })),
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `assets whose names hold code, quotes, "?" and line separators are read through ?url and ?raw as themselves (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: (_root, source) =>
+      writeTree(source, {
+        [`src/assets/${CODE_NAME}`]: '<svg/>\n',
+        [`src/assets/${QUOTE_NAME}`]: '<svg/>\n',
+        [`src/assets/${SEPARATOR_NAME}`]: 'Be kind.\n',
+        'src/components/Assets.tsx': ASSETS_SOURCE,
+      }),
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
+    status: 0,
+    stdout: mode === '-d' ? /➕ Would create: next-app\/public\/assets\/it's\?\.svg $/m : /📦 Copied src\/assets\/it's\?\.svg to public\/assets\/it's\?\.svg \(for its \?url import\)/,
+    target: mode === '-d' ? 'absent' : 'migrated',
+    check: async (target) => {
+      if (mode === '-d') return;
+      const stand = (file: string) => readFile(path.join(target, 'src/assets', file), 'utf8');
+      assert.equal(runModule(await stand(`${CODE_NAME}.url.ts`)), `/assets/${encodeURIComponent(CODE_NAME)}`);
+      assert.equal(runModule(await stand(`${QUOTE_NAME}.url.ts`)), "/assets/it's%3F.svg");
+      assert.equal(runModule(await stand(`${SEPARATOR_NAME}.raw.ts`)), 'Be kind.\n');
+      assert.equal(await readFile(path.join(target, 'public/assets', CODE_NAME), 'utf8'), '<svg/>\n');
+      const assets = await readFile(path.join(target, 'src/components/Assets.tsx'), 'utf8');
+      assert.doesNotMatch(assets, /\?url|\?raw/);
+      assert.ok(bareParse('tsx', assets));
+      const checklist = await readFile(path.join(target, 'MIGRATION_CHECKLIST.md'), 'utf8');
+      for (const line of [1, 2, 3]) assert.ok(checklist.includes(`src/components/Assets.tsx:${line}`), `line ${line}`);
+    },
   })),
   {
     name: "the app's own files at the names of generated ones are kept aside, with a line each",

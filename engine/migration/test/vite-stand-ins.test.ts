@@ -80,6 +80,8 @@ function runStandIn(text: string, env: Record<string, string> = {}): unknown {
   return new Function('process', 'console', 'alert', body)({ env }, new Proxy({}, { get: () => () => assert.fail('it ran code') }), () => assert.fail('it ran code'));
 }
 
+const statementTypes = (text: string): string[] => (bareParse('tsx', text) as unknown as { program: { body: Array<{ type: string }> } }).program.body.map((node) => node.type);
+
 describe('names from the app in generated code', () => {
   for (const name of HOSTILE_NAMES) {
     test(`${JSON.stringify(name)} comes through as itself`, () => {
@@ -88,14 +90,14 @@ describe('names from the app in generated code', () => {
       assert.equal((parseExpression(literal) as { value: string }).value, name);
       // Named in a comment of either kind, it leaves the code after the comment alone.
       for (const comment of [`// ${literal}\nexport const after = 1;`, `/* ${literal} */ export const after = 1;`]) {
-        assert.deepEqual(bareParse('tsx', comment).program.body.map((node: { type: string }) => node.type), ['ExportNamedDeclaration'], comment);
+        assert.deepEqual(statementTypes(comment), ['ExportNamedDeclaration'], comment);
       }
       assert.doesNotMatch(literal, /<\/script/i);
       assert.equal(runStandIn(rawTextModule(`src/${name}`, name)), name);
       const url = `/${encodeURIComponent(name)}`;
       assert.equal(runStandIn(publicUrlModule(`src/${name}`, `public/${name}`, url), { NEXT_PUBLIC_BASE_PATH: '/base' }), `/base${url}`);
       for (const text of [unknownVirtualModule(`virtual:${name}`, ['value'], true), iconModule(`~icons/set/${name}`)]) {
-        assert.ok(bareParse('tsx', text).program.body.length > 0);
+        assert.ok(statementTypes(text).length > 0);
         assert.doesNotMatch(text.split('\n')[0], /[\r\u2028\u2029]/);
       }
     });

@@ -178,6 +178,13 @@ describe('convert command', () => {
       message: 'pipe.tsx is not a regular file (a FIFO, a socket or a device)',
       setup: (folder: string) => spawnSync('mkfifo', [path.join(folder, 'pipe.tsx')]),
     },
+    {
+      // One cause, one line: no head warning, directive error or crash report id for each transformation.
+      name: 'a file that does not parse',
+      args: ['Broken.tsx'],
+      message: 'Broken.tsx does not parse: Unterminated JSX contents. (2:66)',
+      setup: (folder: string) => writeFileSync(path.join(folder, 'Broken.tsx'), "import { Helmet } from 'react-helmet';\nexport const Broken = () => <div><Helmet><title>x</title></Helmet>;\n"),
+    },
   ];
   for (const { name, args, message, setup } of rejected) {
     test(`${name} fails before converting anything`, () => {

@@ -31,6 +31,8 @@ export const LOCKFILE_KEPT_NOTE = (file: string) =>
   `📝 ${file} kept: the next install keeps the versions it pins for the packages the migration left as they were, and resolves the rest anew`;
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
 export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
+export const unreadableSourceFolder = (folder: string) =>
+  `${folder} could not be read, and the migrated app needs the sources it holds: make it readable and run again`;
 export const NOT_COPIED_OUTSIDE = (entry: string, linkText: string) =>
   `⚠️  ${entry} not copied: it is a link to ${linkText}, outside the project, whose content stays out of the migrated app`;
 export const NOT_COPIED_SPECIAL = (entry: string) =>

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ENGINE_SCRIPT, LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
@@ -57,6 +57,10 @@ interface Case {
   namesStaging?: boolean;
   /** Entries beside the target, by the start of their names, that the run must leave where they are. */
   leftBeside?: string[];
+  /** What the run prints on standard error besides its failure line; nothing unless given. */
+  stderr?: RegExp;
+  /** Run as a user the folder modes hold back (the tests may run as the superuser, whom they do not). */
+  withoutSuperuser?: boolean;
 }
 
 // Past the size the codemods take on, and with what they would change (an import.meta.env read).
@@ -290,6 +294,16 @@ const cases: Case[] = [
       for (const line of [1, 2, 3]) assert.ok(checklist.includes(`src/components/Assets.tsx:${line}`), `line ${line}`);
     },
   })),
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `a folder of sources that cannot be read ends the run with status 1, named, and no success line (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: (_root, source) => chmod(path.join(source, 'src/pages'), 0o000),
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
+    withoutSuperuser: true,
+    status: 1,
+    stdout: /⚠️ {2}src\/pages not copied: it cannot be read/,
+    stderr: /^ {3}• src\/pages could not be read, and the migrated app needs the sources it holds: make it readable and run again$/m,
+    target: mode === '-d' ? 'absent' : 'migrated',
+  })),
   {
     name: "the app's own files at the names of generated ones are kept aside, with a line each",
     setup: (_root, source) =>
@@ -348,14 +362,35 @@ const cases: Case[] = [
   })),
 ];
 
+const NOBODY = 65534;
+
+/**
+ * Runs `work` as a user whom folder modes hold back: the superuser reads any folder. The files are
+ * handed to that user for the length of the run and back to the superuser after it.
+ */
+async function withoutSuperuser<T>(root: string, work: () => Promise<T>): Promise<T> {
+  if (process.getuid?.() !== 0) return work();
+  spawnSync('chown', ['-R', `${NOBODY}:${NOBODY}`, root]);
+  process.seteuid!(NOBODY);
+  try {
+    return await work();
+  } finally {
+    process.seteuid!(0);
+    spawnSync('chown', ['-R', '0:0', root]);
+  }
+}
+
 describe('migrate: nothing lost, nothing written astray', () => {
   for (const c of cases) {
     test(c.name, async () => {
       const before = await project(c.setup);
       const into = c.into ?? TARGET;
-      const result = await runMigration(before.root, 'shop', into, c.options);
+      const run = () => runMigration(before.root, 'shop', into, c.options);
+      const result = c.withoutSuperuser ? await withoutSuperuser(before.root, run) : await run();
       assert.equal(result.status, c.status, result.failure);
-      assert.equal(result.stderr, '');
+      if (c.stderr) assert.match(result.stderr, c.stderr);
+      else assert.equal(result.stderr, '');
+      if (c.status !== 0) assert.doesNotMatch(result.stdout, /Successfully|completed successfully/, 'no success line in a run that fails');
       if (typeof c.failure === 'string') assert.equal(result.failure, c.failure);
       else if (c.failure) assert.match(result.failure ?? '', c.failure);
       else assert.equal(result.failure, undefined);

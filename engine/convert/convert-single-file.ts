@@ -1,5 +1,5 @@
 import chalk from 'chalk';
-import { replaceFile } from '../kernel/replace-file.js';
+import { assertReplaceable, replaceFile } from '../kernel/replace-file.js';
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
@@ -84,6 +84,7 @@ export async function convertSingleFile(
   }
 
   if (dryRun) {
+    await assertReplaceable(outputPath ?? inputPath);
     safeLog(chalk.blue(texts.DRY_RUN_NOTE));
     if (showDiff && chain.changes) {
       safeLog(chalk.blue(texts.ORIGINAL_MARKER));

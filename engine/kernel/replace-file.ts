@@ -40,6 +40,13 @@ async function danglingLinkEnd(file: string): Promise<string> {
   throw new Error('too many levels of links');
 }
 
+/** Throws what `replaceFile` would refuse `file` for, writing nothing: a dry run ends as the real run would. */
+export async function assertReplaceable(file: string): Promise<void> {
+  await writeTarget(file).catch((error) => {
+    throw new Error(`${file}: ${errorMessage(error)}`);
+  });
+}
+
 /** Writes into what is already there: a device or a FIFO is never replaced by a file. */
 async function writeThrough(file: string, text: string): Promise<void> {
   const handle = await fs.open(file, constants.O_WRONLY | constants.O_NOCTTY);

@@ -435,6 +435,12 @@ describe('convert command', () => {
       check: (folder) => assert.deepEqual(readdirSync(path.join(folder, 'out')), ['inner']),
     },
   ];
+  function runOutputCase(c: (typeof outputs)[number], folder: string, extra: string[] = []) {
+    const args = ['convert', ...c.args, ...extra];
+    return c.throughPipe
+      ? spawnSync('bash', ['-c', 'set -o pipefail; "$@" | cat', 'bash', LAUNCHER, ...args], { cwd: folder, env: plainEnv(), encoding: 'utf8' })
+      : runLauncher(args, { cwd: folder });
+  }
   for (const c of outputs) {
     test(c.name, (t) => {
       const folder = freshFolder();
@@ -443,9 +449,7 @@ describe('convert command', () => {
         return;
       }
       const reader = c.reader?.(folder);
-      const result = c.throughPipe
-        ? spawnSync('bash', ['-c', 'set -o pipefail; "$@" | cat', 'bash', LAUNCHER, 'convert', ...c.args], { cwd: folder, env: plainEnv(), encoding: 'utf8' })
-        : runLauncher(['convert', ...c.args], { cwd: folder });
+      const result = runOutputCase(c, folder);
       assert.equal(result.status, c.status, result.stderr);
       assert.equal(result.stderr, c.stderr ?? '');
       if (c.status === 0) assert.ok(result.stdout.endsWith(lines(DONE, TIP)), result.stdout);
@@ -455,6 +459,31 @@ describe('convert command', () => {
       c.check(folder, { stdout: result.stdout, read: reader?.() });
     });
   }
+
+  /** Every entry below `folder` as it stands: links by where they lead, files by their text, others by kind. */
+  function snapshot(folder: string, prefix = ''): Record<string, string> {
+    const entries: Record<string, string> = {};
+    for (const name of readdirSync(path.join(folder, prefix))) {
+      const relative = path.join(prefix, name);
+      const entry = lstatSync(path.join(folder, relative));
+      if (entry.isSymbolicLink()) entries[relative] = `link ${readlinkSync(path.join(folder, relative))}`;
+      else if (entry.isDirectory()) Object.assign(entries, { [relative]: 'folder' }, snapshot(folder, relative));
+      else entries[relative] = entry.isFile() ? read(folder, relative) : entry.isFIFO() ? 'fifo' : entry.isCharacterDevice() ? 'device' : 'other';
+    }
+    return entries;
+  }
+
+  test('a dry run over each of those writes nothing, and ends as the real run would', () => {
+    for (const c of outputs) {
+      const folder = freshFolder();
+      if (!c.setup(folder)) continue;
+      const before = snapshot(folder);
+      const result = runOutputCase(c, folder, ['--dry-run']);
+      assert.equal(result.status, c.status, `${c.name}: ${result.stderr}`);
+      assert.equal(result.stderr, c.stderr ?? '', c.name);
+      assert.deepEqual(snapshot(folder), before, c.name);
+    }
+  });
 
   test('CRLF line breaks count as a change and come back as line feeds', () => {
     const folder = freshFolder();

@@ -9,7 +9,7 @@ import type {
 } from 'jscodeshift';
 import path from 'node:path';
 import { findAll } from '../transforms/lib/find-all.js';
-import { isRouterModule, ROUTER_FACTORIES } from '../transforms/lib/router-modules.js';
+import { isNavigationHook, isRouterModule, ROUTER_FACTORIES } from '../transforms/lib/router-modules.js';
 import { appBodyProviderText } from './templates.js';
 import type { AppModule, AppRoute, BodyBinding, ImportBinding } from './types.js';
 import { parserForExtension } from '../transforms/lib/parser-for-extension.js';
@@ -345,8 +345,48 @@ function readShell(root: Collection, unwrapped: Set<string>): { shell: AppModule
     else element.replace(children.type === 'JSXElement' ? children : j.jsxFragment(j.jsxOpeningFragment(), j.jsxClosingFragment(), [children]));
   });
   unwrapElements(copy, unwrapped);
+  dropUnreadRouterHooks(copy, routerHookNames(root));
   const routesOnly = shellRendersOnlyChildren(copy);
   return { shell: { text: `export ${becomeProviders(copy, copyText)}`, routesOnly }, bodyNames };
+}
+
+/** The local names of the router's hooks the module imports (`useLocation`, or what it renamed them to). */
+function routerHookNames(root: Collection): Set<string> {
+  const names = new Set<string>();
+  findAll(root, j.ImportDeclaration)
+    .filter(({ node }) => isRouterModule(node.source.value))
+    .forEach(({ node }) => {
+      for (const specifier of node.specifiers ?? []) {
+        if (specifier.type === 'ImportSpecifier' && isNavigationHook(String(specifier.imported.name))) names.add(String(specifier.local?.name ?? specifier.imported.name));
+      }
+    });
+  return names;
+}
+
+/**
+ * Router hook values only the routes read (`const location = useLocation()` for `<Routes location={location}>`)
+ * go with them: the providers would declare a value nothing reads, which lint reports. A hook call has no
+ * effect of its own to keep.
+ */
+function dropUnreadRouterHooks(copy: Collection, hooks: Set<string>): void {
+  if (hooks.size === 0) return;
+  findAll(copy, j.VariableDeclarator)
+    .filter(({ node }) => node.init?.type === 'CallExpression' && node.init.callee.type === 'Identifier' && hooks.has(node.init.callee.name))
+    .paths()
+    .reverse()
+    .forEach((declarator) => {
+      const bound = findAll(j(declarator.node.id as AstNode), j.Identifier).nodes().map((node) => node.name);
+      const read = (name: string) => findAll(copy, j.Identifier).filter((path) => path.node.name === name && !isInside(path, declarator.node.id as AstNode)).size() > 0;
+      if (bound.some(read)) return;
+      const declaration = declarator.parent as ASTPath<AstNode>;
+      if ((declaration.node as unknown as { declarations: unknown[] }).declarations.length === 1) declaration.prune();
+      else declarator.prune();
+    });
+}
+
+function isInside(path: ASTPath, node: AstNode): boolean {
+  for (let current: ASTPath | null = path; current; current = current.parent) if (current.node === node) return true;
+  return false;
 }
 
 /**

@@ -25,6 +25,29 @@ interface Case {
 
 const cases: Case[] = [
   {
+    name: "a location only the routes read goes with them; one the providers read stays",
+    app: `import { AnimatePresence } from 'framer-motion';
+import { Routes, Route, useLocation as useRouterLocation } from 'react-router-dom';
+import Home from './pages/Home';
+import Banner from './Banner';
+export default function App() {
+  const location = useRouterLocation();
+  const { pathname } = useRouterLocation();
+  return (
+    <AnimatePresence mode="wait">
+      <Banner path={pathname} />
+      <Routes location={location} key={location.pathname}>
+        <Route path="/" element={<Home />} />
+      </Routes>
+    </AnimatePresence>
+  );
+}`,
+    routes: ['/ → Home'],
+    files: ['src/app/client-only.tsx', 'src/app/providers.tsx', 'src/app/page.tsx'],
+    lines: { 'src/app/providers.tsx': ['  const { pathname } = useRouterLocation();', '      <Banner path={pathname} />'] },
+    absent: { 'src/app/providers.tsx': ['const location'] },
+  },
+  {
     name: 'the providers of main.tsx around a /* route that mounts App stay around the pages',
     app: `import { Routes, Route } from 'react-router-dom';
 import Home from './pages/Home';

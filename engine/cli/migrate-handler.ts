@@ -69,6 +69,7 @@ export async function migrateHandler(source: string, target: string, options: Mi
       skipConfirmation: options.yes === true,
       // Installing happens in the final folder, once the project is there.
       install: false,
+      installAfter: options.install === true,
       dryRun,
       displayTarget: target,
       nextMajor: options.next,

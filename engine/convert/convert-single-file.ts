@@ -1,5 +1,5 @@
 import chalk from 'chalk';
-import { replaceFile } from '../kernel/replace-file.js';
+import { assertReplaceable, replaceFile } from '../kernel/replace-file.js';
 import fs from 'fs-extra';
 import path from 'node:path';
 import {
@@ -11,7 +11,9 @@ import {
   type TransformResult,
 } from './registry.js';
 import { importsRouterCompat, ROUTER_COMPAT_FILE } from '../transforms/index.js';
-import { fileExtension, isTypedExtension, javaScriptPath } from '../transforms/lib/file-extension.js';
+import { bareParse } from '../transforms/lib/bare-parse.js';
+import { fileExtension, isTypedExtension, javaScriptPath, parserKind } from '../transforms/lib/file-extension.js';
+import { errorMessage } from '../kernel/error-message.js';
 import * as texts from './texts.js';
 import { readRegularFile } from '../kernel/read-regular-file.js';
 import { safeLog, safeError } from '../kernel/safe-console.js';
@@ -59,6 +61,7 @@ export async function convertSingleFile(
   // A FIFO or a device would block the read, and replacing it in place would turn it into a file.
   const originalContent = await readRegularFile(inputPath, 'utf8');
   const types = resolveTransformationTypes(transformations);
+  assertParses(inputPath, originalContent);
 
   safeLog(chalk.cyan(texts.convertingFile(path.basename(inputPath))));
   safeLog(chalk.gray(texts.transformationsLine(types)));
@@ -81,6 +84,7 @@ export async function convertSingleFile(
   }
 
   if (dryRun) {
+    await assertReplaceable(outputPath ?? inputPath);
     safeLog(chalk.blue(texts.DRY_RUN_NOTE));
     if (showDiff && chain.changes) {
       safeLog(chalk.blue(texts.ORIGINAL_MARKER));
@@ -107,6 +111,20 @@ export async function convertSingleFile(
     transformationsApplied: chain.transformationsApplied,
     results: chain.results,
   };
+}
+
+/**
+ * A script that does not parse fails every transformation for one cause: said once, before any runs.
+ * A file of another kind is left to the transformations, which name what they take.
+ */
+function assertParses(file: string, text: string): void {
+  const kind = parserKind(fileExtension(file));
+  if (kind === undefined) return;
+  try {
+    bareParse(kind, text);
+  } catch (error) {
+    throw new Error(texts.doesNotParse(file, errorMessage(error)));
+  }
 }
 
 function reportChanges(results: TransformResult[], applied: number, changes: boolean): void {

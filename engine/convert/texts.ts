@@ -56,6 +56,7 @@ export const transformationDescription = (description: string) => `  ${descripti
 export const convertingFile = (name: string) => `🔄 Converting file: ${name}`;
 export const transformationsLine = (types: readonly string[]) => `   Transformations: ${types.join(', ')}`;
 export const enhancedModeLine = (enhanced: boolean) => `   Enhanced mode: ${enhanced ? 'enabled' : 'disabled'}`;
+export const doesNotParse = (file: string, reason: string) => `${file} does not parse: ${reason}`;
 export const transformationsFailed = (count: number) => `❌ ${count} transformation(s) failed:`;
 export const failedTransformationLine = (name: unknown, error: unknown) => `   • ${name}: ${error}`;
 export const transformationsApplied = (count: number) => `✅ ${count} transformation(s) applied successfully`;

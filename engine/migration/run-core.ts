@@ -24,6 +24,8 @@ export interface MigrationOptions {
   nextMajor?: NextMajor;
   /** The package manager the user chose; else the app's own is found. */
   packageManager?: PackageManager;
+  /** The caller installs the dependencies once the run has ended. */
+  installAfter?: boolean;
 }
 
 /** What every step of one run works with: the folders, the mode, the one file layer and the counters. */
@@ -102,6 +104,11 @@ export function startEarly<T>(state: RunState, work: (print: (...values: unknown
       return done;
     },
   };
+}
+
+/** Whether the run has met a problem that ends it with status 1 (the closing lines must not read as success). */
+export function hasProblems(state: RunState): boolean {
+  return state.problems.length > 0 || state.stats.failures.length > 0;
 }
 
 /** Runs the steps in order until one stops the run; the outcome comes from what they left in the state. */

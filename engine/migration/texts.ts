@@ -181,6 +181,17 @@ export const MIGRATION_DONE: Line[] = [
   { text: '\n🎉 Enhanced Migration Completed Successfully!', style: 'green' },
   { text: '' },
 ];
+/** In place of the success line where the run ends with status 1: a problem listed at its end. */
+export const MIGRATION_ENDS_WITH_PROBLEMS: Line[] = [
+  { text: '\n⚠️  Migration finished with problems, listed at the end', style: 'yellow' },
+  { text: '' },
+];
+/** In place of the success line where an install follows, which may still fail; the line comes after it. */
+export const MIGRATION_WRITTEN_INSTALL_NEXT: Line[] = [
+  { text: '\n📦 Migration written; its dependencies are installed next', style: 'green' },
+  { text: '' },
+];
+export const DRY_RUN_ENDS_WITH_PROBLEMS = '\n⚠️  Simulation finished with problems, listed at the end';
 
 export const FEATURES_READY: Line[] = [
   { text: '🚀 Next.js Features Ready:', style: 'blue' },

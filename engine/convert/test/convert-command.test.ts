@@ -1,10 +1,10 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, constants, cpSync, existsSync, lstatSync, openSync, readSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { runLauncher } from '../../../test/support/engine.js';
+import { LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 
 const FIXTURES = path.join(import.meta.dirname, 'fixtures');
 
@@ -178,6 +178,13 @@ describe('convert command', () => {
       message: 'pipe.tsx is not a regular file (a FIFO, a socket or a device)',
       setup: (folder: string) => spawnSync('mkfifo', [path.join(folder, 'pipe.tsx')]),
     },
+    {
+      // One cause, one line: no head warning, directive error or crash report id for each transformation.
+      name: 'a file that does not parse',
+      args: ['Broken.tsx'],
+      message: 'Broken.tsx does not parse: Unterminated JSX contents. (2:66)',
+      setup: (folder: string) => writeFileSync(path.join(folder, 'Broken.tsx'), "import { Helmet } from 'react-helmet';\nexport const Broken = () => <div><Helmet><title>x</title></Helmet>;\n"),
+    },
   ];
   for (const { name, args, message, setup } of rejected) {
     test(`${name} fails before converting anything`, () => {
@@ -313,6 +320,168 @@ describe('convert command', () => {
       assert.deepEqual(readdirSync(disk).sort(), ['Home.tsx', 'filler']);
     } finally {
       spawnSync('umount', [disk]);
+    }
+  });
+
+  /**
+   * What is at the output path decides how it is written: a file is replaced, a link followed and kept,
+   * a device or a FIFO written straight through; nothing is ever put in place of what was there.
+   */
+  const outputs: Array<{
+    name: string;
+    /** Makes what is at `out` (or `Home.tsx` for an in-place run); false when this system cannot. */
+    setup: (folder: string) => boolean;
+    args: string[];
+    /** Run with its output into a pipe (Node gives a child a socket). */
+    throughPipe?: boolean;
+    status: number;
+    /** Opens a reader before the run; what it returns reads what the run wrote (a FIFO's reader). */
+    reader?: (folder: string) => () => string;
+    stderr?: string;
+    check: (folder: string, result: { stdout: string; read?: string }) => void;
+  }> = [
+    {
+      name: 'a link at --output: the file it leads to is written, the link stays',
+      setup: (folder) => (writeFileSync(path.join(folder, 'real.tsx'), 'old\n'), symlinkSync('real.tsx', path.join(folder, 'out')), true),
+      args: ['Home.tsx', '-o', 'out'],
+      status: 0,
+      check: (folder) => {
+        assert.equal(readlinkSync(path.join(folder, 'out')), 'real.tsx');
+        assert.ok(read(folder, 'real.tsx').startsWith("'use client';"));
+      },
+    },
+    {
+      name: 'a link leading nowhere at --output: the file it names is made, the link stays',
+      setup: (folder) => (symlinkSync('made.tsx', path.join(folder, 'out')), true),
+      args: ['Home.tsx', '-o', 'out'],
+      status: 0,
+      check: (folder) => {
+        assert.ok(lstatSync(path.join(folder, 'out')).isSymbolicLink());
+        assert.ok(read(folder, 'made.tsx').startsWith("'use client';"));
+      },
+    },
+    {
+      name: 'in place through a link: the file it leads to is converted, the link stays',
+      setup: (folder) => {
+        mkdirSync(path.join(folder, 'real'));
+        cpSync(path.join(folder, 'Home.tsx'), path.join(folder, 'real/Home.tsx'));
+        rmSync(path.join(folder, 'Home.tsx'));
+        symlinkSync('real/Home.tsx', path.join(folder, 'Home.tsx'));
+        return true;
+      },
+      args: ['Home.tsx'],
+      status: 0,
+      check: (folder) => {
+        assert.equal(readlinkSync(path.join(folder, 'Home.tsx')), 'real/Home.tsx');
+        assert.ok(read(folder, 'real/Home.tsx').startsWith("'use client';"));
+        assert.deepEqual(readdirSync(path.join(folder, 'real')), ['Home.tsx']);
+      },
+    },
+    {
+      name: 'a FIFO at --output is written through to its reader and stays a FIFO',
+      setup: (folder) => spawnSync('mkfifo', [path.join(folder, 'out')]).status === 0,
+      args: ['Home.tsx', '-o', 'out'],
+      status: 0,
+      // Opened without waiting before the run, so the run's write finds a reader and a failed run leaves no one waiting.
+      reader: (folder) => {
+        const descriptor = openSync(path.join(folder, 'out'), constants.O_RDONLY | constants.O_NONBLOCK);
+        return () => {
+          const buffer = Buffer.alloc(64 * 1024);
+          const length = readSync(descriptor, buffer);
+          closeSync(descriptor);
+          return buffer.subarray(0, length).toString('utf8');
+        };
+      },
+      check: (folder, { read: received }) => {
+        assert.ok(statSync(path.join(folder, 'out')).isFIFO());
+        assert.ok(received?.startsWith("'use client';"), received);
+      },
+    },
+    {
+      // Made here, never the system's: as root, a rename over /dev/null would replace it for every program.
+      name: 'a character device at --output is written through and stays a device',
+      setup: (folder) => spawnSync('mknod', [path.join(folder, 'out'), 'c', '1', '3']).status === 0,
+      args: ['Home.tsx', '-o', 'out'],
+      status: 0,
+      check: (folder) => assert.ok(statSync(path.join(folder, 'out')).isCharacterDevice()),
+    },
+    {
+      // The system's /dev/stdout is such a link; this one lies in the scratch folder, so a wrong run replaces only it.
+      name: 'a link to standard output at --output writes the converted text there, a pipe',
+      setup: (folder) => (symlinkSync('/proc/self/fd/1', path.join(folder, 'stdout')), true),
+      args: ['Home.tsx', '-o', 'stdout'],
+      throughPipe: true,
+      status: 0,
+      check: (folder, { stdout }) => {
+        assert.match(stdout, /^'use client';\n[^]*^💾 Converted file saved to: stdout$/m);
+        assert.equal(readlinkSync(path.join(folder, 'stdout')), '/proc/self/fd/1');
+      },
+    },
+    {
+      // Node hands a child a socket for its output, which no open() by name reaches.
+      name: 'a link to standard output that is a socket is refused, the link kept',
+      setup: (folder) => (symlinkSync('/proc/self/fd/1', path.join(folder, 'stdout')), true),
+      args: ['Home.tsx', '-o', 'stdout'],
+      status: 1,
+      stderr: '❌ File conversion failed: stdout: it is a socket: only a file, a character device or a FIFO is written, and nothing was\n',
+      check: (folder) => assert.equal(readlinkSync(path.join(folder, 'stdout')), '/proc/self/fd/1'),
+    },
+    {
+      name: 'a folder at --output is refused and left as it was',
+      setup: (folder) => (mkdirSync(path.join(folder, 'out/inner'), { recursive: true }), true),
+      args: ['Home.tsx', '-o', 'out'],
+      status: 1,
+      stderr: '❌ File conversion failed: out: it is a directory: only a file, a character device or a FIFO is written, and nothing was\n',
+      check: (folder) => assert.deepEqual(readdirSync(path.join(folder, 'out')), ['inner']),
+    },
+  ];
+  function runOutputCase(c: (typeof outputs)[number], folder: string, extra: string[] = []) {
+    const args = ['convert', ...c.args, ...extra];
+    return c.throughPipe
+      ? spawnSync('bash', ['-c', 'set -o pipefail; "$@" | cat', 'bash', LAUNCHER, ...args], { cwd: folder, env: plainEnv(), encoding: 'utf8' })
+      : runLauncher(args, { cwd: folder });
+  }
+  for (const c of outputs) {
+    test(c.name, (t) => {
+      const folder = freshFolder();
+      if (!c.setup(folder)) {
+        t.skip('this system cannot make it');
+        return;
+      }
+      const reader = c.reader?.(folder);
+      const result = runOutputCase(c, folder);
+      assert.equal(result.status, c.status, result.stderr);
+      assert.equal(result.stderr, c.stderr ?? '');
+      if (c.status === 0) assert.ok(result.stdout.endsWith(lines(DONE, TIP)), result.stdout);
+      // Only the file named as input may change, and only in place.
+      if (c.args.includes('-o')) assert.equal(read(folder, 'Home.tsx'), fixture('Home.tsx'));
+      assert.ok(!readdirSync(folder).some((entry) => entry.includes('.vandrel-')), 'no temporary file left');
+      c.check(folder, { stdout: result.stdout, read: reader?.() });
+    });
+  }
+
+  /** Every entry below `folder` as it stands: links by where they lead, files by their text, others by kind. */
+  function snapshot(folder: string, prefix = ''): Record<string, string> {
+    const entries: Record<string, string> = {};
+    for (const name of readdirSync(path.join(folder, prefix))) {
+      const relative = path.join(prefix, name);
+      const entry = lstatSync(path.join(folder, relative));
+      if (entry.isSymbolicLink()) entries[relative] = `link ${readlinkSync(path.join(folder, relative))}`;
+      else if (entry.isDirectory()) Object.assign(entries, { [relative]: 'folder' }, snapshot(folder, relative));
+      else entries[relative] = entry.isFile() ? read(folder, relative) : entry.isFIFO() ? 'fifo' : entry.isCharacterDevice() ? 'device' : 'other';
+    }
+    return entries;
+  }
+
+  test('a dry run over each of those writes nothing, and ends as the real run would', () => {
+    for (const c of outputs) {
+      const folder = freshFolder();
+      if (!c.setup(folder)) continue;
+      const before = snapshot(folder);
+      const result = runOutputCase(c, folder, ['--dry-run']);
+      assert.equal(result.status, c.status, `${c.name}: ${result.stderr}`);
+      assert.equal(result.stderr, c.stderr ?? '', c.name);
+      assert.deepEqual(snapshot(folder), before, c.name);
     }
   });
 

@@ -1,7 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -115,13 +115,15 @@ describe('crash reporting', () => {
 
   test('a codemod failure in the engine reaches the service with its file and converter', async () => {
     server.envelopes.length = 0;
-    writeFileSync(path.join(work, 'Broken.tsx'), "import { useNavigate } from 'react-router-dom';\nexport const Broken = () => <div>;\n");
-    const result = await runBundle(bundles.engineReporting, ['convert', 'Broken.tsx', '-t', 'router'], work);
+    // A migration reports each file its codemods fail on (convert names a file that does not parse in one line instead).
+    cpSync(path.join(import.meta.dirname, '../../migration/test/fixtures/basic'), path.join(work, 'shop'), { recursive: true });
+    writeFileSync(path.join(work, 'shop/src/components/Broken.tsx'), "import { useNavigate } from 'react-router-dom';\nexport const Broken = () => <div>;\n");
+    const result = await runBundle(bundles.engineReporting, ['migrate', 'shop', 'out', '-y'], work);
     assert.equal(result.status, 1);
     const eventId = /Error ID: ([0-9a-f]{32})/.exec(result.stderr)?.[1];
     const event = events(server.envelopes).find((candidate) => candidate.event_id === eventId);
     assert.ok(event, `no report with the id shown to the user:\n${result.stderr}`);
-    assert.equal(event.extra.filePath, 'Broken.tsx');
+    assert.match(event.extra.filePath, /\/src\/components\/Broken\.tsx$/);
     assert.equal(event.extra.codeSnippet, "import { useNavigate } from 'react-router-dom';\nexport const Broken = () => <div>;\n...");
     assert.equal(event.tags.converter, 'router-enhanced');
   });

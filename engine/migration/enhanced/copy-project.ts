@@ -19,6 +19,14 @@ const ROOT_FILES_LEFT_OUT = [/^index\.html$/, /^vite\.config\.[^/]+$/, /^[^/]*\.
 /** Installed packages and git data of a nested package: never source; left out at any depth, and named. */
 const NESTED_FOLDERS_LEFT_OUT = new Set(['node_modules', '.git']);
 
+/**
+ * The problems of folders that could not be read where the migrated app needs what they hold: its
+ * sources under src (pages, components, whatever a module imports). A target without them cannot build.
+ */
+export function unreadableSourceProblems(listing: ProjectListing): string[] {
+  return listing.unreadable.filter((folder) => folder === 'src' || folder.startsWith('src/')).map(texts.unreadableSourceFolder);
+}
+
 /** .env, .env.local, .env.production…: Vite's public prefix becomes Next's. */
 const ENV_FILE = /^\.env(?:\..+)?$/;
 const VITE_ENV_KEY = /^(\s*(?:export\s+)?)VITE_/gm;
@@ -59,6 +67,8 @@ export interface ProjectListing {
   files: string[];
   /** What could not be listed, in the words printed with the copy. */
   warnings: string[];
+  /** The folders that could not be read, relative to the project. */
+  unreadable: string[];
 }
 
 /**
@@ -71,18 +81,19 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
   const realSource = await fs.realpath(source);
   // realChain: the real place of each folder from the source down to the one listed, for the loop test.
   async function walk(relativeFolder: string, realChain: readonly string[]): Promise<ProjectListing> {
-    const found: ProjectListing = { files: [], warnings: [] };
+    const found: ProjectListing = { files: [], warnings: [], unreadable: [] };
     const folder = path.join(source, relativeFolder);
     let entries: Dirent[];
     try {
       entries = (await fs.readdir(folder, { withFileTypes: true })).sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     } catch {
       found.warnings.push(texts.NOT_COPIED_UNREADABLE(relativeFolder));
+      found.unreadable.push(relativeFolder.split(path.sep).join('/'));
       return found;
     }
     const parts = await inParallel(entries, FILES_AT_ONCE, async (dirent): Promise<ProjectListing> => {
       const relative = relativeFolder === '.' ? dirent.name : path.join(relativeFolder, dirent.name);
-      const listed = (files: string[], warnings: string[] = []) => ({ files, warnings });
+      const listed = (files: string[], warnings: string[] = []): ProjectListing => ({ files, warnings, unreadable: [] });
       // A linked node_modules (a workspace's) is left out like a real one.
       const folderLike = dirent.isDirectory() || dirent.isSymbolicLink();
       if (folderLike && relativeFolder === '.' && ROOT_FOLDERS_LEFT_OUT.has(dirent.name)) return listed([]);
@@ -105,6 +116,7 @@ export async function listProjectFiles(source: string): Promise<ProjectListing> 
     for (const part of parts) {
       found.files.push(...part.files);
       found.warnings.push(...part.warnings);
+      found.unreadable.push(...part.unreadable);
     }
     return found;
   }

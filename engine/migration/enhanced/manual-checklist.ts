@@ -93,7 +93,8 @@ function findTextHits(text: string): Hit[] {
   for (const { specifier, offset } of moduleSpecifiers(text)) {
     const at = lineOf(text, offset);
     if (isVirtualModule(specifier)) hits.push({ kind: 'virtual-module', line: at });
-    const query = specifier.indexOf('?');
+    // A name may hold "?" itself; Vite's query is what follows the last one.
+    const query = specifier.lastIndexOf('?');
     if (query === -1) continue;
     for (const parameter of specifier.slice(query + 1).split('&')) {
       if (Object.hasOwn(SUFFIX_KINDS, parameter)) hits.push({ kind: SUFFIX_KINDS[parameter], line: at });

@@ -11,14 +11,14 @@ import {
   writeTsconfig,
   type SourceFacts,
 } from './config-files.js';
-import { copyProject, listProjectFiles, type ProjectListing } from './copy-project.js';
+import { copyProject, listProjectFiles, unreadableSourceProblems, type ProjectListing } from './copy-project.js';
 import { writeEslintConfig } from './eslint-config.js';
 import { writeOxlintConfig } from './oxlint-config.js';
 import { keepStillImportedPackages, updatePackageJson } from './package-json-step.js';
 import { movePagesToComponents, routeProblems } from './pages.js';
 import { rewriteMovedPageImports } from './moved-page-imports-step.js';
 import { APP_FILES, removeAppCss, removesViteFile, removeViteFiles } from './vite-cleanup.js';
-import { printClosingReport } from '../lib/closing-report.js';
+import { closingHeading, printClosingReport } from '../lib/closing-report.js';
 import { planPageMoves, renamedPageModules } from './page-moves.js';
 import { keepAppFileAside } from './keep-app-file.js';
 import { printLines } from '../lib/print-lines.js';
@@ -31,6 +31,7 @@ import type { PackageJsonRewrite, ProjectFacts } from '../package-json.js';
 import { planRoutes, readRoutes, runLayoutPass, runPagePass, type RoutePlan } from './passes.js';
 import {
   createRunState,
+  hasProblems,
   runSteps,
   startEarly,
   type EarlyWork,
@@ -145,6 +146,7 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
       const all = await listProjectFiles(run.source);
       const listing = { ...all, files: all.files.filter((file) => !run.otherLocks!.includes(file)) };
       run.listing = listing;
+      run.problems.push(...unreadableSourceProblems(listing));
       run.pageMoves = planPageMoves(listing.files);
       const app = await readRoutes(run.source);
       await run.files.createTargetFolder();
@@ -253,13 +255,13 @@ const ENHANCED_STEPS: ReadonlyArray<Step<EnhancedRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        safeLog(shared.DRY_RUN_DONE);
+        safeLog(hasProblems(run) ? shared.DRY_RUN_ENDS_WITH_PROBLEMS : shared.DRY_RUN_DONE);
         safeLog('');
         run.logger.printSummary();
         return;
       }
       const report = checklistReportLines(run.checklist!);
-      printClosingReport(run.shownTarget ?? run.target, run.stats, texts.valueBox(run.savings!), report, run.packageManager);
+      printClosingReport(run.shownTarget ?? run.target, run.stats, texts.valueBox(run.savings!), report, run.packageManager, closingHeading(run));
       if (run.options.install) await installDependencies(run.target, run.packageManager);
     },
   },

@@ -31,6 +31,8 @@ export const LOCKFILE_KEPT_NOTE = (file: string) =>
   `📝 ${file} kept: the next install keeps the versions it pins for the packages the migration left as they were, and resolves the rest anew`;
 export const ENV_RENAMED_NOTE = (file: string) => `📝 ${file}: VITE_ variables renamed to NEXT_PUBLIC_`;
 export const NOT_COPIED_UNREADABLE = (entry: string) => `⚠️  ${entry} not copied: it cannot be read (or is a link that leads nowhere)`;
+export const unreadableSourceFolder = (folder: string) =>
+  `${folder} could not be read, and the migrated app needs the sources it holds: make it readable and run again`;
 export const NOT_COPIED_OUTSIDE = (entry: string, linkText: string) =>
   `⚠️  ${entry} not copied: it is a link to ${linkText}, outside the project, whose content stays out of the migrated app`;
 export const NOT_COPIED_SPECIAL = (entry: string) =>
@@ -582,8 +584,9 @@ const registerSwLines = (serviceWorker: string | undefined) => [
   '}',
 ];
 
+// Names from the app enter comments quoted too: a line break in one would end the comment.
 const standInHeader = (specifier: string, what: string) => [
-  `// Stands in for Vite's ${specifier}, which Next.js cannot build: ${what}`,
+  `// Stands in for Vite's ${singleQuoted(specifier)}, which Next.js cannot build: ${what}`,
   '// Listed in MIGRATION_CHECKLIST.md: check it does what the plugin did, or replace it.',
   '',
 ];
@@ -669,14 +672,14 @@ export function iconModule(specifier: string): string {
 
 /** What a `?raw` import gave: the file's text, as it was when the app was migrated. */
 export function rawTextModule(file: string, text: string): string {
-  return [`// The text of ${file}, which Vite's ?raw import read: edit it here when the file changes.`, `export default ${JSON.stringify(text)};`, ''].join('\n');
+  return [`// The text of ${singleQuoted(file)}, which Vite's ?raw import read: edit it here when the file changes.`, `export default ${singleQuoted(text)};`, ''].join('\n');
 }
 
-/** What a `?url` import gave: the file's address, now a copy in public/. */
-export function publicUrlModule(file: string, url: string): string {
+/** What a `?url` import gave: the file's address (`url`, encoded), now a copy in public/ (`copy`). */
+export function publicUrlModule(file: string, copy: string, url: string): string {
   return [
-    `// The address of ${file}, which Vite's ?url import gave: the file is copied to public${url}.`,
-    `export default \`\${process.env.NEXT_PUBLIC_BASE_PATH ?? ''}${url}\`;`,
+    `// The address of ${singleQuoted(file)}, which Vite's ?url import gave: the file is copied to ${singleQuoted(copy)}.`,
+    `export default (process.env.NEXT_PUBLIC_BASE_PATH ?? '') + ${singleQuoted(url)};`,
     '',
   ].join('\n');
 }

@@ -212,7 +212,8 @@ export function planStandIns({ files, sources, targetOf, readText }: StandInInpu
         rewrite(file, specifier, `@/${withoutExtension(standIn).slice('src/'.length)}`);
         continue;
       }
-      const query = /^(\.{1,2}\/[^?]+)\?(raw|url)$/.exec(specifier);
+      // The query follows the last "?": the name before it may hold one.
+      const query = /^(\.{1,2}\/.+)\?(raw|url)$/s.exec(specifier);
       if (!query) continue;
       const [, relative, kind] = query;
       const asset = path.posix.normalize(path.posix.join(path.posix.dirname(file), relative));
@@ -231,7 +232,8 @@ export function planStandIns({ files, sources, targetOf, readText }: StandInInpu
           const copy = freeName((candidate) => isTaken(`public${candidate}`), (suffix) => inPublic.replace(/(\.[^./]*)?$/, `${suffix}$1`));
           claim(`public${copy}`);
           plan.copies.push({ from: asset, to: `public${copy}` });
-          moduleText = publicUrlModule(asset, copy);
+          // An address names the copy with every character a URL reads otherwise (`?`, `#`, `%`, a space) encoded.
+          moduleText = publicUrlModule(asset, `public${copy}`, copy.split('/').map(encodeURIComponent).join('/'));
         }
         const target = targetOf(asset);
         standIn = claim(freeName(isTaken, (suffix) => `${target}.${kind}${suffix}.ts`));

@@ -3,7 +3,7 @@ import path from 'node:path';
 import { isRecord, parsePackageJson } from '../../kernel/package-manifest.js';
 import { calculateTimeSavings, type ProjectAnalysis } from '../analysis.js';
 import * as legacy from './texts.js';
-import { printClosingReport } from '../lib/closing-report.js';
+import { closingHeading, printClosingReport } from '../lib/closing-report.js';
 import { printLines } from '../lib/print-lines.js';
 import { manualHours } from '../steps/preflight.js';
 import type { LegacyRun } from './run-state.js';
@@ -44,6 +44,7 @@ export async function printLegacyReport(run: LegacyRun, analysis: ProjectAnalysi
     legacy.legacyValueBox(manual, savings.hours),
     legacy.manualReviewLines(stats.manualReviewNeeded),
     run.packageManager,
+    closingHeading(run),
   );
   safeLog(legacy.appReadyAt(target));
   await printChecklist(source);

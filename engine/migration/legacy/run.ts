@@ -12,7 +12,7 @@ import { transformSources } from './transform-sources.js';
 import { writeTsconfigAndGlobals } from './tsconfig-and-globals.js';
 import { finalCleanup, removeViteConfig, removeViteFiles } from './vite-cleanup.js';
 import { printLines } from '../lib/print-lines.js';
-import { createRunState, runSteps, type MigrationOptions, type RunOutcome, type Step } from '../run-core.js';
+import { createRunState, hasProblems, runSteps, type MigrationOptions, type RunOutcome, type Step } from '../run-core.js';
 import { checkSource } from '../steps/check-source.js';
 import { confirmStep } from '../steps/confirm-step.js';
 import { installDependencies as installWith } from '../steps/install-step.js';
@@ -78,7 +78,7 @@ const LEGACY_STEPS: ReadonlyArray<Step<LegacyRun>> = [
     name: 'finish',
     async run(run) {
       if (run.dryRun) {
-        safeLog(legacy.DRY_RUN_DONE);
+        safeLog(hasProblems(run) ? texts.DRY_RUN_ENDS_WITH_PROBLEMS : legacy.DRY_RUN_DONE);
         run.logger.printSummary();
         return;
       }

@@ -5,6 +5,7 @@ import { printLines } from './print-lines.js';
 import { safeLog } from '../../kernel/safe-console.js';
 import type { PackageManager } from '../package-manager.js';
 import { shellQuoted } from './shell-quoted.js';
+import { hasProblems, type RunState } from '../run-core.js';
 
 /**
  * The closing report of a real run, shared by both runs. `target` is the folder as the user typed it,
@@ -17,8 +18,9 @@ export function printClosingReport(
   valueBoxRows: readonly string[],
   afterNextSteps: readonly Line[] = [],
   manager: PackageManager = 'npm',
+  heading: readonly Line[] = texts.MIGRATION_DONE,
 ): void {
-  printLines(texts.MIGRATION_DONE);
+  printLines(heading);
   printLines(texts.statisticsLines(stats));
   printLines(texts.FEATURES_READY);
   printLines([texts.NEXT_STEPS_HEADING]);
@@ -31,4 +33,11 @@ export function printClosingReport(
   printLines([texts.VALUE_HEADING]);
   for (const row of valueBoxRows) safeLog(row);
   safeLog('');
+}
+
+/** The report's first line: success only where nothing can still end the run with status 1. */
+export function closingHeading(state: RunState): readonly Line[] {
+  if (hasProblems(state)) return texts.MIGRATION_ENDS_WITH_PROBLEMS;
+  if (state.options.install || state.options.installAfter) return texts.MIGRATION_WRITTEN_INSTALL_NEXT;
+  return texts.MIGRATION_DONE;
 }

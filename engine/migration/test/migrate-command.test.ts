@@ -565,6 +565,8 @@ describe('migrate --install', () => {
         assert.ok(result.stdout.endsWith('📦 Installing dependencies...\n✅ Dependencies installed successfully!\n'));
       } else {
         assert.ok(!result.stdout.includes('installed successfully'));
+        // The run ends with status 1: nothing it printed before the install may read as success.
+        assert.doesNotMatch(result.stdout, /Successfully/);
         assert.ok(
           result.stderr.endsWith('❌ Failed to install dependencies: Command failed: npm install (exit status 3)\n'),
           result.stderr,

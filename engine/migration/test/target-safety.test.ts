@@ -1,11 +1,12 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, readdir, readFile, rm, stat, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { ENGINE_SCRIPT, LAUNCHER, plainEnv, runLauncher } from '../../../test/support/engine.js';
 import { copyFixture } from './project-helpers.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
 import { runMigration, type MigrationRunOptions } from '../../../test/support/migration.js';
 import { listFiles, treeDigest, writeTree } from '../../../test/support/tree.js';
 
@@ -56,6 +57,10 @@ interface Case {
   namesStaging?: boolean;
   /** Entries beside the target, by the start of their names, that the run must leave where they are. */
   leftBeside?: string[];
+  /** What the run prints on standard error besides its failure line; nothing unless given. */
+  stderr?: RegExp;
+  /** Run as a user the folder modes hold back (the tests may run as the superuser, whom they do not). */
+  withoutSuperuser?: boolean;
 }
 
 // Past the size the codemods take on, and with what they would change (an import.meta.env read).
@@ -65,6 +70,25 @@ const LARGE_SOURCE = `export const mode = import.meta.env.VITE_MODE;\nexport con
 
 /** Ordinary app files whose names the copy once left out at any depth. */
 const NAMED_LIKE_SCAFFOLDING = ['src/lib/build/info.ts', 'src/components/dist/Widget.tsx', 'src/components/main.tsx', 'public/docs/index.html', 'src/changes.log'];
+
+// Asset names a disk allows: one that would run as code in a template literal, one with both quotes'
+// neighbours and a "?", one with a line separator (written escaped in the import, as source must).
+const CODE_NAME = 'logo${console.log(`RAN`)||``}.svg';
+const QUOTE_NAME = "it's?.svg";
+const SEPARATOR_NAME = 'notes\u2028x.md';
+const ASSETS_SOURCE = [
+  `import odd from './../assets/${CODE_NAME}?url';`,
+  `import quoted from "../assets/${QUOTE_NAME}?url";`,
+  "import notes from '../assets/notes\\u2028x.md?raw';",
+  'export const Assets = () => <img src={odd} srcSet={quoted} alt={notes} />;',
+  '',
+].join('\n');
+
+/** A stand-in's default export, run with nothing it could reach besides process.env. */
+function runModule(text: string): unknown {
+  const noCode = () => assert.fail('the stand-in ran code');
+  return new Function('process', 'console', text.replace(/^export default /m, 'return '))({ env: {} }, { log: noCode });
+}
 
 // A live process other than the run, which works in this one: the test runner that started this file.
 const LIVE_PID = process.ppid;
@@ -243,6 +267,43 @@ const cases: Case[] = [
     target: mode === '-d' ? 'absent' : 'migrated',
     check: async (target) => assert.ok(!existsSync(path.join(target, 'src/lib/pipe.ts'))),
   })),
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `assets whose names hold code, quotes, "?" and line separators are read through ?url and ?raw as themselves (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: (_root, source) =>
+      writeTree(source, {
+        [`src/assets/${CODE_NAME}`]: '<svg/>\n',
+        [`src/assets/${QUOTE_NAME}`]: '<svg/>\n',
+        [`src/assets/${SEPARATOR_NAME}`]: 'Be kind.\n',
+        'src/components/Assets.tsx': ASSETS_SOURCE,
+      }),
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
+    status: 0,
+    stdout: mode === '-d' ? /➕ Would create: next-app\/public\/assets\/it's\?\.svg $/m : /📦 Copied src\/assets\/it's\?\.svg to public\/assets\/it's\?\.svg \(for its \?url import\)/,
+    target: mode === '-d' ? 'absent' : 'migrated',
+    check: async (target) => {
+      if (mode === '-d') return;
+      const stand = (file: string) => readFile(path.join(target, 'src/assets', file), 'utf8');
+      assert.equal(runModule(await stand(`${CODE_NAME}.url.ts`)), `/assets/${encodeURIComponent(CODE_NAME)}`);
+      assert.equal(runModule(await stand(`${QUOTE_NAME}.url.ts`)), "/assets/it's%3F.svg");
+      assert.equal(runModule(await stand(`${SEPARATOR_NAME}.raw.ts`)), 'Be kind.\n');
+      assert.equal(await readFile(path.join(target, 'public/assets', CODE_NAME), 'utf8'), '<svg/>\n');
+      const assets = await readFile(path.join(target, 'src/components/Assets.tsx'), 'utf8');
+      assert.doesNotMatch(assets, /\?url|\?raw/);
+      assert.ok(bareParse('tsx', assets));
+      const checklist = await readFile(path.join(target, 'MIGRATION_CHECKLIST.md'), 'utf8');
+      for (const line of [1, 2, 3]) assert.ok(checklist.includes(`src/components/Assets.tsx:${line}`), `line ${line}`);
+    },
+  })),
+  ...(['-y', '-d'] as const).map((mode): Case => ({
+    name: `a folder of sources that cannot be read ends the run with status 1, named, and no success line (${mode === '-d' ? 'dry run' : 'real run'})`,
+    setup: (_root, source) => chmod(path.join(source, 'src/pages'), 0o000),
+    options: mode === '-d' ? { dryRun: true } : { yes: true },
+    withoutSuperuser: true,
+    status: 1,
+    stdout: /⚠️ {2}src\/pages not copied: it cannot be read/,
+    stderr: /^ {3}• src\/pages could not be read, and the migrated app needs the sources it holds: make it readable and run again$/m,
+    target: mode === '-d' ? 'absent' : 'migrated',
+  })),
   {
     name: "the app's own files at the names of generated ones are kept aside, with a line each",
     setup: (_root, source) =>
@@ -301,14 +362,35 @@ const cases: Case[] = [
   })),
 ];
 
+const NOBODY = 65534;
+
+/**
+ * Runs `work` as a user whom folder modes hold back: the superuser reads any folder. The files are
+ * handed to that user for the length of the run and back to the superuser after it.
+ */
+async function withoutSuperuser<T>(root: string, work: () => Promise<T>): Promise<T> {
+  if (process.getuid?.() !== 0) return work();
+  spawnSync('chown', ['-R', `${NOBODY}:${NOBODY}`, root]);
+  process.seteuid!(NOBODY);
+  try {
+    return await work();
+  } finally {
+    process.seteuid!(0);
+    spawnSync('chown', ['-R', '0:0', root]);
+  }
+}
+
 describe('migrate: nothing lost, nothing written astray', () => {
   for (const c of cases) {
     test(c.name, async () => {
       const before = await project(c.setup);
       const into = c.into ?? TARGET;
-      const result = await runMigration(before.root, 'shop', into, c.options);
+      const run = () => runMigration(before.root, 'shop', into, c.options);
+      const result = c.withoutSuperuser ? await withoutSuperuser(before.root, run) : await run();
       assert.equal(result.status, c.status, result.failure);
-      assert.equal(result.stderr, '');
+      if (c.stderr) assert.match(result.stderr, c.stderr);
+      else assert.equal(result.stderr, '');
+      if (c.status !== 0) assert.doesNotMatch(result.stdout, /Successfully|completed successfully/, 'no success line in a run that fails');
       if (typeof c.failure === 'string') assert.equal(result.failure, c.failure);
       else if (c.failure) assert.match(result.failure ?? '', c.failure);
       else assert.equal(result.failure, undefined);

@@ -5,6 +5,10 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { runMigration } from '../../../test/support/migration.js';
 import { readTree, treeDigest, writeTree } from '../../../test/support/tree.js';
+import { parseExpression } from '@babel/parser';
+import { singleQuoted } from '../../app-router/lib/single-quoted.js';
+import { bareParse } from '../../transforms/lib/bare-parse.js';
+import { iconModule, publicUrlModule, rawTextModule, unknownVirtualModule } from '../enhanced/texts.js';
 import { planEnvDeclaration } from '../enhanced/vite-stand-ins.js';
 import { rewriteSpecifiers } from '../lib/module-specifiers.js';
 import { copyFixture, recordedCreates } from './project-helpers.js';
@@ -56,6 +60,50 @@ test('a specifier rewrite changes only the specifier, CRLF and quotes kept', () 
   );
 });
 
+/** Names a disk allows that would end a literal, a comment or a script, or run as code, if spliced in. */
+const HOSTILE_NAMES = [
+  'logo${console.log(`RAN`)||``}.svg',
+  'back`quote.svg',
+  "it's \"quoted\".svg",
+  'end*/console.log(1)/*.svg',
+  '</script><script>alert(1)</script>.svg',
+  'line\nconsole.log(1)//.svg',
+  'return\rconsole.log(1)//.svg',
+  'sep\u2028console.log(1)//.svg',
+  'para\u2029console.log(1)//.svg',
+  'back\\slash.svg',
+];
+
+/** Runs a stand-in's text (types erased by hand: these hold none) and gives its default export; any other effect throws. */
+function runStandIn(text: string, env: Record<string, string> = {}): unknown {
+  const body = text.replace(/^export default /m, 'return ');
+  return new Function('process', 'console', 'alert', body)({ env }, new Proxy({}, { get: () => () => assert.fail('it ran code') }), () => assert.fail('it ran code'));
+}
+
+const statementTypes = (text: string): string[] => (bareParse('tsx', text) as unknown as { program: { body: Array<{ type: string }> } }).program.body.map((node) => node.type);
+
+describe('names from the app in generated code', () => {
+  for (const name of HOSTILE_NAMES) {
+    test(`${JSON.stringify(name)} comes through as itself`, () => {
+      const literal = singleQuoted(name);
+      assert.equal(parseExpression(literal).type, 'StringLiteral');
+      assert.equal((parseExpression(literal) as { value: string }).value, name);
+      // Named in a comment of either kind, it leaves the code after the comment alone.
+      for (const comment of [`// ${literal}\nexport const after = 1;`, `/* ${literal} */ export const after = 1;`]) {
+        assert.deepEqual(statementTypes(comment), ['ExportNamedDeclaration'], comment);
+      }
+      assert.doesNotMatch(literal, /<\/script/i);
+      assert.equal(runStandIn(rawTextModule(`src/${name}`, name)), name);
+      const url = `/${encodeURIComponent(name)}`;
+      assert.equal(runStandIn(publicUrlModule(`src/${name}`, `public/${name}`, url), { NEXT_PUBLIC_BASE_PATH: '/base' }), `/base${url}`);
+      for (const text of [unknownVirtualModule(`virtual:${name}`, ['value'], true), iconModule(`~icons/set/${name}`)]) {
+        assert.ok(statementTypes(text).length > 0);
+        assert.doesNotMatch(text.split('\n')[0], /[\r\u2028\u2029]/);
+      }
+    });
+  }
+});
+
 const VITE_ONLY = {
   'src/vite-env.d.ts': '/// <reference types="vite/client" />\ninterface ImportMetaEnv {\n  readonly VITE_API_URL: string;\n}\n',
   // Taken: the declaration must not shadow or be shadowed by it.
@@ -89,9 +137,9 @@ describe('migrate: what stands in for Vite', () => {
     assert.match(out['src/vite-stand-ins/pwa-register-react.ts'], /export function useRegisterSW\(/);
     assert.match(out['src/vite-stand-ins/icon-set.ts'], /export const icons: any = undefined;/);
     assert.match(out['src/vite-stand-ins/icons-mdi-wifi-off.tsx'], /export default function Icon\(props: SVGProps<SVGSVGElement>\)/);
-    assert.equal(out['src/content/terms.md.raw.ts'].split('\n')[1], 'export default "Be kind.\\n";');
+    assert.equal(out['src/content/terms.md.raw.ts'].split('\n')[1], "export default 'Be kind.\\n';");
     assert.equal(out['public/content/manual.pdf'], '%PDF-1.4\n');
-    assert.match(out['src/content/manual.pdf.url.ts'], /\/content\/manual\.pdf`;/);
+    assert.match(out['src/content/manual.pdf.url.ts'], /\+ '\/content\/manual\.pdf';/);
     const offline = out['src/components/Offline.tsx'];
     for (const specifier of ['@/vite-stand-ins/pwa-register', '@/vite-stand-ins/pwa-register-react', '@/vite-stand-ins/icon-set', '../content/terms.md.raw', '../content/manual.pdf.url', '@/vite-stand-ins/icons-mdi-wifi-off']) {
       assert.ok(offline.includes(`from '${specifier}';\r\n`), specifier);

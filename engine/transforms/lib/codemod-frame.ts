@@ -2,6 +2,7 @@ import type { Collection, JSCodeshift } from 'jscodeshift';
 import { bareParse, knownToParse } from './bare-parse.js';
 import { eraseTypes } from './erase-types.js';
 import { fileExtension, parserKindOf, type ParserKind } from './file-extension.js';
+import { withLineSeparatorsEscaped } from './line-separators.js';
 import { parserForExtension } from './parser-for-extension.js';
 import { printModule } from './print-module.js';
 import type { PrintOptions } from './print-options.js';
@@ -399,6 +400,8 @@ class FrameRun {
     const j = parserForExtension(parser);
     // The printable tree answers every reader from now on: a large file's bare tree is let go.
     if (this.bareTree?.parser === parser) this.bareTree = undefined;
+    // The same program, as the tree will read it, so the tree's offsets are offsets of the text.
+    this.text = withLineSeparatorsEscaped(parser, this.text);
     try {
       this.tree = { parser, j, root: j(this.text), fresh: true };
     } catch (error) {

@@ -1,6 +1,7 @@
 import { parse } from '@babel/parser';
 import jscodeshift, { type JSCodeshift } from 'jscodeshift';
 import type { ParserKind } from './file-extension.js';
+import { withLineSeparatorsEscaped } from './line-separators.js';
 import { TOOLKIT_PARSER_OPTIONS } from './toolkit-parser-options.js';
 
 // Binding the toolkit to a parser copies every builder and type onto a new object: do it once per kind.
@@ -32,7 +33,11 @@ function printableParser(extension: ParserKind) {
 export function parserForExtension(extension: ParserKind): JSCodeshift {
   let toolkit = toolkits.get(extension);
   if (!toolkit) {
-    toolkit = jscodeshift.withParser(printableParser(extension));
+    const bound = jscodeshift.withParser(printableParser(extension));
+    // Every text goes in with its literals' line separators escaped, which the printer would misread.
+    const escaping = (source: unknown, options?: unknown) =>
+      (bound as any)(typeof source === 'string' ? withLineSeparatorsEscaped(extension, source) : source, options);
+    toolkit = Object.assign(escaping, bound) as unknown as JSCodeshift;
     toolkits.set(extension, toolkit);
   }
   return toolkit;

@@ -2,6 +2,7 @@ import chalk from 'chalk';
 import path from 'node:path';
 import type { JsonRecord } from '../../kernel/package-manifest.js';
 import { safeLog } from '../../kernel/safe-console.js';
+import { serializeJson } from '../package-json.js';
 import type { RunState } from '../run-core.js';
 import * as texts from '../texts.js';
 import { boundRanges, findWorkspace, inWorkspace, type BoundRange } from '../workspace.js';
@@ -26,7 +27,7 @@ export interface WorkspaceFindings {
 export async function checkWorkspaceRanges(run: RunState, manifest: JsonRecord | undefined): Promise<WorkspaceFindings> {
   if (manifest === undefined) return { unresolved: [], transpilePackages: [] };
   // The lines of the package.json the run writes.
-  const text = JSON.stringify(manifest, null, 2);
+  const text = serializeJson(manifest);
   // The folder the app ends up in: a real run writes beside it under another name.
   const target = path.resolve(run.shownTarget ?? run.target);
   const bound = boundRanges(manifest, run.source, target);
